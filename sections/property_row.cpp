@@ -1,0 +1,36 @@
+#include "property_row.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "number_text.h"
+
+namespace engcalc {
+
+Text FormatPropertyValue(double value) {
+    if (!std::isfinite(value)) {
+        return NormalForm(value);
+    }
+    char buffer[32];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 7);
+    Text text(buffer, result.ptr);
+    if (text.front() == '-' && value == 0) {
+        text.erase(0, 1); // minus zero is written as zero
+    }
+    text[text.find('e')] = 'E';
+    return text;
+}
+
+std::vector<Text> PropertyLines(const std::vector<PropertyRow>& rows) {
+    std::vector<Text> lines;
+    for (const PropertyRow& row : rows) {
+        if (!lines.empty()) {
+            lines.emplace_back();
+        }
+        lines.push_back(row.label + FormatPropertyValue(row.value));
+    }
+    return lines;
+}
+
+} // namespace engcalc

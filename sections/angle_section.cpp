@@ -1,0 +1,88 @@
+#include "angle_section.h"
+
+#include <cmath>
+
+#include "checked_arithmetic.h"
+#include "section_constants.h"
+
+namespace engcalc {
+namespace {
+
+Checked sq(Checked x) {
+    return x * x;
+}
+Checked cube(Checked x) {
+    return x * x * x;
+}
+
+} // namespace
+
+AngleSection::AngleSection(double longLeg, double shortLeg, double thickness, double innerRadius)
+    : B_(longLeg), b_(shortLeg), d_(thickness), r_(innerRadius), r1_(std::trunc(thickness / 3)) {
+    const Checked B = B_, b = b_, d = d_, r = r_, r1 = r1_;
+    const Checked e = K_angle_centroid;
+    const Checked k = K_spandrel_area;
+    const Checked F = k * sq(r);          // spandrel added in the inner corner
+    const Checked T = k * sq(r1);         // spandrel taken off at each leg tip
+    const Checked heelFillet = d + e * r; // centroid of F from both backs
+    const Checked tipInner = d - e * r1;  // centroid of T from the back of its own leg
+
+    const Checked A = d * (b - d) + B * d + F - Checked(2) * T;
+    A_ = A.value();
+    S_ = ((Checked(2) * (B + b - d) + Checked(2) * d - Checked(2) * r - Checked(4) * r1 +
+           r * K_half_pi + r1 * K_pi) *
+          K_surface)
+             .value();
+    G_ = (A * K_weight).value();
+
+    // The centroid from the back of one leg and the second moment about the axis through the
+    // centroid parallel to that leg, for the leg `along` (measured along the other one's back)
+    // and the leg `across`. Both directions use this one evaluation, so an equal-leg angle
+    // gives bit-for-bit equal results and its principal axes lie exactly at 45°.
+    const auto centroidFrom = [&](Checked along, Checked across) {
+        return (sq(d) * (along - d) / 2 + d * sq(across) / 2 + heelFillet * F - tipInner * T -
+                (across - e * r1) * T) /
+               A;
+    };
+    const auto momentAbout = [&](Checked along, Checked across, Checked centroid) {
+        const Checked aboutBack = sq(heelFillet) * F + cube(d) * (along - d) / 3 +
+                                  d * cube(across) / 3 - sq(tipInner) * T - sq(across - e * r1) * T;
+        return aboutBack - A * sq(centroid);
+    };
+    const Checked X0 = centroidFrom(B, b);
+    const Checked Y0 = centroidFrom(b, B);
+    const Checked Iy = momentAbout(B, b, X0);
+    const Checked Ix = momentAbout(b, B, Y0);
+    X0_ = X0.value();
+    Y0_ = Y0.value();
+    Ix_ = Ix.value();
+    Iy_ = Iy.value();
+    Wx_ = (Ix / (B - Y0)).value();
+    Wy_ = (Iy / (b - X0)).value();
+    ix_ = checkedSqrt(Ix / A).value();
+    iy_ = checkedSqrt(Iy / A).value();
+
+    const Checked Ixy = (sq(d) * sq(b) + sq(d) * sq(B) - sq(sq(d))) / 4 + sq(heelFillet) * F -
+                        (b - e * r1) * tipInner * T - (B - e * r1) * tipInner * T - A * X0 * Y0;
+    Ixy_ = Ixy.value();
+    const Checked difference = Iy - Ix;
+    alpha_ = difference.value() == 0 ? K_quarter_pi
+                                     : std::atan((Checked(2) * Ixy / difference).value()) / 2;
+
+    const Checked R = checkedSqrt(sq((Ix - Iy) / 2) + sq(Ixy));
+    const Checked mean = (Ix + Iy) / 2;
+    const Checked Iu = mean - R;
+    const Checked Iv = mean + R;
+    Iu_ = Iu.value();
+    Iv_ = Iv.value();
+    iu_ = checkedSqrt(Iu / A).value();
+    iv_ = checkedSqrt(Iv / A).value();
+
+    const Checked tanA = std::tan(alpha_), sinA = std::sin(alpha_), cosA = std::cos(alpha_);
+    // the farthest point of the short leg's tip rounding, square to the u axis
+    Wu_ = (Iu / (r1 + (b - r1 - X0 - tanA * (Y0 - (d - r1))) * cosA)).value();
+    // the outer corner at the end of the long leg, square to the v axis
+    Wv_ = (Iv / ((B - Y0) / cosA - (tanA * (B - Y0) - X0) * sinA)).value();
+}
+
+} // namespace engcalc

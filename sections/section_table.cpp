@@ -1,0 +1,15 @@
+#include "section_table.h"
+
+namespace engcalc {
+
+void SectionWorkingTable::CopyCatalog(int family) {
+    const auto catalog = Catalog(family);
+    const auto columns = static_cast<std::size_t>(CatalogColumns(family));
+    for (std::size_t i = 0; i < catalog.size() && i < rows.size(); ++i) {
+        for (std::size_t k = 0; k < columns; ++k) {
+            rows[i][k] = catalog[i][k];
+        }
+    }
+}
+
+} // namespace engcalc

@@ -1,0 +1,128 @@
+#include "custom_section.h"
+
+#include <cstddef>
+
+#include "codec.h"
+#include "deck_plate_properties.h"
+#include "dimension_text.h"
+#include "number_text.h"
+#include "plate_shape_properties.h"
+#include "property_row.h"
+#include "tube_properties.h"
+
+namespace engcalc {
+
+const Text& IncompleteInputMessage() {
+    static const Text message = cp936("输入数据不完整。");
+    return message;
+}
+
+const Text& UnreasonableInputMessage() {
+    static const Text message = cp936("输入数据不合理。");
+    return message;
+}
+
+bool CustomShapeAccepts(CustomShape shape, const std::vector<double>& values) {
+    // Judged in extended precision, so that sums and doubles of huge dimensions are compared
+    // as numbers instead of overflowing.
+    using X = long double;
+    const auto v = [&](std::size_t k) { return static_cast<X>(values.at(k)); };
+    switch (shape) {
+    case CustomShape::RoundTube: {
+        const X D = v(0), t = v(1);
+        return !(D <= 0 || t <= 0 || 2 * t >= D);
+    }
+    case CustomShape::RectTube: {
+        const X H = v(0), B = v(1), t = v(2), r = v(3);
+        // The height must exceed the two walls and bends; the width may equal them.
+        return !(2 * (t + r) >= H || 2 * (t + r) > B || H <= 0 || B < 0);
+    }
+    case CustomShape::IShape: {
+        const X H = v(0), B1 = v(1), d1 = v(2), B2 = v(3), d2 = v(4), t = v(5);
+        return !(d1 + d2 >= H || B1 < 0 || d1 < 0 || B2 < 0 || d2 < 0 || t < 0);
+    }
+    case CustomShape::Channel: {
+        const X H = v(0), B1 = v(1), d1 = v(2), B2 = v(3), d2 = v(4), t = v(5);
+        return !(d2 + d1 >= H || B2 < 0 || d2 < 0 || B1 < 0 || d1 < 0 || t < 0);
+    }
+    case CustomShape::InvertedT: {
+        const X H = v(0), B = v(1), d = v(2), t = v(3);
+        return !(H < d || B < t || d < 0 || t < 0);
+    }
+    case CustomShape::LowercaseT: {
+        const X H = v(2), B2 = v(3), h = v(4), t = v(5), r = v(6);
+        return !(2 * (t + r) >= B2 || H < h);
+    }
+    case CustomShape::ClosedU: {
+        const X B1 = v(0), H = v(2), B2 = v(3), B3 = v(4), t = v(5);
+        return !(B2 < B3 || H < t || B1 < B2);
+    }
+    }
+    return false;
+}
+
+namespace {
+
+std::vector<PropertyRow> propertiesOf(CustomShape shape, const std::vector<double>& p,
+                                      const std::optional<ClosedUBend>& bend) {
+    switch (shape) {
+    case CustomShape::RoundTube:
+        return RoundTubeProperties(p[0], p[1]);
+    case CustomShape::RectTube:
+        return RectTubeProperties(p[0], p[1], p[2], p[3]);
+    case CustomShape::IShape:
+        return IShapeProperties(p[0], p[1], p[2], p[3], p[4], p[5]);
+    case CustomShape::Channel:
+        return ChannelProperties(p[0], p[1], p[2], p[3], p[4], p[5]);
+    case CustomShape::InvertedT:
+        return InvertedTProperties(p[0], p[1], p[2], p[3]);
+    case CustomShape::LowercaseT:
+        return LowercaseTProperties(p[0], p[1], p[2], p[3], p[4], p[5], p[6]);
+    case CustomShape::ClosedU:
+        return ClosedUProperties(bend.value(), p[0], p[1], p[2], p[3], p[4], p[5], p[6]);
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<std::vector<Text>> CalculateCustomSection(int typeIndex, int shapeIndex,
+                                                        const std::array<Text, 7>& texts) {
+    if (typeIndex != 0) {
+        return std::nullopt;
+    }
+    const std::optional<CustomShape> shape = CustomShapeAt(shapeIndex);
+    if (!shape) {
+        return std::nullopt;
+    }
+    const std::size_t n = static_cast<std::size_t>(ParameterCount(*shape));
+
+    for (std::size_t k = 0; k < n; ++k) {
+        if (texts[k].empty()) {
+            return std::vector<Text>{IncompleteInputMessage()};
+        }
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!IsDimensionText(texts[k])) {
+            return std::vector<Text>{UnreasonableInputMessage()};
+        }
+    }
+    std::vector<double> values;
+    values.reserve(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        values.push_back(ConvertNumber(texts[k]));
+    }
+
+    // The closed U's bend factors come from its slope, which is found before the check: a U
+    // without height fails there.
+    std::optional<ClosedUBend> bend;
+    if (*shape == CustomShape::ClosedU) {
+        bend = ClosedUBendOf(values[2], values[3], values[4]);
+    }
+    if (!CustomShapeAccepts(*shape, values)) {
+        return std::vector<Text>{UnreasonableInputMessage()};
+    }
+    return PropertyLines(propertiesOf(*shape, values, bend));
+}
+
+} // namespace engcalc

@@ -1,0 +1,31 @@
+#pragma once
+// The calculate command of the section dialog for a user-defined shape: the dimension texts
+// are checked, read and judged, and the shape's property lines are produced.
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "custom_shape.h"
+#include "text.h"
+
+namespace engcalc {
+
+// "输入数据不完整。": a dimension field of the shape is empty.
+const Text& IncompleteInputMessage();
+// "输入数据不合理。": a field is not a non-negative number, or the dimensions do not fit.
+const Text& UnreasonableInputMessage();
+
+// Whether the dimensions, in the order of the shape's fields, pass the shape's check.
+bool CustomShapeAccepts(CustomShape shape, const std::vector<double>& values);
+
+// The new content of the dialog's property list, or nothing when the list must stay as it is
+// (a rolled-steel type is chosen, or the shape index is outside the catalogue). A single
+// message line when a field is empty or unreasonable. The texts are those of E_para1 to
+// E_para7; only the shape's first fields are read. Throws ConversionError for a text that
+// passes the check but is no number, FloatingPointError when the formulas divide by zero,
+// overflow or have no value: the caller's list must then keep its lines.
+std::optional<std::vector<Text>> CalculateCustomSection(int typeIndex, int shapeIndex,
+                                                        const std::array<Text, 7>& texts);
+
+} // namespace engcalc

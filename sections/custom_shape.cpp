@@ -1,0 +1,72 @@
+#include "custom_shape.h"
+
+#include <array>
+#include <initializer_list>
+
+#include "codec.h"
+
+namespace engcalc {
+namespace {
+
+struct ShapeEntry {
+    const char* name;
+    const char* diagram;
+    std::initializer_list<const char*> labels;
+};
+
+// UTF-8 here, converted once into code page 936 below.
+const std::array<ShapeEntry, K_custom_shape_count> K_shape_entries = {{
+    {"圆管", "I_usr_cir", {"D：", "t："}},
+    {"矩形管", "I_usr_rect", {"H：", "B：", "t：", "r："}},
+    {"工字型", "I_usr_itype", {" H：", "B1：", "d1：", "B2：", "d2：", " t："}},
+    {"槽型", "I_usr_chan", {" H：", "B1：", "d1：", "B2：", "d2：", " t："}},
+    {"倒T型", "I_usr_rttype", {"H：", "B：", "d：", "t："}},
+    {"t型", "I_usr_ttype", {"B1：", " d：", " H：", "B2：", " h：", " t：", " r："}},
+    {"闭口U型", "I_usr_cutype", {"B1：", " d：", " H：", "B2：", "B3：", " t：", " r："}},
+}};
+
+struct ShapeTexts {
+    Text name;
+    std::vector<Text> labels;
+};
+
+const ShapeTexts& textsOf(CustomShape shape) {
+    static const std::array<ShapeTexts, K_custom_shape_count> texts = [] {
+        std::array<ShapeTexts, K_custom_shape_count> all;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            all[i].name = cp936(K_shape_entries[i].name);
+            for (const char* label : K_shape_entries[i].labels) {
+                all[i].labels.push_back(cp936(label));
+            }
+        }
+        return all;
+    }();
+    return texts.at(static_cast<std::size_t>(shape));
+}
+
+} // namespace
+
+std::optional<CustomShape> CustomShapeAt(int index) {
+    if (index < 0 || index >= K_custom_shape_count) {
+        return std::nullopt;
+    }
+    return static_cast<CustomShape>(index);
+}
+
+Text ShapeName(CustomShape shape) {
+    return textsOf(shape).name;
+}
+
+int ParameterCount(CustomShape shape) {
+    return static_cast<int>(textsOf(shape).labels.size());
+}
+
+std::vector<Text> ParameterLabels(CustomShape shape) {
+    return textsOf(shape).labels;
+}
+
+const char* DiagramName(CustomShape shape) {
+    return K_shape_entries.at(static_cast<std::size_t>(shape)).diagram;
+}
+
+} // namespace engcalc

@@ -1,0 +1,136 @@
+#include "plate_shape_properties.h"
+
+#include <algorithm>
+#include <array>
+
+#include "checked_arithmetic.h"
+#include "codec.h"
+#include "section_constants.h"
+
+namespace engcalc {
+namespace {
+
+Checked square(Checked x) {
+    return x * x;
+}
+Checked cube(Checked x) {
+    return x * x * x;
+}
+
+template <std::size_t N>
+std::vector<PropertyRow> rowsOf(const std::array<Text, N>& labels,
+                                const std::array<Checked, N>& values) {
+    std::vector<PropertyRow> rows;
+    rows.reserve(N);
+    for (std::size_t k = 0; k < N; ++k) {
+        rows.push_back({labels[k], values[k].value()});
+    }
+    return rows;
+}
+
+// The rows of the I shape and of the inverted T, which list the same properties.
+const std::array<Text, 11>& symmetricShapeLabels() {
+    static const std::array<Text, 11> labels = {
+        cp936("  截面积_(mm^2)："), cp936(" 表面积_(m^2/m)："), cp936("理论重量_(kg/m)："),
+        cp936("        yo_(mm)："), cp936("      Ix_(mm^4)："), cp936("      Iy_(mm^4)："),
+        cp936("     Wxu_(mm^3)："), cp936("     Wxd_(mm^3)："), cp936("      Wy_(mm^3)："),
+        cp936("        ix_(mm)："), cp936("        iy_(mm)："),
+    };
+    return labels;
+}
+
+} // namespace
+
+std::vector<PropertyRow> IShapeProperties(double height, double topWidth, double topThickness,
+                                          double bottomWidth, double bottomThickness,
+                                          double webThickness) {
+    const Checked H = height, B1 = topWidth, d1 = topThickness, B2 = bottomWidth,
+                  d2 = bottomThickness, t = webThickness;
+
+    const Checked hw = H - d1 - d2;
+    const Checked A = B1 * d1 + B2 * d2 + hw * t;
+    const Checked P = (H + B1 + B2 - t) * 2;
+    const Checked S = P * K_surface;
+    // First moment about the top edge.
+    const Checked M = d1 * d1 * B1 * 0.5 + (H - d2 * 0.5) * B2 * d2 + hw * t * (H + d1 - d2) * 0.5;
+    const Checked yo = H - M / A;
+    const Checked G = A * K_weight;
+    const Checked Ix = cube(d1) * B1 / 12 + square(H - yo - d1 / 2) * B1 * d1 + cube(d2) * B2 / 12 +
+                       square(yo - d2 / 2) * B2 * d2 + cube(hw) * t / 12 +
+                       square((H - d1 + d2) / 2 - yo) * hw * t;
+    const Checked Iy = (cube(B1) * d1 + cube(B2) * d2 + cube(t) * hw) / 12;
+    const Checked Wxu = Ix / (H - yo);
+    const Checked Wxd = Ix / yo;
+    // The extreme fibre about the vertical axis is the edge of the widest plate; the web
+    // always has a height, so a web wider than both flanges is that plate.
+    const Checked Bmax = std::max({B1, B2, t});
+    const Checked Wy = Iy * 2 / Bmax;
+    const Checked ix = checkedSqrt(Ix / A);
+    const Checked iy = checkedSqrt(Iy / A);
+
+    return rowsOf(symmetricShapeLabels(), {A, S, G, yo, Ix, Iy, Wxu, Wxd, Wy, ix, iy});
+}
+
+std::vector<PropertyRow> ChannelProperties(double height, double topWidth, double topThickness,
+                                           double bottomWidth, double bottomThickness,
+                                           double webThickness) {
+    const Checked H = height, B1 = topWidth, d1 = topThickness, B2 = bottomWidth,
+                  d2 = bottomThickness, t = webThickness;
+
+    const Checked hw = H - d2 - d1;
+    const Checked A = B2 * d2 + B1 * d1 + hw * t;
+    const Checked P = (H + B2 + B1 - t) * 2;
+    const Checked S = P * K_surface;
+    const Checked G = A * K_weight;
+    const Checked xo = (t * t * hw + B2 * B2 * d2 + B1 * B1 * d1) * 0.5 / A;
+    const Checked yo =
+        (d2 * d2 * B2 * 0.5 + (H - d1 * 0.5) * B1 * d1 + hw * t * (H + d2 - d1) * 0.5) / A;
+    const Checked Ix = cube(d2) * B2 / 12 + square(yo - d2 / 2) * B2 * d2 + cube(d1) * B1 / 12 +
+                       square(H - yo - d1 / 2) * B1 * d1 + cube(hw) * t / 12 +
+                       square((H + d2 - d1) / 2 - yo) * hw * t;
+    const Checked Iy = cube(B2) * d2 / 12 + square(B2 / 2 - xo) * B2 * d2 + cube(B1) * d1 / 12 +
+                       square(B1 / 2 - xo) * B1 * d1 + cube(t) * hw / 12 +
+                       square(t / 2 - xo) * hw * t;
+    const Checked Wxu = Ix / (H - yo);
+    const Checked Wxd = Ix / yo;
+    // The right-hand fibre is the free edge of the wider flange, or the face of the web when
+    // the web is wider than both flanges.
+    const Checked right = std::max(B2 >= B1 ? B2 : B1, t);
+    const Checked Wyr = Iy / (right - xo);
+    const Checked Wyl = Iy / xo;
+    const Checked ix = checkedSqrt(Ix / A);
+    const Checked iy = checkedSqrt(Iy / A);
+
+    static const std::array<Text, 13> labels = {
+        cp936("  截面积_(mm^2)："), cp936(" 表面积_(m^2/m)："), cp936("理论重量_(kg/m)："),
+        cp936("        xo_(mm)："), cp936("        yo_(mm)："), cp936("      Ix_(mm^4)："),
+        cp936("      Iy_(mm^4)："), cp936("     Wxu_(mm^3)："), cp936("     Wxd_(mm^3)："),
+        cp936("     Wyr_(mm^3)："), cp936("     Wyl_(mm^3)："), cp936("        ix_(mm)："),
+        cp936("        iy_(mm)："),
+    };
+    return rowsOf(labels, {A, S, G, xo, yo, Ix, Iy, Wxu, Wxd, Wyr, Wyl, ix, iy});
+}
+
+std::vector<PropertyRow> InvertedTProperties(double height, double flangeWidth,
+                                             double flangeThickness, double webThickness) {
+    const Checked H = height, B = flangeWidth, d = flangeThickness, t = webThickness;
+
+    // The web over the full height and the two flange parts beside it.
+    const Checked A = B * d + (H - d) * t;
+    const Checked P = (H + B) * 2;
+    const Checked S = P * K_surface;
+    const Checked yo = ((B - t) * d * d * 0.5 + H * t * H * 0.5) / A;
+    const Checked G = A * K_weight;
+    const Checked Ix = cube(d) * (B - t) / 12 + square(yo - d / 2) * (B - t) * d +
+                       cube(H) * t / 12 + square(H / 2 - yo) * t * H;
+    const Checked Iy = cube(t) * (H - d) / 12 + cube(B) * d / 12;
+    const Checked Wxu = Ix / (H - yo);
+    const Checked Wxd = Ix / yo;
+    const Checked Wy = Iy * 2 / B;
+    const Checked ix = checkedSqrt(Ix / A);
+    const Checked iy = checkedSqrt(Iy / A);
+
+    return rowsOf(symmetricShapeLabels(), {A, S, G, yo, Ix, Iy, Wxu, Wxd, Wy, ix, iy});
+}
+
+} // namespace engcalc

@@ -1,0 +1,94 @@
+#include "tube_properties.h"
+
+#include <array>
+
+#include "checked_arithmetic.h"
+#include "codec.h"
+#include "section_constants.h"
+#include "spandrel.h"
+
+namespace engcalc {
+namespace {
+
+constexpr double K_one_sixty_fourth = 0.015625;
+constexpr double K_one_twelfth = 1.0 / 12;
+
+Checked square(Checked x) {
+    return x * x;
+}
+Checked cube(Checked x) {
+    return x * x * x;
+}
+
+template <std::size_t N>
+std::vector<PropertyRow> rowsOf(const std::array<Text, N>& labels,
+                                const std::array<Checked, N>& values) {
+    std::vector<PropertyRow> rows;
+    rows.reserve(N);
+    for (std::size_t k = 0; k < N; ++k) {
+        rows.push_back({labels[k], values[k].value()});
+    }
+    return rows;
+}
+
+// The rounded corners of a rectangular tube about an axis at `half` from the outer face: the
+// four outer spandrels are taken away and the four inner ones, a wall thickness further in,
+// given back, each with its own second moment and the parallel-axis share.
+Checked cornerCorrection(Checked half, Checked t, const RightAngleSpandrel& outer,
+                         const RightAngleSpandrel& inner) {
+    const Checked outerShare =
+        Checked(outer.area()) * square(half - outer.centroid()) + outer.ownSecondMoment();
+    const Checked innerShare =
+        Checked(inner.area()) * square(half - t - inner.centroid()) + inner.ownSecondMoment();
+    return -(Checked(4) * outerShare) + Checked(4) * innerShare;
+}
+
+} // namespace
+
+std::vector<PropertyRow> RoundTubeProperties(double outerDiameter, double wallThickness) {
+    const Checked D = outerDiameter, t = wallThickness;
+    const Checked d = D - Checked(2) * t; // inner diameter
+
+    const Checked A = D * D * K_quarter_pi - square(d) * K_quarter_pi;
+    const Checked G = A * K_weight;
+    const Checked I = (square(square(D)) - square(square(d))) * K_pi * K_one_sixty_fourth;
+    const Checked W = I * 2 / D;
+    const Checked i = checkedSqrt(I / A);
+
+    static const std::array<Text, 8> labels = {
+        cp936("  截面积_(mm^2)："), cp936("理论重量_(kg/m)："), cp936("      Ix_(mm^4)："),
+        cp936("      Iy_(mm^4)："), cp936("      Wx_(mm^3)："), cp936("      Wy_(mm^3)："),
+        cp936("        ix_(mm)："), cp936("        iy_(mm)："),
+    };
+    return rowsOf(labels, {A, G, I, I, W, W, i, i});
+}
+
+std::vector<PropertyRow> RectTubeProperties(double outerHeight, double outerWidth,
+                                            double wallThickness, double innerRadius) {
+    const Checked H = outerHeight, B = outerWidth, t = wallThickness, r = innerRadius;
+    const Checked R = t + r;
+    const RightAngleSpandrel outer{R.value()}, inner{r.value()};
+    const Checked hi = H - Checked(2) * t, bi = B - Checked(2) * t; // the hollow
+
+    const Checked A = H * B - hi * bi - Checked(4) * outer.area() + Checked(4) * inner.area();
+    const Checked P = (H + B) * 2 - R * 2 * K_four_minus_pi;
+    const Checked S = P * K_surface;
+    const Checked G = A * K_weight;
+    const Checked Ix =
+        (cube(H) * B - cube(hi) * bi) * K_one_twelfth + cornerCorrection(H / 2, t, outer, inner);
+    const Checked Iy =
+        (cube(B) * H - cube(bi) * hi) * K_one_twelfth + cornerCorrection(B / 2, t, outer, inner);
+    const Checked Wx = Ix * 2 / H;
+    const Checked Wy = Iy * 2 / B;
+    const Checked ix = checkedSqrt(Ix / A);
+    const Checked iy = checkedSqrt(Iy / A);
+
+    static const std::array<Text, 9> labels = {
+        cp936("  截面积_(mm^2)："), cp936(" 表面积_(m^2/m)："), cp936("理论重量_(kg/m)："),
+        cp936("      Ix_(mm^4)："), cp936("      Iy_(mm^4)："), cp936("      Wx_(mm^3)："),
+        cp936("      Wy_(mm^3)："), cp936("        ix_(mm)："), cp936("        iy_(mm)："),
+    };
+    return rowsOf(labels, {A, S, G, Ix, Iy, Wx, Wy, ix, iy});
+}
+
+} // namespace engcalc

@@ -1,8 +1,8 @@
 #pragma once
 // The program's own arithmetic: an overflow when a result is stored, an operation without a
-// value (∞ − ∞, 0 × ∞) or a division by zero raises FloatingPointError instead of going on
-// with an infinity or a NaN. Operands that are already infinite or NaN pass through quietly,
-// as they do in hardware.
+// value (∞ − ∞, 0 × ∞, ∞ ÷ ∞) or a division of a finite non-zero number by zero raises
+// FloatingPointError instead of going on with an infinity or a NaN. As in hardware, a NaN
+// operand passes through quietly, and so does an infinite result of an infinite operand.
 
 #include <cmath>
 
@@ -16,21 +16,33 @@ namespace engcalc {
 
 namespace detail {
 inline double checkedResult(double r, double a, double b) {
-    if (std::isfinite(r) || !std::isfinite(a) || !std::isfinite(b)) {
+    if (std::isfinite(r)) {
         return r;
     }
     if (std::isnan(r)) {
+        if (std::isnan(a) || std::isnan(b)) {
+            return r;
+        }
         raiseInvalidOperation();
     }
-    raiseOverflow();
+    if (std::isfinite(a) && std::isfinite(b)) {
+        raiseOverflow();
+    }
+    return r;
 }
 } // namespace detail
 
-inline double checkedAdd(double a, double b) { return detail::checkedResult(a + b, a, b); }
-inline double checkedSub(double a, double b) { return detail::checkedResult(a - b, a, b); }
-inline double checkedMul(double a, double b) { return detail::checkedResult(a * b, a, b); }
+inline double checkedAdd(double a, double b) {
+    return detail::checkedResult(a + b, a, b);
+}
+inline double checkedSub(double a, double b) {
+    return detail::checkedResult(a - b, a, b);
+}
+inline double checkedMul(double a, double b) {
+    return detail::checkedResult(a * b, a, b);
+}
 inline double checkedDiv(double a, double b) {
-    if (b == 0 && !std::isnan(a)) {
+    if (b == 0 && std::isfinite(a)) {
         if (a == 0) {
             raiseInvalidOperation();
         }

@@ -1,0 +1,123 @@
+#include "evaluate_request.h"
+
+#include <string>
+#include <string_view>
+
+#include "bracket_groups.h"
+#include "brackets.h"
+#include "char_units.h"
+#include "codec.h"
+#include "evaluator.h"
+#include "normalize.h"
+#include "number_text.h"
+#include "syntax_check.h"
+
+namespace engcalc {
+namespace {
+
+struct Messages {
+    Text invalidVariable = cp936("E：自定义变量无效");
+    Text invalidSymbol = cp936("E：无效符号：");
+    Text ampersand = cp936("E：无效符号：&&");
+    Text trailingP = cp936("E：无效符号：P");
+    Text unknownP = cp936("E：无法识别P");
+    Text errorMark = cp936("E：");
+    Text unclosedRight = cp936("个“)”未闭合");
+    Text unclosedLeft = cp936("个“(”未闭合");
+};
+
+const Messages& messages() {
+    static const Messages m;
+    return m;
+}
+
+// The symbols the engine keeps for itself and a "P" that is not the start of "PI". The second
+// byte of a two-byte character is part of that character, not a symbol.
+bool scanRawText(const Text& t, Text& Str_ans) {
+    const Messages& m = messages();
+    for (std::size_t i = 0; i < t.size(); i += unitLength(t, i)) {
+        const char c = t[i];
+        if (!isAsciiUnit(t, i)) {
+            continue;
+        }
+        if (std::string_view("~#!$%").find(c) != std::string_view::npos) {
+            Str_ans = m.invalidSymbol + c;
+            return false;
+        }
+        if (c == '&') {
+            Str_ans = m.ampersand;
+            return false;
+        }
+        if (c == 'P' || c == 'p') {
+            if (i + 1 == t.size()) {
+                Str_ans = m.trailingP;
+                return false;
+            }
+            if (t[i + 1] != 'I' && t[i + 1] != 'i') {
+                Str_ans = m.unknownP;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool checkBracketCounts(const Text& working, Text& Str_ans) {
+    const IntArray pairs = FindBrackets(working);
+    const std::size_t n = pairs.length() / 2;
+    int withoutLeft = 0, withoutRight = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        withoutLeft += pairs[k] == 0;
+        withoutRight += pairs[n + k] == 0;
+    }
+    if (withoutLeft != 0) {
+        Str_ans = messages().errorMark + std::to_string(withoutLeft) + messages().unclosedRight;
+        return false;
+    }
+    if (withoutRight != 0) {
+        Str_ans = messages().errorMark + std::to_string(withoutRight) + messages().unclosedLeft;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<EvaluateResult> EvaluateRequest(CalculatorState& state, const Text& expression,
+                                              const Text& x, const Text& y, bool scientific) {
+    if (expression.empty()) {
+        return std::nullopt;
+    }
+    state.Flag_sci = scientific ? 1 : 0;
+    const auto failed = [&] { return EvaluateResult{state.Str_ans, std::nullopt}; };
+    if (!IsNumberText(x) || !IsNumberText(y)) {
+        state.Str_ans = messages().invalidVariable;
+        return failed();
+    }
+    state.Str_x = x;
+    state.Str_y = y;
+    state.Str_ans.clear();
+
+    if (!scanRawText(expression, state.Str_ans)) {
+        return failed();
+    }
+    Text normalized = expression;
+    NormalizeExpression(normalized);
+    Text working = normalized;
+    if (!checkBracketCounts(working, state.Str_ans) ||
+        !CheckBracketGroups(working, state.Str_ans) || !CheckSyntax(working, state.Str_ans)) {
+        return failed();
+    }
+
+    double value = 0;
+    EvaluateExpression(normalized, state, state.Str_ans, value);
+    if (!state.Str_ans.empty()) {
+        return failed();
+    }
+    state.Str_ans = NormalForm(value);
+    EvaluateResult result{scientific ? ScientificForm(value) : state.Str_ans, std::nullopt};
+    result.historyLine = expression + "=" + state.Str_ans;
+    return result;
+}
+
+} // namespace engcalc

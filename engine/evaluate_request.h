@@ -1,0 +1,23 @@
+#pragma once
+// What "=" does: checks and evaluates the expression over the calculator state.
+
+#include <optional>
+
+#include "calculator_state.h"
+#include "text.h"
+
+namespace engcalc {
+
+struct EvaluateResult {
+    Text shown;                      // the result field's text: a value or an error text
+    std::optional<Text> historyLine; // expression "=" value, after a success only
+};
+
+// Nothing for an empty expression (the state is left alone). Otherwise sets Flag_sci, checks
+// the variable texts, and leaves Str_x, Str_y and Str_ans as the evaluation left them: the
+// normal form of the value or the first error text. ConversionError and FloatingPointError
+// propagate with Str_ans empty.
+std::optional<EvaluateResult> EvaluateRequest(CalculatorState& state, const Text& expression,
+                                              const Text& x, const Text& y, bool scientific);
+
+} // namespace engcalc

@@ -1,0 +1,218 @@
+#include "evaluator.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "codec.h"
+#include "number_text.h"
+#include "operators.h"
+
+namespace engcalc {
+namespace {
+
+struct Messages {
+    Text xUnassigned = cp936("E：变量x未赋值");
+    Text yUnassigned = cp936("E：变量y未赋值");
+    Text tooFewOperands = cp936("E：操作数不足");
+};
+
+const Messages& messages() {
+    static const Messages m;
+    return m;
+}
+
+constexpr std::string_view K_delimiters = "+-*/^E~()#";
+
+// Removes every `sign` that follows `after`, also when removing one brings `after` next to
+// the following sign.
+Text dropSignsAfter(const Text& t, char after, char sign) {
+    Text out;
+    out.reserve(t.size());
+    for (char c : t) {
+        if (c == sign && !out.empty() && out.back() == after) {
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+// A minus is unary at the start, after "(" and after "E"; a plus there is dropped.
+Text rewriteSigns(std::string_view expression) {
+    Text t(expression);
+    t += '#';
+    for (std::size_t i = 0; i + 2 < t.size(); ++i) {
+        if (t.compare(i, 3, "DEG") == 0) {
+            t[i + 1] = 'G';
+            t[i + 2] = 'R';
+        }
+    }
+    if (t.front() == '-') {
+        t.front() = '~';
+    }
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        if (t[i] == '-' && (t[i - 1] == 'E' || t[i - 1] == '(')) {
+            t[i] = '~';
+        }
+    }
+    if (t.front() == '+') {
+        t.erase(0, 1);
+    }
+    return dropSignsAfter(dropSignsAfter(t, 'E', '+'), '(', '+');
+}
+
+// What waits on the operator stack: a bracket barrier or an operation.
+struct Pending {
+    bool bracket;
+    Operation op;
+};
+
+unsigned priority(Operation op) {
+    switch (op) {
+    case Operation::Add:
+    case Operation::Subtract:
+        return 1;
+    case Operation::Multiply:
+    case Operation::Divide:
+        return 2;
+    case Operation::Power:
+        return 3;
+    case Operation::Exponent:
+        return 4;
+    case Operation::Negate:
+        return 5;
+    default:
+        return 6; // a function name
+    }
+}
+
+// A postfix entry: a value slot, or an operation.
+struct Entry {
+    bool operand;
+    std::uint32_t slot;
+    Operation op;
+};
+
+// The variable's value, converted once for all its uses in the expression.
+class Variable {
+public:
+    explicit Variable(const Text& text) : text_(text) {}
+    bool empty() const { return text_.empty(); }
+    double value() {
+        if (!value_) {
+            value_ = ConvertNumber(text_);
+        }
+        return *value_;
+    }
+
+private:
+    const Text& text_;
+    std::optional<double> value_;
+};
+
+} // namespace
+
+void EvaluateExpression(std::string_view expression, const CalculatorState& state, Text& Str_ans,
+                        double& result) {
+    const Messages& m = messages();
+    const Text w = rewriteSigns(expression);
+    Variable x(state.Str_x), y(state.Str_y);
+
+    std::vector<double> values;
+    std::vector<Entry> postfix;
+    std::vector<Pending> stack;
+    postfix.reserve(w.size());
+    const auto pushValue = [&](double v) {
+        values.push_back(v);
+        postfix.push_back({true, static_cast<std::uint32_t>(values.size() - 1), {}});
+    };
+    const auto moveTop = [&] {
+        postfix.push_back({false, 0, stack.back().op});
+        stack.pop_back();
+    };
+
+    std::size_t tokenStart = 0;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        const char c = w[i];
+        if (K_delimiters.find(c) == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view token = std::string_view(w).substr(tokenStart, i - tokenStart);
+        tokenStart = i + 1;
+        if (!token.empty()) {
+            if (token == "X" || token == "Y") {
+                Variable& v = token == "X" ? x : y;
+                if (v.empty()) {
+                    Str_ans.insert(0, token == "X" ? m.xUnassigned : m.yUnassigned);
+                    return;
+                }
+                pushValue(v.value());
+            } else if (token == "P") {
+                pushValue(K_pi);
+            } else if (const auto f = functionFor(token)) {
+                stack.push_back({false, *f});
+            } else {
+                pushValue(ConvertNumber(token));
+            }
+        }
+        if (c == '(') {
+            stack.push_back({true, {}});
+        } else if (c == ')') {
+            while (!stack.empty() && !stack.back().bracket) {
+                moveTop();
+            }
+            if (!stack.empty()) {
+                stack.pop_back();
+            }
+        } else if (const auto op = operatorFor(c)) {
+            const unsigned p = priority(*op);
+            while (!stack.empty() && !stack.back().bracket && !(priority(stack.back().op) < p)) {
+                moveTop();
+            }
+            stack.push_back({false, *op});
+        }
+    }
+    while (!stack.empty()) {
+        // A "(" left over can only come from an unchecked text; it is no operation.
+        if (stack.back().bracket) {
+            stack.pop_back();
+        } else {
+            moveTop();
+        }
+    }
+
+    // The live operands are those not yet consumed, the nearest to the current entry on top.
+    std::vector<std::uint32_t> live;
+    for (const Entry& e : postfix) {
+        if (e.operand) {
+            live.push_back(e.slot);
+            continue;
+        }
+        const std::size_t needed = isBinary(e.op) ? 2 : 1;
+        if (live.size() < needed) {
+            Str_ans.insert(0, m.tooFewOperands);
+            return;
+        }
+        const std::uint32_t right = live.back();
+        live.pop_back();
+        double left = 0;
+        if (needed == 2) {
+            left = values[live.back()];
+            live.pop_back();
+        }
+        const auto r = ApplyOperation(e.op, left, values[right], state.Flag_rad != 0, Str_ans);
+        if (!r) {
+            return;
+        }
+        values[right] = *r;
+        live.push_back(right);
+    }
+    if (values.empty()) {
+        Str_ans.insert(0, m.tooFewOperands);
+        return;
+    }
+    result = values.back();
+}
+
+} // namespace engcalc

@@ -1,0 +1,175 @@
+#include "operators.h"
+
+#include <cmath>
+
+#include "checked_arithmetic.h"
+#include "codec.h"
+
+namespace engcalc {
+namespace {
+
+// The nearest extended values to 1/180 and to the reciprocal of the 64-bit π.
+constexpr long double K_one_180th = 1.0L / 180.0L;
+constexpr long double K_one_over_pi = 1.0L / static_cast<long double>(K_pi);
+
+struct Messages {
+    Text divisionByZero = cp936("E：除数不能为0");
+    Text negativeBase = cp936("E：基数<0时幂须整数");
+    Text zeroBase = cp936("E：基数<0时幂须≥0");
+    Text asinRange = cp936("E：反正弦超界");
+    Text acosRange = cp936("E：反余弦超界");
+    Text negativeLog = cp936("E：负数不能求对数");
+    Text negativeRoot = cp936("E：负数平方根");
+};
+
+const Messages& messages() {
+    static const Messages m;
+    return m;
+}
+
+std::nullopt_t fail(Text& Str_ans, const Text& message) {
+    Str_ans.insert(0, message);
+    return std::nullopt;
+}
+
+// Storing an extended result as a 64-bit real overflows like any other store.
+double toDouble(long double value) {
+    const auto d = static_cast<double>(value);
+    if (std::isinf(d) && std::isfinite(value)) {
+        raiseOverflow();
+    }
+    return d;
+}
+
+std::optional<double> power(double a, double b, Text& Str_ans) {
+    if (a < 0 && std::floor(b) < b) {
+        return fail(Str_ans, messages().negativeBase);
+    }
+    if (a == 0 && b < 0) {
+        return fail(Str_ans, messages().zeroBase);
+    }
+    if (a == 0 && b == 0) {
+        return 1.0;
+    }
+    return std::pow(a, b);
+}
+
+} // namespace
+
+double DegreesToRadians(double degrees) {
+    return toDouble(static_cast<long double>(degrees) * static_cast<long double>(K_pi) *
+                    K_one_180th);
+}
+
+double RadiansToDegrees(double radians) {
+    return toDouble(static_cast<long double>(radians) * 180.0L * K_one_over_pi);
+}
+
+bool isBinary(Operation op) {
+    return op <= Operation::Exponent;
+}
+
+std::optional<Operation> operatorFor(char symbol) {
+    switch (symbol) {
+    case '+':
+        return Operation::Add;
+    case '-':
+        return Operation::Subtract;
+    case '*':
+        return Operation::Multiply;
+    case '/':
+        return Operation::Divide;
+    case '^':
+        return Operation::Power;
+    case 'E':
+        return Operation::Exponent;
+    case '~':
+        return Operation::Negate;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<Operation> functionFor(std::string_view name) {
+    static constexpr struct {
+        std::string_view name;
+        Operation op;
+    } functions[] = {
+        {"SIN", Operation::Sin},   {"COS", Operation::Cos},   {"TAN", Operation::Tan},
+        {"ASIN", Operation::Asin}, {"ACOS", Operation::Acos}, {"ATAN", Operation::Atan},
+        {"LG", Operation::Lg},     {"LN", Operation::Ln},     {"SQRT", Operation::Sqrt},
+        {"RAD", Operation::Rad},   {"DGR", Operation::Dgr}};
+    for (const auto& f : functions) {
+        if (f.name == name) {
+            return f.op;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<double> ApplyOperation(Operation op, double a, double b, bool radians,
+                                     Text& Str_ans) {
+    const Messages& m = messages();
+    const double x = b;
+    const auto angle = [&](double v) { return radians ? v : DegreesToRadians(v); };
+    const auto toUnit = [&](double v) { return radians ? v : RadiansToDegrees(v); };
+    switch (op) {
+    case Operation::Add:
+        return checkedAdd(a, b);
+    case Operation::Subtract:
+        return checkedSub(a, b);
+    case Operation::Multiply:
+        return checkedMul(a, b);
+    case Operation::Divide:
+        if (b == 0) {
+            return fail(Str_ans, m.divisionByZero);
+        }
+        return checkedDiv(a, b);
+    case Operation::Power:
+        return power(a, b, Str_ans);
+    case Operation::Exponent:
+        return checkedMul(a, std::pow(10.0, b));
+    case Operation::Negate:
+        return -x;
+    case Operation::Sin:
+        return std::sin(angle(x));
+    case Operation::Cos:
+        return std::cos(angle(x));
+    case Operation::Tan:
+        return std::tan(angle(x));
+    case Operation::Asin:
+        if (x < -1 || x > 1) {
+            return fail(Str_ans, m.asinRange);
+        }
+        return toUnit(std::asin(x));
+    case Operation::Acos:
+        if (x < -1 || x > 1) {
+            return fail(Str_ans, m.acosRange);
+        }
+        return toUnit(std::acos(x));
+    case Operation::Atan:
+        return toUnit(std::atan(x));
+    case Operation::Lg:
+        if (x < 0) {
+            return fail(Str_ans, m.negativeLog);
+        }
+        return std::log10(x);
+    case Operation::Ln:
+        if (x < 0) {
+            return fail(Str_ans, m.negativeLog);
+        }
+        return std::log(x);
+    case Operation::Sqrt:
+        if (x < 0) {
+            return fail(Str_ans, m.negativeRoot);
+        }
+        return std::sqrt(x);
+    case Operation::Rad:
+        return DegreesToRadians(x);
+    case Operation::Dgr:
+        return RadiansToDegrees(x);
+    }
+    return std::nullopt;
+}
+
+} // namespace engcalc

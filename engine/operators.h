@@ -1,0 +1,56 @@
+#pragma once
+// The computation behind every operator and function of an expression, with the domain checks
+// that turn an undefined case into an error text, and the angle-unit conversions.
+
+#include <optional>
+#include <string_view>
+
+#include "text.h"
+
+namespace engcalc {
+
+// The 64-bit real nearest to π, the value of "P".
+inline constexpr double K_pi = 3.141592653589793;
+
+// Degrees to radians, (x × π) × (1/180), and radians to degrees, (y × 180) × (1/π), formed in
+// extended precision and rounded to 64 bits. A result beyond the 64-bit range raises
+// FloatingPointError, as storing it would.
+double DegreesToRadians(double degrees);
+double RadiansToDegrees(double radians);
+
+enum class Operation {
+    Add,      // "+"
+    Subtract, // "-"
+    Multiply, // "*"
+    Divide,   // "/"
+    Power,    // "^"
+    Exponent, // "E": a × 10^b
+    Negate,   // "~"
+    Sin,
+    Cos,
+    Tan,
+    Asin,
+    Acos,
+    Atan,
+    Lg,
+    Ln,
+    Sqrt,
+    Rad,
+    Dgr, // DEG, under its evaluator name
+};
+
+bool isBinary(Operation op);
+
+// The operator for one of the bytes "+-*/^E~", or nothing.
+std::optional<Operation> operatorFor(char symbol);
+
+// The function for an evaluator name (SIN … SQRT, RAD, DGR), or nothing.
+std::optional<Operation> functionFor(std::string_view name);
+
+// Applies `op` to `a` and `b` (the left and right operand; a unary operation uses `b` only).
+// Returns the result, or nothing after inserting the error text at the front of `Str_ans`.
+// The trigonometric functions work in radians when `radians` is set, else in degrees.
+// Overflow and operations without a value in the arithmetic raise FloatingPointError.
+std::optional<double> ApplyOperation(Operation op, double a, double b, bool radians, Text& Str_ans);
+
+} // namespace engcalc

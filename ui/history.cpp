@@ -1,0 +1,68 @@
+#include "history.h"
+
+#include <algorithm>
+
+#include "edit_commands.h"
+
+namespace engcalc {
+namespace {
+
+char foldAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+} // namespace
+
+bool equalIgnoringCase(const Text& a, const Text& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size();) {
+        const std::size_t length = characterLength(a, i);
+        if (length == 2) {
+            if (a.compare(i, 2, b, i, 2) != 0) {
+                return false;
+            }
+        } else if (foldAscii(a[i]) != foldAscii(b[i])) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+HistoryLineParts splitHistoryLine(const Text& line) {
+    const auto eq = line.find('=');
+    if (eq == Text::npos) {
+        return {line, {}};
+    }
+    return {line.substr(0, eq), line.substr(eq + 1)};
+}
+
+bool HistoryList::offer(const Text& line) {
+    const bool present = std::any_of(lines_.begin(), lines_.end(), [&](const Text& held) {
+        return equalIgnoringCase(held, line);
+    });
+    if (present) {
+        return false;
+    }
+    lines_.push_back(line);
+    return true;
+}
+
+void HistoryList::removeAt(std::size_t index) {
+    (void)lines_.at(index); // out of range throws instead of erasing past the end
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+HistoryMenuFlags flagsOnPopup(HistoryMenuFlags current, bool lineSelected, std::size_t lines) {
+    if (lineSelected) {
+        current.N1 = current.N2 = current.N3 = current.N4 = true;
+    }
+    if (lines > 0) {
+        current.N2 = true;
+    }
+    return current;
+}
+
+} // namespace engcalc

@@ -1,0 +1,60 @@
+#include "history_list_box.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace engcalc {
+namespace {
+
+class FixedHeightDelegate : public QStyledItemDelegate {
+public:
+    FixedHeightDelegate(int height, QObject* parent)
+        : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    }
+
+private:
+    int height_;
+};
+
+} // namespace
+
+HistoryListBox::HistoryListBox(int itemHeight, QWidget* parent) : QListWidget(parent) {
+    setItemDelegate(new FixedHeightDelegate(itemHeight, this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void HistoryListBox::setHorizontalExtent(int pixels) {
+    extent_ = pixels;
+    updateGeometries();
+}
+
+int HistoryListBox::selectedRow() const {
+    const auto items = selectedItems();
+    return items.isEmpty() ? -1 : row(items.first());
+}
+
+void HistoryListBox::updateGeometries() {
+    QListWidget::updateGeometries();
+    // The lines scroll sideways only as far as the extent reaches.
+    QScrollBar* bar = horizontalScrollBar();
+    bar->setRange(0, std::max(0, extent_ - viewport()->width()));
+    bar->setPageStep(viewport()->width());
+}
+
+void HistoryListBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QListWidget::mousePressEvent(event);
+}
+
+} // namespace engcalc

@@ -1,0 +1,29 @@
+#pragma once
+// The history list box: one line per item, a fixed item height, and a horizontal scroll extent
+// that the window sets (it grows with the widest line ever added and never shrinks when lines
+// go). A right click opens the menu without changing the selected line.
+
+#include <QListWidget>
+
+namespace engcalc {
+
+class HistoryListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit HistoryListBox(int itemHeight, QWidget* parent = nullptr);
+
+    int horizontalExtent() const { return extent_; }
+    void setHorizontalExtent(int pixels);
+
+    // The row of the selected line, or -1.
+    int selectedRow() const;
+
+protected:
+    void updateGeometries() override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    int extent_ = 0;
+};
+
+} // namespace engcalc

@@ -1,0 +1,179 @@
+#pragma once
+
+#include <QWidget>
+
+#include "calculator_state.h"
+#include "history.h"
+#include "section_table.h"
+#include "text.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace engcalc {
+class HistoryListBox;
+class RadioGroup;
+} // namespace engcalc
+
+// The calculator window: expression editor, result field, keypad, options, variables, history
+// list and its menu, formula library, reference memo and the section panel. It owns the
+// calculator state and the section working table.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The controls, by their names; the section dialog inserts into Edit_exp and reads the
+    // section panel.
+    QLineEdit* Edit_exp = nullptr;
+    QLineEdit* Edit_ans = nullptr;
+    QLineEdit* Edit_x = nullptr;
+    QLineEdit* Edit_y = nullptr;
+    engcalc::RadioGroup* RG_sel = nullptr;
+    engcalc::RadioGroup* RG_angle = nullptr;
+    engcalc::RadioGroup* RG_format = nullptr;
+    QGroupBox* GB_var = nullptr;
+    QLabel* Label_x = nullptr;
+    QLabel* Label_y = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* B_ca = nullptr;
+    QPushButton* B_bs = nullptr;
+    QPushButton* B_ins = nullptr;
+    QPushButton* B_eq = nullptr;
+    QComboBox* CB_fn_sel = nullptr;
+    QComboBox* CB_rev = nullptr;
+    engcalc::HistoryListBox* LB_histry = nullptr;
+    QFrame* Panel1 = nullptr;
+    QComboBox* CB_type = nullptr;
+    QComboBox* CB_spec = nullptr;
+    QPushButton* B_def = nullptr;
+    QPlainTextEdit* M_help = nullptr;
+
+    QPushButton *B_sin = nullptr, *B_asin = nullptr, *B_x2 = nullptr, *B_add = nullptr;
+    QPushButton *B_1 = nullptr, *B_2 = nullptr, *B_3 = nullptr;
+    QPushButton *B_cos = nullptr, *B_acos = nullptr, *B_sqrt = nullptr, *B_sub = nullptr;
+    QPushButton *B_4 = nullptr, *B_5 = nullptr, *B_6 = nullptr;
+    QPushButton *B_tan = nullptr, *B_atan = nullptr, *B_rec = nullptr, *B_mul = nullptr;
+    QPushButton *B_7 = nullptr, *B_8 = nullptr, *B_9 = nullptr;
+    QPushButton *B_deg = nullptr, *B_rad = nullptr, *B_lg = nullptr, *B_div = nullptr;
+    QPushButton *B_0 = nullptr, *B_pt = nullptr, *B_pi = nullptr;
+    QPushButton *B_lbra = nullptr, *B_rbra = nullptr, *B_ln = nullptr, *B_xy = nullptr;
+    QPushButton *B_x = nullptr, *B_y = nullptr, *B_E = nullptr;
+
+    QMenu* PopMenu = nullptr;
+    QAction* N1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* N5 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* N3 = nullptr;
+
+    // Read-only views of the calculator state, for the section dialog (the angle unit) and for
+    // checks.
+    const engcalc::CalculatorState& calculatorState() const { return state_; }
+    engcalc::SectionWorkingTable& sectionWorkingTable() { return sectionTable_; }
+    const engcalc::SectionWorkingTable& sectionWorkingTable() const { return sectionTable_; }
+
+    // The section panel: a new family in CB_type, and the define/view button.
+    void CB_typeChange();
+    void B_defClick();
+
+    // Keypad text at the caret of the target edit, over its selection.
+    void InsertText(const engcalc::Text& t);
+    // A function text ("sin()") into Edit_exp, wrapping the selection in wrap mode.
+    void InsertFunction(const engcalc::Text& f);
+
+    void B_eqClick();
+    void B_caClick();
+    void B_bsClick();
+    void B_insClick();
+
+    void B_1Click();
+    void B_2Click();
+    void B_3Click();
+    void B_4Click();
+    void B_5Click();
+    void B_6Click();
+    void B_7Click();
+    void B_8Click();
+    void B_9Click();
+    void B_0Click();
+    void B_ptClick();
+    void B_piClick();
+    void B_addClick();
+    void B_subClick();
+    void B_mulClick();
+    void B_divClick();
+    void B_recClick();
+    void B_xyClick();
+    void B_degClick();
+    void B_lgClick();
+    void B_x2Click();
+    void B_sqrtClick();
+    void B_radClick();
+    void B_sinClick();
+    void B_cosClick();
+    void B_tanClick();
+    void B_asinClick();
+    void B_acosClick();
+    void B_atanClick();
+    void B_lbraClick();
+    void B_rbraClick();
+    void B_lnClick();
+    void B_xClick();
+    void B_yClick();
+    void B_EClick();
+
+    void RG_selClick();
+    void RG_angleClick();
+    void RG_formatClick();
+    void Edit_xOnClick();
+    void Edit_yOnClick();
+    void Edit_expOnClick();
+    // Sees every key of the window before the focused control; never consumes it.
+    void Form1OnKeyDown(int key, Qt::KeyboardModifiers modifiers);
+
+    void PopMenu_pop();
+    void N1Click();
+    void N2Click();
+    void N3Click();
+    void N4Click();
+
+    void CB_fn_selChange();
+    void CB_revChange();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void createKeypad();
+    void createHistoryMenu();
+    void setInitialState();
+    void createConnections();
+    void setTabOrder();
+    void Form1OnCreate() {}
+
+    QLineEdit* targetEdit() const;
+    // Names, variable texts or "Pi" from the keypad: into Edit_exp, or focus back to the
+    // variable field that takes keypad input.
+    void insertOrRefocus(const engcalc::Text& t);
+    void offerHistoryLine(const engcalc::Text& line);
+    void applyHistoryMenuFlags(const engcalc::HistoryMenuFlags& flags);
+    engcalc::HistoryMenuFlags historyMenuFlags() const;
+
+    engcalc::CalculatorState state_;
+    engcalc::SectionWorkingTable sectionTable_{};
+    engcalc::HistoryList history_;
+};
+
+extern TForm1* Form1;

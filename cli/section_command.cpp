@@ -1,0 +1,134 @@
+#include "section_command.h"
+
+#include <exception>
+#include <optional>
+
+#include "codec.h"
+#include "rolled_steel_properties.h"
+#include "section_table.h"
+#include "size_names.h"
+
+namespace engcalc {
+namespace {
+
+constexpr const char* K_usage =
+    "usage: engcalc-cli section FAMILY [SIZE] [--rad]\n"
+    "  FAMILY  热轧不等边角钢, 热轧等边角钢, 槽钢, 工字钢, H型钢, or its index 1-5\n"
+    "  SIZE    a size name as listed without SIZE, or its 0-based index\n"
+    "  --rad   the principal-axis angle of angles in radians (default degrees)\n";
+
+int usageError(std::ostream& err, const std::string& message) {
+    err << "engcalc-cli section: " << message << "\n" << K_usage;
+    return 2;
+}
+
+// A whole number written with digits only, or nothing.
+std::optional<std::size_t> indexText(const std::string& text) {
+    if (text.empty() || text.size() > 9) {
+        return std::nullopt;
+    }
+    std::size_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return value;
+}
+
+std::optional<int> familyOf(const std::string& utf8) {
+    if (const auto index = indexText(utf8)) {
+        if (*index >= 1 && *index <= 5) {
+            return static_cast<int>(*index);
+        }
+        return std::nullopt;
+    }
+    const std::optional<Text> text = toCp936(utf8);
+    if (!text) {
+        return std::nullopt;
+    }
+    for (int family = 1; family <= 5; ++family) {
+        if (*text == FamilyItemText(family)) {
+            return family;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> sizeOf(const std::string& utf8, const std::vector<Text>& names) {
+    if (const auto index = indexText(utf8)) {
+        if (*index < names.size()) {
+            return index;
+        }
+        return std::nullopt;
+    }
+    const std::optional<Text> text = toCp936(utf8);
+    if (!text) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == *text) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int runSectionCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> operands;
+    int flagRad = 0;
+    bool optionsEnded = false;
+    for (const std::string& arg : args) {
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg == "--rad") {
+            flagRad = 1;
+        } else if (!optionsEnded && arg.starts_with("--")) {
+            return usageError(err, "unknown option " + arg);
+        } else {
+            operands.push_back(arg);
+        }
+    }
+    if (operands.empty()) {
+        return usageError(err, "FAMILY is missing");
+    }
+    if (operands.size() > 2) {
+        return usageError(err, "too many arguments");
+    }
+    if (toCp936(operands[0]) == FamilyItemText(K_family_custom)) {
+        return usageError(err, "the custom sections are listed by engcalc-cli custom");
+    }
+    const std::optional<int> family = familyOf(operands[0]);
+    if (!family) {
+        return usageError(err, "unknown FAMILY " + operands[0]);
+    }
+    const std::vector<Text> names = SizeNames(*family);
+    if (operands.size() == 1) {
+        for (const Text& name : names) {
+            out << toUtf8(name) << "\n";
+        }
+        return 0;
+    }
+    const std::optional<std::size_t> size = sizeOf(operands[1], names);
+    if (!size) {
+        return usageError(err, "unknown SIZE " + operands[1] + " of " + operands[0]);
+    }
+    // The dialog reads the chosen size from the main window's copy of the catalog.
+    SectionWorkingTable table;
+    table.CopyCatalog(*family);
+    try {
+        const auto rows = RolledSteelProperties(*family, table.rows.at(*size), flagRad);
+        for (const Text& line : PropertyLines(rows)) {
+            out << toUtf8(line) << "\n";
+        }
+    } catch (const std::exception& e) {
+        out << "!" << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace engcalc

@@ -10,8 +10,8 @@ namespace engcalc {
 namespace {
 
 TEST(IsNumberText, AcceptsPlausibleNumbers) {
-    for (const char* text : {"12", "-1.5", "+3", "1e5", "1.5E-3", "-1E-3", "+1E+3", ".", "",
-                             " 7 ", "5 5", "-", "+", " ", "-E5"}) {
+    for (const char* text : {"12", "-1.5", "+3", "1e5", "1.5E-3", "-1E-3", "+1E+3", ".", "", " 7 ",
+                             "5 5", "-", "+", " ", "-E5"}) {
         EXPECT_TRUE(IsNumberText(text)) << '"' << text << '"';
     }
 }
@@ -27,17 +27,17 @@ TEST(ConvertNumber, ReadsTheNumberGrammar) {
     const struct {
         const char* text;
         double value;
-    } cases[] = {{".", 0},        {"5.", 5},       {".5", 0.5},    {"1e-3", 0.001},
-                 {" 2 ", 2},      {"-1.5", -1.5},  {"+3", 3},      {"1.5E+2", 150},
-                 {"0.1", 0.1},    {"1e-400", 0},   {"007", 7},     {"-.25e1", -2.5}};
+    } cases[] = {{".", 0},     {"5.", 5},      {".5", 0.5}, {"1e-3", 0.001},
+                 {" 2 ", 2},   {"-1.5", -1.5}, {"+3", 3},   {"1.5E+2", 150},
+                 {"0.1", 0.1}, {"1e-400", 0},  {"007", 7},  {"-.25e1", -2.5}};
     for (const auto& c : cases) {
         EXPECT_EQ(ConvertNumber(c.text), c.value) << '"' << c.text << '"';
     }
 }
 
 TEST(ConvertNumber, FailsOnTextsThatPassTheCheckButAreNoNumber) {
-    for (const char* text : {"5 5", "- 5", "1 E5", "+", "-", " ", "", "-E5", "1e", "1e+",
-                             "1e400", "abc"}) {
+    for (const char* text :
+         {"5 5", "- 5", "1 E5", "+", "-", " ", "", "-E5", "1e", "1e+", "1e400", "abc"}) {
         EXPECT_THROW(ConvertNumber(text), ConversionError) << '"' << text << '"';
     }
 }
@@ -88,10 +88,12 @@ TEST(NormalForm, WritesFifteenSignificantDigits) {
 
 TEST(ScientificForm, WritesFiveSignificantDigits) {
     const FormCase cases[] = {
-        {12345.678, "1.2346E4"}, {1, "1E0"},           {2.5, "2.5E0"},
-        {100, "1E2"},            {0.5, "5E-1"},        {-0.00012345, "-1.2345E-4"},
-        {123456, "1.2346E5"},    {0, "0E0"},           {99999.5, "1E5"},
-        {0.02, "2E-2"},          {-1e300, "-1E300"},   {std::numeric_limits<double>::infinity(), "INF"},
+        {12345.678, "1.2346E4"}, {1, "1E0"},
+        {2.5, "2.5E0"},          {100, "1E2"},
+        {0.5, "5E-1"},           {-0.00012345, "-1.2345E-4"},
+        {123456, "1.2346E5"},    {0, "0E0"},
+        {99999.5, "1E5"},        {0.02, "2E-2"},
+        {-1e300, "-1E300"},      {std::numeric_limits<double>::infinity(), "INF"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ScientificForm(c.value), c.text) << c.value;

@@ -1,5 +1,7 @@
 #include "rolled_steel_properties.h"
 
+#include <utility>
+
 #include "angle_section.h"
 #include "channel_section.h"
 #include "codec.h"
@@ -39,49 +41,78 @@ const Labels& labels() {
     return l;
 }
 
+// Rows are built in place: the labels are longer than a short string, so every copy costs
+// an allocation, and the dialog builds a list on every view.
+class RowList {
+public:
+    explicit RowList(std::size_t count) { rows_.reserve(count); }
+    RowList& add(const Text& label, double value) {
+        rows_.emplace_back(PropertyRow{label, value});
+        return *this;
+    }
+    std::vector<PropertyRow> take() { return std::move(rows_); }
+
+private:
+    std::vector<PropertyRow> rows_;
+};
+
 std::vector<PropertyRow> angleRows(const AngleSection& a, int flagRad) {
     const Labels& l = labels();
-    const bool radians = flagRad == 1;
-    return {
-        {l.area, a.area()},
-        {l.surface, a.surface()},
-        {l.weight, a.weight()},
-        {l.x0, a.centroidX()},
-        {l.y0, a.centroidY()},
-        {l.Ix, a.momentX()},
-        {l.Iy, a.momentY()},
-        {l.Iu, a.momentU()},
-        {l.Iv, a.momentV()},
-        {l.Wx, a.modulusX()},
-        {l.Wy, a.modulusY()},
-        {l.Wu, a.modulusU()},
-        {l.Wv, a.modulusV()},
-        {l.ix, a.radiusX()},
-        {l.iy, a.radiusY()},
-        {l.iu, a.radiusU()},
-        {l.iv, a.radiusV()},
-        radians ? PropertyRow{l.angleRad, a.principalAngle()}
-                : PropertyRow{l.angleDeg, PrincipalAngleDegrees(a.principalAngle())},
-    };
+    RowList rows(18);
+    rows.add(l.area, a.area())
+        .add(l.surface, a.surface())
+        .add(l.weight, a.weight())
+        .add(l.x0, a.centroidX())
+        .add(l.y0, a.centroidY())
+        .add(l.Ix, a.momentX())
+        .add(l.Iy, a.momentY())
+        .add(l.Iu, a.momentU())
+        .add(l.Iv, a.momentV())
+        .add(l.Wx, a.modulusX())
+        .add(l.Wy, a.modulusY())
+        .add(l.Wu, a.modulusU())
+        .add(l.Wv, a.modulusV())
+        .add(l.ix, a.radiusX())
+        .add(l.iy, a.radiusY())
+        .add(l.iu, a.radiusU())
+        .add(l.iv, a.radiusV());
+    if (flagRad == 1) {
+        rows.add(l.angleRad, a.principalAngle());
+    } else {
+        rows.add(l.angleDeg, PrincipalAngleDegrees(a.principalAngle()));
+    }
+    return rows.take();
 }
 
 std::vector<PropertyRow> channelRows(const ChannelSection& c) {
     const Labels& l = labels();
-    return {
-        {l.area, c.area()},    {l.surface, c.surface()}, {l.weight, c.weight()},
-        {l.x0, c.centroidX()}, {l.Ix, c.momentX()},      {l.Iy, c.momentY()},
-        {l.Wx, c.modulusX()},  {l.Wy, c.modulusY()},     {l.ix, c.radiusX()},
-        {l.iy, c.radiusY()},
-    };
+    RowList rows(10);
+    rows.add(l.area, c.area())
+        .add(l.surface, c.surface())
+        .add(l.weight, c.weight())
+        .add(l.x0, c.centroidX())
+        .add(l.Ix, c.momentX())
+        .add(l.Iy, c.momentY())
+        .add(l.Wx, c.modulusX())
+        .add(l.Wy, c.modulusY())
+        .add(l.ix, c.radiusX())
+        .add(l.iy, c.radiusY());
+    return rows.take();
 }
 
 template <typename Beam> std::vector<PropertyRow> beamRows(const Beam& s) {
     const Labels& l = labels();
-    return {
-        {l.area, s.area()},   {l.surface, s.surface()}, {l.weight, s.weight()},
-        {l.Ix, s.momentX()},  {l.Iy, s.momentY()},      {l.Wx, s.modulusX()},
-        {l.Wy, s.modulusY()}, {l.ix, s.radiusX()},      {l.iy, s.radiusY()},
-    };
+    RowList rows(9);
+    rows.add(l.area, s.area())
+        .add(l.surface, s.surface())
+        .add(l.weight, s.weight())
+        .add(l.Ix, s.momentX())
+        .add(l.Iy, s.momentY())
+        .add(l.Wx, s.modulusX())
+        .add(l.Wy, s.modulusY())
+        .add(l.ix, s.radiusX())
+        .add(l.iy, s.radiusY());
+    return rows.take();
 }
 
 } // namespace

@@ -1,0 +1,97 @@
+#include "custom_command.h"
+
+#include <array>
+#include <exception>
+#include <optional>
+
+#include "codec.h"
+#include "custom_section.h"
+#include "custom_shape.h"
+
+namespace engcalc {
+namespace {
+
+constexpr const char* K_usage =
+    "usage: engcalc-cli custom SHAPE [TEXT ...]\n"
+    "  SHAPE  圆管, 矩形管, 工字型, 槽型, 倒T型, t型, 闭口U型, or its index 0-6\n"
+    "  TEXT   the dimension fields in order (mm); missing ones are empty\n"
+    "         圆管 D t | 矩形管 H B t r | 工字型, 槽型 H B1 d1 B2 d2 t | 倒T型 H B d t\n"
+    "         t型 B1 d H B2 h t r | 闭口U型 B1 d H B2 B3 t r\n";
+
+// The custom section type is the first entry of the type list.
+constexpr int K_custom_type_index = 0;
+
+int usageError(std::ostream& err, const std::string& message) {
+    err << "engcalc-cli custom: " << message << "\n" << K_usage;
+    return 2;
+}
+
+std::optional<CustomShape> shapeOf(const std::string& utf8) {
+    if (utf8.size() == 1 && utf8[0] >= '0' && utf8[0] <= '9') {
+        return CustomShapeAt(utf8[0] - '0');
+    }
+    const std::optional<Text> text = toCp936(utf8);
+    if (!text) {
+        return std::nullopt;
+    }
+    for (int index = 0; index < K_custom_shape_count; ++index) {
+        if (*text == ShapeName(*CustomShapeAt(index))) {
+            return CustomShapeAt(index);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int runCustomCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> operands;
+    bool optionsEnded = false;
+    for (const std::string& arg : args) {
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg.starts_with("--")) {
+            return usageError(err, "unknown option " + arg);
+        } else {
+            operands.push_back(arg);
+        }
+    }
+    if (operands.empty()) {
+        return usageError(err, "SHAPE is missing");
+    }
+    const std::optional<CustomShape> shape = shapeOf(operands[0]);
+    if (!shape) {
+        return usageError(err, "unknown SHAPE " + operands[0]);
+    }
+    const std::size_t fieldCount = static_cast<std::size_t>(ParameterCount(*shape));
+    if (operands.size() - 1 > fieldCount) {
+        return usageError(err,
+                          operands[0] + " has " + std::to_string(fieldCount) + " dimension fields");
+    }
+
+    // The dialog's edits hold only what code page 936 can represent.
+    std::array<Text, K_max_parameter_count> texts;
+    for (std::size_t k = 1; k < operands.size(); ++k) {
+        const std::optional<Text> text = toCp936(operands[k]);
+        if (!text) {
+            out << "!第" << k << "个尺寸含有无效的或代码页 936 无法表示的字符\n";
+            return 1;
+        }
+        texts[k - 1] = *text;
+    }
+    try {
+        const auto lines =
+            CalculateCustomSection(K_custom_type_index, static_cast<int>(*shape), texts);
+        for (const Text& line : lines.value()) {
+            out << toUtf8(line) << "\n";
+        }
+        const bool message = lines->size() == 1 && (lines->front() == IncompleteInputMessage() ||
+                                                    lines->front() == UnreasonableInputMessage());
+        return message ? 1 : 0;
+    } catch (const std::exception& e) {
+        out << "!" << e.what() << "\n";
+        return 1;
+    }
+}
+
+} // namespace engcalc

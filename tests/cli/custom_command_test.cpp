@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "custom_command.h"
+
+namespace engcalc {
+namespace {
+
+struct CommandRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CommandRun run(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = runCustomCommand(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(CustomCommand, PrintsThePropertyListWithItsEmptyLines) {
+    const CommandRun byName = run({"圆管", "100", "10"});
+    EXPECT_EQ(byName.status, 0);
+    EXPECT_EQ(byName.out, "  截面积_(mm^2)：2.8274334E+03\n\n"
+                          "理论重量_(kg/m)：2.2195352E+01\n\n"
+                          "      Ix_(mm^4)：2.8981192E+06\n\n"
+                          "      Iy_(mm^4)：2.8981192E+06\n\n"
+                          "      Wx_(mm^3)：5.7962384E+04\n\n"
+                          "      Wy_(mm^3)：5.7962384E+04\n\n"
+                          "        ix_(mm)：3.2015621E+01\n\n"
+                          "        iy_(mm)：3.2015621E+01\n");
+    EXPECT_EQ(byName.err, "");
+    const CommandRun byIndex = run({"0", "100", "10"});
+    EXPECT_EQ(byIndex.status, 0);
+    EXPECT_EQ(byIndex.out, byName.out);
+}
+
+TEST(CustomCommand, EveryShapeIsReachableByNameAndIndex) {
+    const std::vector<std::string> names = {"圆管",  "矩形管", "工字型", "槽型",
+                                            "倒T型", "t型",    "闭口U型"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        // No dimensions at all: the first field is empty.
+        const CommandRun byName = run({names[i]});
+        const CommandRun byIndex = run({std::to_string(i)});
+        EXPECT_EQ(byName.status, 1) << names[i];
+        EXPECT_EQ(byName.out, "输入数据不完整。\n") << names[i];
+        EXPECT_EQ(byIndex.out, byName.out) << i;
+    }
+}
+
+TEST(CustomCommand, MessagesAndReportsExitWithOne) {
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"圆管", "100"}, "输入数据不完整。\n"},
+        {{"圆管", "100", ""}, "输入数据不完整。\n"},
+        {{"圆管", "100", "-5"}, "输入数据不合理。\n"},
+        {{"圆管", "--", "100", "--rad"}, "输入数据不合理。\n"},
+        {{"矩形管", "40", "100", "10", "10"}, "输入数据不合理。\n"},
+        // The report's wording is the engine's: only the mark is ours.
+        {{"圆管", "100", " "}, "!"},
+        {{"矩形管", "100", "50", "0", "10"}, "!"},
+        {{"圆管", "100", "１０"}, "输入数据不合理。\n"},
+        {{"圆管", "100", "\xff"}, "!第2个尺寸含有无效的或代码页 936 无法表示的字符\n"},
+        {{"圆管", "100", "😀"}, "!第2个尺寸含有无效的或代码页 936 无法表示的字符\n"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun r = run(c.args);
+        EXPECT_EQ(r.status, 1) << c.out;
+        if (c.out == "!") {
+            EXPECT_TRUE(r.out.starts_with("!") && r.out.size() > 2 && r.out.ends_with("\n") &&
+                        r.out.find('\n') == r.out.size() - 1)
+                << r.out;
+        } else {
+            EXPECT_EQ(r.out, c.out);
+        }
+    }
+}
+
+TEST(CustomCommand, WrongUsageExitsWithTwoAndPrintsNothing) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{},
+                                               {"7"},
+                                               {"-1"},
+                                               {"圆"},
+                                               {"热轧等边角钢"},
+                                               {"圆管", "1", "2", "3"},
+                                               {"--rad", "0"},
+                                               {"\xff"}}) {
+        const CommandRun r = run(args);
+        EXPECT_EQ(r.status, 2) << ::testing::PrintToString(args);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("usage: engcalc-cli custom SHAPE"), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace engcalc

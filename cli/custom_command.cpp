@@ -4,25 +4,28 @@
 #include <exception>
 #include <optional>
 
+#include "arguments.h"
 #include "codec.h"
 #include "custom_section.h"
 #include "custom_shape.h"
 
 namespace engcalc {
-namespace {
 
-constexpr const char* K_usage =
-    "usage: engcalc-cli custom SHAPE [TEXT ...]\n"
-    "  SHAPE  圆管, 矩形管, 工字型, 槽型, 倒T型, t型, 闭口U型, or its index 0-6\n"
-    "  TEXT   the dimension fields in order (mm); missing ones are empty\n"
-    "         圆管 D t | 矩形管 H B t r | 工字型, 槽型 H B1 d1 B2 d2 t | 倒T型 H B d t\n"
-    "         t型 B1 d H B2 h t r | 闭口U型 B1 d H B2 B3 t r\n";
+const char* const K_custom_usage =
+    "engcalc-cli custom SHAPE [TEXT ...]\n"
+    "    SHAPE: 圆管, 矩形管, 工字型, 槽型, 倒T型, t型, 闭口U型, or its index 0-6.\n"
+    "    TEXT: the dimension fields in order, missing ones empty:\n"
+    "    圆管 D t; 矩形管 H B t r; 工字型, 槽型 H B1 d1 B2 d2 t; 倒T型 H B d t;\n"
+    "    t型 B1 d H B2 h t r; 闭口U型 B1 d H B2 B3 t r. A TEXT that begins with \"-\"\n"
+    "    follows \"--\". Prints the list after \"计算\", or \"!\" and the report's message.\n";
+
+namespace {
 
 // The custom section type is the first entry of the type list.
 constexpr int K_custom_type_index = 0;
 
 int usageError(std::ostream& err, const std::string& message) {
-    err << "engcalc-cli custom: " << message << "\n" << K_usage;
+    err << "engcalc-cli: " << message << "\nusage: " << K_custom_usage;
     return 2;
 }
 
@@ -45,17 +48,12 @@ std::optional<CustomShape> shapeOf(const std::string& utf8) {
 } // namespace
 
 int runCustomCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> operands;
-    bool optionsEnded = false;
-    for (const std::string& arg : args) {
-        if (!optionsEnded && arg == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && arg.starts_with("--")) {
-            return usageError(err, "unknown option " + arg);
-        } else {
-            operands.push_back(arg);
-        }
+    std::string error;
+    const std::optional<cli::ParsedArguments> parsed = cli::parseArguments(args, {}, error);
+    if (!parsed) {
+        return usageError(err, error);
     }
+    const std::vector<std::string>& operands = parsed->positional;
     if (operands.empty()) {
         return usageError(err, "SHAPE is missing");
     }
@@ -74,7 +72,7 @@ int runCustomCommand(const std::vector<std::string>& args, std::ostream& out, st
     for (std::size_t k = 1; k < operands.size(); ++k) {
         const std::optional<Text> text = toCp936(operands[k]);
         if (!text) {
-            out << "!第" << k << "个尺寸含有无效的或代码页 936 无法表示的字符\n";
+            out << "!第" << k << "个尺寸的文本含有无效的 UTF-8 或代码页 936 无法表示的字符\n";
             return 1;
         }
         texts[k - 1] = *text;

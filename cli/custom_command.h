@@ -8,9 +8,11 @@
 
 namespace engcalc {
 
+extern const char* const K_custom_usage;
+
 // `args` are the arguments after "custom", in UTF-8. SHAPE is an entry text of the custom
 // shape list ("圆管") or its index 0-6; the TEXTs are the dimension fields in order, missing
-// ones empty; "--" ends the options (there are none), so later arguments may begin with "-".
+// ones empty. The command has no options: a TEXT that begins with "-" follows "--".
 // Writes the list's lines to `out` in UTF-8. Returns 0 for a property list, 1 for a message
 // line or a failure (a line "!" and the message), 2 for wrong usage (a message and the usage
 // on `err`).

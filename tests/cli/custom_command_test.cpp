@@ -58,15 +58,15 @@ TEST(CustomCommand, MessagesAndReportsExitWithOne) {
     } cases[] = {
         {{"圆管", "100"}, "输入数据不完整。\n"},
         {{"圆管", "100", ""}, "输入数据不完整。\n"},
-        {{"圆管", "100", "-5"}, "输入数据不合理。\n"},
+        {{"圆管", "--", "100", "-5"}, "输入数据不合理。\n"},
         {{"圆管", "--", "100", "--rad"}, "输入数据不合理。\n"},
         {{"矩形管", "40", "100", "10", "10"}, "输入数据不合理。\n"},
         // The report's wording is the engine's: only the mark is ours.
         {{"圆管", "100", " "}, "!"},
         {{"矩形管", "100", "50", "0", "10"}, "!"},
         {{"圆管", "100", "１０"}, "输入数据不合理。\n"},
-        {{"圆管", "100", "\xff"}, "!第2个尺寸含有无效的或代码页 936 无法表示的字符\n"},
-        {{"圆管", "100", "😀"}, "!第2个尺寸含有无效的或代码页 936 无法表示的字符\n"},
+        {{"圆管", "100", "\xff"}, "!第2个尺寸的文本含有无效的 UTF-8 或代码页 936 无法表示的字符\n"},
+        {{"圆管", "100", "😀"}, "!第2个尺寸的文本含有无效的 UTF-8 或代码页 936 无法表示的字符\n"},
     };
     for (const auto& c : cases) {
         const CommandRun r = run(c.args);
@@ -90,6 +90,7 @@ TEST(CustomCommand, WrongUsageExitsWithTwoAndPrintsNothing) {
                                                {"热轧等边角钢"},
                                                {"圆管", "1", "2", "3"},
                                                {"--rad", "0"},
+                                               {"圆管", "100", "-5"},
                                                {"\xff"}}) {
         const CommandRun r = run(args);
         EXPECT_EQ(r.status, 2) << ::testing::PrintToString(args);

@@ -1,0 +1,56 @@
+#include "arguments.h"
+
+namespace engcalc::cli {
+
+std::optional<ParsedArguments> parseArguments(const std::vector<std::string>& args,
+                                              const std::vector<OptionSpec>& specs,
+                                              std::string& error) {
+    ParsedArguments parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--") {
+            parsed.positional.insert(parsed.positional.end(),
+                                     args.begin() + static_cast<long>(i) + 1, args.end());
+            break;
+        }
+        if (arg.size() < 2 || arg[0] != '-') {
+            parsed.positional.push_back(arg);
+            continue;
+        }
+        if (arg[1] != '-') {
+            error =
+                "unknown option " + arg + " (put \"--\" before an argument that begins with \"-\")";
+            return std::nullopt;
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string name =
+            arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+        const OptionSpec* spec = nullptr;
+        for (const OptionSpec& s : specs) {
+            if (s.name == name) {
+                spec = &s;
+            }
+        }
+        if (spec == nullptr) {
+            error = "unknown option --" + name;
+            return std::nullopt;
+        }
+        if (!spec->takesValue) {
+            if (equals != std::string::npos) {
+                error = "option --" + name + " takes no value";
+                return std::nullopt;
+            }
+            parsed.options[name] = "";
+        } else if (equals != std::string::npos) {
+            parsed.options[name] = arg.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+            parsed.options[name] = args[++i];
+        } else {
+            error = "option --" + name + " needs a value";
+            return std::nullopt;
+        }
+    }
+    return parsed;
+}
+
+} // namespace engcalc::cli

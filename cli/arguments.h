@@ -1,0 +1,36 @@
+#pragma once
+// Command-line options shared by the subcommands: "--name VALUE" or "--name=VALUE" (a value
+// may begin with "-"), flags "--name", and "--" ending the options.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engcalc::cli {
+
+struct OptionSpec {
+    std::string name; // without the leading "--"
+    bool takesValue;
+};
+
+struct ParsedArguments {
+    std::map<std::string, std::string> options; // a flag maps to the empty text
+    std::vector<std::string> positional;
+
+    bool has(const std::string& name) const { return options.count(name) != 0; }
+    std::string value(const std::string& name) const {
+        const auto it = options.find(name);
+        return it == options.end() ? std::string() : it->second;
+    }
+};
+
+// The options and the other arguments, or nothing with `error` set for an unknown option, a
+// missing value or a value given to a flag. An argument that begins with "-" (other than "-"
+// itself) is an option until "--"; after "--" every argument is positional. The last of
+// repeated options wins.
+std::optional<ParsedArguments> parseArguments(const std::vector<std::string>& args,
+                                              const std::vector<OptionSpec>& specs,
+                                              std::string& error);
+
+} // namespace engcalc::cli

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "arguments.h"
+#include "eval_command.h"
+
+namespace engcalc::cli {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome eval(const std::vector<std::string>& args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = runEvalCommand(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(EvalCommand, PrintsOneLinePerExpressionOverOneState) {
+    const struct {
+        std::vector<std::string> args;
+        const char* out;
+        int status;
+    } cases[] = {
+        {{"1+2", "2x"}, "3\nE：变量x未赋值\n", 1},
+        {{"--x", "-1.5", "2x"}, "-3\n", 0},
+        {{"--x=-1.5", "2x"}, "-3\n", 0},
+        {{"--x", "", "x"}, "E：变量x未赋值\n", 1},
+        {{"--y=4", "--", "-y", "--x"}, "-4\nE：变量x未赋值\n", 1}, // an expression "--x"
+        {{"--sci", "12345.678"}, "1.2346E4\n", 0},
+        {{"--rad", "asin(1)"}, "1.5707963267949\n", 0},
+        {{"--tsv", "1+2", "1/0"}, "3\t1+2=3\nE：除数不能为0\t\n", 1},
+        {{"", "1"}, "\n1\n", 0},
+        {{"1E308*10", "5"}, "!浮点运算溢出\n5\n", 1},
+        {{"--x", "5 5", "x"}, "!“5 5”不是有效的数值\n", 1},
+        {{"--x", "1x", "1"}, "E：自定义变量无效\n", 1},
+        {{"\xFF"}, "!表达式含有无效的 UTF-8 或代码页 936 无法表示的字符\n", 1},
+        {{"--y", "\xF0\x9F\x98\x80", "1"},
+         "!变量y的文本含有无效的 UTF-8 或代码页 936 无法表示的字符\n",
+         1},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = eval(c.args);
+        EXPECT_EQ(r.out, c.out) << c.args.back();
+        EXPECT_EQ(r.status, c.status) << c.args.back();
+        EXPECT_EQ(r.err, "") << c.args.back();
+    }
+}
+
+TEST(EvalCommand, ReadsStandardInputWithoutExpressions) {
+    const Outcome r = eval({"--tsv"}, "1+1\r\n\nsin(30)\n2*()");
+    EXPECT_EQ(r.out, "2\t1+1=2\n\n0.5\tsin(30)=0.5\nE：空括号\t\n");
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST(EvalCommand, WrongUsageExitsWithTwoAndTheUsage) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--x"}, {"--z", "1"}, {"--rad=1"}, {"-3"}}) {
+        const Outcome r = eval(args);
+        EXPECT_EQ(r.status, 2) << args[0];
+        EXPECT_EQ(r.out, "") << args[0];
+        EXPECT_NE(r.err.find("usage: engcalc-cli eval"), std::string::npos) << args[0];
+    }
+}
+
+TEST(ParseArguments, SeparatesOptionsValuesAndPositionals) {
+    std::string error;
+    const auto parsed = parseArguments({"a", "--v", "-1", "--f", "--v=--2", "--", "--f", "-"},
+                                       {{"v", true}, {"f", false}}, error);
+    ASSERT_TRUE(parsed.has_value()) << error;
+    EXPECT_EQ(parsed->value("v"), "--2");
+    EXPECT_TRUE(parsed->has("f"));
+    EXPECT_EQ(parsed->positional, (std::vector<std::string>{"a", "--f", "-"}));
+}
+
+// The built program, as a script runs it.
+Outcome runProgram(const std::string& commandLine, const std::string& input = "") {
+    const std::string command =
+        "printf '" + input + "' | " + ENGCALC_CLI_PATH + " " + commandLine + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    Outcome r{-1, "", ""};
+    if (pipe == nullptr) {
+        return r;
+    }
+    char buffer[256];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        r.out.append(buffer, n);
+    }
+    const int status = pclose(pipe);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+TEST(EngcalcCli, KeepsTheCommandLineContract) {
+    const struct {
+        const char* commandLine;
+        const char* out;
+        int status;
+        const char* input = "";
+    } cases[] = {
+        {"eval '（１＋２）×３' --x=2 x", "9\n2\n", 0},
+        {"eval --sci -- -12345.678", "-1.2346E4\n", 0},
+        {"eval 'sqrt(-4)' 1", "E：负数平方根\n1\n", 1},
+        {"eval < /dev/null", "", 0},
+        {"eval --tsv", "E：变量x未赋值\t\n1\t1=1\n", 1, "x\\n1"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = runProgram(c.commandLine, c.input);
+        EXPECT_EQ(r.out, c.out) << c.commandLine;
+        EXPECT_EQ(r.status, c.status) << c.commandLine;
+    }
+    for (const char* commandLine : {"", "nosuch", "eval --x"}) {
+        const Outcome r = runProgram(commandLine);
+        EXPECT_EQ(r.status, 2) << commandLine;
+        EXPECT_NE(r.out.find("usage"), std::string::npos) << commandLine;
+    }
+}
+
+} // namespace
+} // namespace engcalc::cli

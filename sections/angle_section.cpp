@@ -79,8 +79,12 @@ AngleSection::AngleSection(double longLeg, double shortLeg, double thickness, do
     iv_ = checkedSqrt(Iv / A).value();
 
     const Checked tanA = std::tan(alpha_), sinA = std::sin(alpha_), cosA = std::cos(alpha_);
-    // the farthest point of the short leg's tip rounding, square to the u axis
-    Wu_ = (Iu / (r1 + (b - r1 - X0 - tanA * (Y0 - (d - r1))) * cosA)).value();
+    // The u modulus is taken at the fibre farthest from the u axis. On an unequal-leg angle
+    // that is the short leg's tip rounding; on an equal-leg angle the heel lies farther on the
+    // other side, and dividing by the tip's distance would overstate the modulus by some 15 %.
+    const Checked toe = r1 + (b - r1 - X0 - tanA * (Y0 - (d - r1))) * cosA;
+    const Checked heel = X0 * cosA + Y0 * sinA;
+    Wu_ = (Iu / (heel > toe ? heel : toe)).value();
     // the outer corner at the end of the long leg, square to the v axis
     Wv_ = (Iv / ((B - Y0) / cosA - (tanA * (B - Y0) - X0) * sinA)).value();
 }

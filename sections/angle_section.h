@@ -32,7 +32,7 @@ public:
     double momentV() const { return Iv_; }           // the larger principal moment
     double radiusU() const { return iu_; }
     double radiusV() const { return iv_; }
-    double modulusU() const { return Wu_; }
+    double modulusU() const { return Wu_; } // to the fibre farthest from the u axis
     double modulusV() const { return Wv_; }
 
 private:

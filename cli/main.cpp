@@ -7,6 +7,7 @@
 
 #include "custom_command.h"
 #include "eval_command.h"
+#include "section_command.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ struct Subcommand {
 const Subcommand K_subcommands[] = {
     {"eval", engcalc::cli::runEvalCommand, engcalc::cli::K_eval_usage},
     {"custom", engcalc::runCustomCommand, engcalc::K_custom_usage},
+    {"section", engcalc::runSectionCommand, engcalc::K_section_usage},
 };
 
 int usage(std::ostream& err) {

@@ -3,22 +3,25 @@
 #include <exception>
 #include <optional>
 
+#include "arguments.h"
 #include "codec.h"
 #include "rolled_steel_properties.h"
 #include "section_table.h"
 #include "size_names.h"
 
 namespace engcalc {
+
+const char* const K_section_usage =
+    "engcalc-cli section FAMILY [SIZE] [--rad]\n"
+    "    FAMILY: 热轧不等边角钢, 热轧等边角钢, 槽钢, 工字钢, H型钢, or its index 1-5.\n"
+    "    Without SIZE: the size names, one per line. SIZE: a listed name or its 0-based\n"
+    "    index; prints the property list as the dialog lists it. --rad: the principal-axis\n"
+    "    angle of angles in radians (degrees without it).\n";
+
 namespace {
 
-constexpr const char* K_usage =
-    "usage: engcalc-cli section FAMILY [SIZE] [--rad]\n"
-    "  FAMILY  热轧不等边角钢, 热轧等边角钢, 槽钢, 工字钢, H型钢, or its index 1-5\n"
-    "  SIZE    a size name as listed without SIZE, or its 0-based index\n"
-    "  --rad   the principal-axis angle of angles in radians (default degrees)\n";
-
 int usageError(std::ostream& err, const std::string& message) {
-    err << "engcalc-cli section: " << message << "\n" << K_usage;
+    err << "engcalc-cli: " << message << "\nusage: " << K_section_usage;
     return 2;
 }
 
@@ -78,20 +81,14 @@ std::optional<std::size_t> sizeOf(const std::string& utf8, const std::vector<Tex
 } // namespace
 
 int runSectionCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> operands;
-    int flagRad = 0;
-    bool optionsEnded = false;
-    for (const std::string& arg : args) {
-        if (!optionsEnded && arg == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && arg == "--rad") {
-            flagRad = 1;
-        } else if (!optionsEnded && arg.starts_with("--")) {
-            return usageError(err, "unknown option " + arg);
-        } else {
-            operands.push_back(arg);
-        }
+    std::string error;
+    const std::optional<cli::ParsedArguments> parsed =
+        cli::parseArguments(args, {{"rad", false}}, error);
+    if (!parsed) {
+        return usageError(err, error);
     }
+    const std::vector<std::string>& operands = parsed->positional;
+    const int flagRad = parsed->has("rad") ? 1 : 0;
     if (operands.empty()) {
         return usageError(err, "FAMILY is missing");
     }

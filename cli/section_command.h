@@ -8,9 +8,12 @@
 
 namespace engcalc {
 
+extern const char* const K_section_usage;
+
 // `args` are the arguments after "section", in UTF-8. FAMILY is an item text of the section
 // type list ("热轧等边角钢") or its index 1-5; SIZE a listed size name or its 0-based index;
-// --rad gives the principal-axis angle in radians. Writes UTF-8 lines to `out`.
+// --rad gives the principal-axis angle in radians; an operand that begins with "-" follows
+// "--". Writes UTF-8 lines to `out`.
 // Returns 0 for a list, 1 when the computation fails (a line "!" and the message), 2 for wrong
 // usage (a message and the usage on `err`).
 int runSectionCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -111,13 +111,20 @@ TEST(EngcalcCli, KeepsTheCommandLineContract) {
         {"eval 'sqrt(-4)' 1", "E：负数平方根\n1\n", 1},
         {"eval < /dev/null", "", 0},
         {"eval --tsv", "E：变量x未赋值\t\n1\t1=1\n", 1, "x\\n1"},
+        {"section 工字钢 'I100_100×68×4.5'",
+         "  截面积_(mm^2)：1.4333014E+03\n\n 表面积_(m^2/m)：4.3227176E-01\n\n"
+         "理论重量_(kg/m)：1.1251416E+01\n\n      Ix_(mm^4)：2.4508380E+06\n\n"
+         "      Iy_(mm^4)：3.2777345E+05\n\n      Wx_(mm^3)：4.9016761E+04\n\n"
+         "      Wy_(mm^3)：9.6403955E+03\n\n        ix_(mm)：4.1351241E+01\n\n"
+         "        iy_(mm)：1.5122309E+01\n",
+         0},
     };
     for (const auto& c : cases) {
         const Outcome r = runProgram(c.commandLine, c.input);
         EXPECT_EQ(r.out, c.out) << c.commandLine;
         EXPECT_EQ(r.status, c.status) << c.commandLine;
     }
-    for (const char* commandLine : {"", "nosuch", "eval --x"}) {
+    for (const char* commandLine : {"", "nosuch", "eval --x", "section", "section 槽钢 41"}) {
         const Outcome r = runProgram(commandLine);
         EXPECT_EQ(r.status, 2) << commandLine;
         EXPECT_NE(r.out.find("usage"), std::string::npos) << commandLine;

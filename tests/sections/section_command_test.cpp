@@ -91,12 +91,13 @@ TEST(SectionCommand, WrongUsageExitsWithTwoAndShowsTheUsage) {
         {{"自定义截面"}, "custom"},
         {{"\xff\xfe"}, "unknown FAMILY"},
         {{"3", "41"}, "unknown SIZE"},
-        {{"3", "-1"}, "unknown SIZE"},
+        {{"3", "-1"}, "unknown option -1"},
+        {{"3", "--", "-1"}, "unknown SIZE -1"},
         {{"3", "L2_20×3"}, "unknown SIZE"},
         {{"3", ""}, "unknown SIZE"},
         {{"3", "0", "1"}, "too many arguments"},
         {{"3", "--deg"}, "unknown option --deg"},
-        {{"3", "--rad=1"}, "unknown option"},
+        {{"3", "--rad=1"}, "takes no value"},
         {{"--", "--rad"}, "unknown FAMILY --rad"},
     };
     for (const Case& c : cases) {
@@ -104,7 +105,7 @@ TEST(SectionCommand, WrongUsageExitsWithTwoAndShowsTheUsage) {
         EXPECT_EQ(r.status, 2) << c.says;
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find("usage: engcalc-cli section FAMILY [SIZE] [--rad]"),
+        EXPECT_NE(r.err.find("usage: engcalc-cli section FAMILY [SIZE] [--rad]\n"),
                   std::string::npos);
     }
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "byte_set.h"
 #include "codec.h"
 #include "number_text.h"
 #include "operators.h"
@@ -22,26 +23,14 @@ const Messages& messages() {
     return m;
 }
 
-constexpr std::string_view K_delimiters = "+-*/^E~()#";
+constexpr ByteSet K_delimiters("+-*/^E~()#");
 
-// Removes every `sign` that follows `after`, also when removing one brings `after` next to
-// the following sign.
-Text dropSignsAfter(const Text& t, char after, char sign) {
-    Text out;
-    out.reserve(t.size());
-    for (char c : t) {
-        if (c == sign && !out.empty() && out.back() == after) {
-            continue;
-        }
-        out += c;
-    }
-    return out;
-}
-
-// A minus is unary at the start, after "(" and after "E"; a plus there is dropped.
+// A minus is unary at the start, after "(" and after "E"; a plus there is dropped, also when
+// dropping one brings the "E" or "(" next to another plus.
 Text rewriteSigns(std::string_view expression) {
-    Text t(expression);
-    t += '#';
+    Text t;
+    t.reserve(expression.size() + 1);
+    t.append(expression).append("#");
     for (std::size_t i = 0; i + 2 < t.size(); ++i) {
         if (t.compare(i, 3, "DEG") == 0) {
             t[i + 1] = 'G';
@@ -56,10 +45,23 @@ Text rewriteSigns(std::string_view expression) {
             t[i] = '~';
         }
     }
-    if (t.front() == '+') {
-        t.erase(0, 1);
+    const std::size_t first = t.front() == '+' ? 1 : 0;
+    // Every "E+" goes first, then every "(+" of what is left: two filters in a row.
+    char lastAfterE = 0;  // the last byte the "E+" rule kept
+    std::size_t kept = 0; // bytes both rules kept, compacted to the front
+    for (std::size_t i = first; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '+' && lastAfterE == 'E') {
+            continue;
+        }
+        lastAfterE = c;
+        if (c == '+' && kept > 0 && t[kept - 1] == '(') {
+            continue;
+        }
+        t[kept++] = c;
     }
-    return dropSignsAfter(dropSignsAfter(t, 'E', '+'), '(', '+');
+    t.resize(kept);
+    return t;
 }
 
 // What waits on the operator stack: a bracket barrier or an operation.
@@ -135,7 +137,7 @@ void EvaluateExpression(std::string_view expression, const CalculatorState& stat
     std::size_t tokenStart = 0;
     for (std::size_t i = 0; i < w.size(); ++i) {
         const char c = w[i];
-        if (K_delimiters.find(c) == std::string_view::npos) {
+        if (!K_delimiters.contains(c)) {
             continue;
         }
         const std::string_view token = std::string_view(w).substr(tokenStart, i - tokenStart);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "byte_set.h"
 #include "char_units.h"
 #include "codec.h"
 
@@ -30,108 +31,72 @@ const std::array<char, 65536>& fullWidthTable() {
     return table;
 }
 
-bool isNumberByte(char c) {
-    return (c >= '0' && c <= '9') || c == '.';
-}
-
-bool isFactorStart(char c) {
-    return std::string_view("XYP(ASCTDRL").find(c) != std::string_view::npos;
-}
+constexpr ByteSet K_number_bytes("0.123456789");
+constexpr ByteSet K_factor_starts("XYP(ASCTDRL");
+constexpr ByteSet K_factors_before_numbers("XYP)");
 
 // Upper-cases the ASCII letters, the full-width Latin letters and the Greek letters, so that
 // «ｓｉｎ» and «π» reach the full-width mapping as «ＳＩＮ» and «Π».
-void upperCase(Text& t) {
-    for (std::size_t i = 0; i < t.size(); i += unitLength(t, i)) {
-        const auto lead = static_cast<unsigned char>(t[i]);
+void upperCase(unsigned char& lead, unsigned char* trail) {
+    if (trail == nullptr) {
         if (lead >= 'a' && lead <= 'z') {
-            t[i] = static_cast<char>(lead - 'a' + 'A');
-        } else if (unitLength(t, i) == 2) {
-            const auto trail = static_cast<unsigned char>(t[i + 1]);
-            if (lead == 0xA3 && trail >= 0xE1 && trail <= 0xFA) {
-                t[i + 1] = static_cast<char>(trail - 0x20);
-            } else if (lead == 0xA6 && trail >= 0xC1 && trail <= 0xD8) {
-                t[i + 1] = static_cast<char>(trail - 0x20);
-            }
+            lead = static_cast<unsigned char>(lead - 'a' + 'A');
         }
+    } else if ((lead == 0xA3 && *trail >= 0xE1 && *trail <= 0xFA) ||
+               (lead == 0xA6 && *trail >= 0xC1 && *trail <= 0xD8)) {
+        *trail = static_cast<unsigned char>(*trail - 0x20);
     }
-}
-
-// One left-to-right pass that writes each unit through `keep`; `keep` appends what stays.
-template <typename Keep> Text rewriteUnits(const Text& t, Keep keep) {
-    Text out;
-    out.reserve(t.size());
-    for (std::size_t i = 0; i < t.size();) {
-        const std::size_t n = unitLength(t, i);
-        keep(out, std::string_view(t).substr(i, n));
-        i += n;
-    }
-    return out;
 }
 
 } // namespace
 
 void NormalizeExpression(Text& expression) {
-    Text t = expression;
-    upperCase(t);
-
+    // The steps run as one pipeline over the characters: each step is a left-to-right filter
+    // that looks only at what the steps before it let through, so feeding every character
+    // through all of them in turn gives the same text as running the steps one after the
+    // other, each until no occurrence is left.
     const auto& table = fullWidthTable();
-    t = rewriteUnits(t, [&](Text& out, std::string_view u) {
-        const char ascii = u.size() == 2 ? table[pairCode(static_cast<unsigned char>(u[0]),
-                                                          static_cast<unsigned char>(u[1]))]
-                                         : 0;
-        if (ascii != 0) {
-            out += ascii;
-        } else {
-            out += u;
-        }
-    });
-
-    t = rewriteUnits(t, [](Text& out, std::string_view u) {
-        if (u != "\xA1\xA1") {
-            out += u;
-        }
-    });
-
-    // Removing the "I" of "PI" may bring the "P" next to another "I": «PII» is «P» too.
-    bool afterP = false;
-    t = rewriteUnits(t, [&](Text& out, std::string_view u) {
-        if (afterP && u == "I") {
-            return;
-        }
-        afterP = u == "P";
-        out += u;
-    });
-
-    t = rewriteUnits(t, [](Text& out, std::string_view u) {
-        if (u != " ") {
-            out += u;
-        }
-    });
-    t = rewriteUnits(t, [](Text& out, std::string_view u) {
-        if (u != ",") {
-            out += u;
-        }
-    });
-
-    // A product written by juxtaposition: a number, a variable, pi or ")" directly before a
-    // factor (and, after anything but a number, before a number too).
-    char previous = 0;
-    t = rewriteUnits(t, [&](Text& out, std::string_view u) {
-        const char c = u.size() == 1 ? u[0] : 0;
-        if (c != 0 && previous != 0) {
-            const bool afterNumber = isNumberByte(previous) && isFactorStart(c);
-            const bool afterFactor =
-                std::string_view("XYP)").find(previous) != std::string_view::npos &&
-                (isFactorStart(c) || isNumberByte(c));
-            if (afterNumber || afterFactor) {
-                out += '*';
+    Text out;
+    out.reserve(expression.size() + expression.size() / 2);
+    bool afterP = false; // the last character after the full-width blanks went was "P"
+    char previous = 0;   // the last character written, 0 for a two-byte one
+    for (std::size_t i = 0; i < expression.size();) {
+        const std::size_t n = unitLength(expression, i);
+        unsigned char unit[2] = {static_cast<unsigned char>(expression[i]),
+                                 n == 2 ? static_cast<unsigned char>(expression[i + 1])
+                                        : static_cast<unsigned char>(0)};
+        i += n;
+        upperCase(unit[0], n == 2 ? &unit[1] : nullptr);
+        std::size_t length = n;
+        if (n == 2) {
+            if (const char ascii = table[pairCode(unit[0], unit[1])]; ascii != 0) {
+                unit[0] = static_cast<unsigned char>(ascii);
+                length = 1;
+            } else if (unit[0] == 0xA1 && unit[1] == 0xA1) {
+                continue; // the full-width blank
             }
         }
+        const char c = length == 1 ? static_cast<char>(unit[0]) : 0;
+        // "PI" is pi; dropping its "I" may bring the "P" next to another "I".
+        if (afterP && c == 'I') {
+            continue;
+        }
+        afterP = c == 'P';
+        if (c == ' ' || c == ',') {
+            continue;
+        }
+        // A product by juxtaposition: a number before a factor; a variable, pi or ")" before
+        // a factor or a number.
+        if (c != 0 && previous != 0 &&
+            ((K_number_bytes.contains(previous) && K_factor_starts.contains(c)) ||
+             (K_factors_before_numbers.contains(previous) &&
+              (K_factor_starts.contains(c) || K_number_bytes.contains(c))))) {
+            out += '*';
+        }
         previous = c;
-        out += u;
-    });
-
-    expression = std::move(t);
+        out.append(reinterpret_cast<const char*>(unit), length);
+    }
+    expression = std::move(out);
 }
 
 } // namespace engcalc

@@ -16,7 +16,9 @@ bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 [[noreturn]] void conversionFailed(std::string_view text, const char* why) {
     throw ConversionError("“" + toUtf8(text) + "”" + why);
@@ -57,8 +59,8 @@ long decimalMagnitude(std::string_view number) {
     const std::string_view mantissa = number.substr(0, e);
     const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
     const std::size_t lead = mantissa.find_first_of("123456789");
-    long magnitude = lead < point ? static_cast<long>(point - lead - 1)
-                                  : -static_cast<long>(lead - point);
+    long magnitude =
+        lead < point ? static_cast<long>(point - lead - 1) : -static_cast<long>(lead - point);
     long power = 0;
     bool negativePower = false;
     for (std::size_t i = e + 1; i < number.size(); ++i) {

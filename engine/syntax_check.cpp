@@ -1,17 +1,18 @@
 #include "syntax_check.h"
 
+#include "byte_set.h"
 #include "char_units.h"
 #include "codec.h"
 
 namespace engcalc {
 namespace {
 
-constexpr std::string_view K_structural_bytes = "-*+/^0.123456789#";
+constexpr ByteSet K_structural_bytes("-*+/^0.123456789#");
 constexpr std::string_view K_name_list =
     "-SIN-COS-TAN-ASIN-ACOS-ATAN-DEG-RAD-LG-LN-SQRT-DEG-RAD-X-Y-P-E-";
-constexpr std::string_view K_number_bytes = "0.123456789";
-constexpr std::string_view K_operators = "-+*^/";
-constexpr std::string_view K_light_bytes = "~0.123456789#";
+constexpr ByteSet K_number_bytes("0.123456789");
+constexpr ByteSet K_operators("-+*^/");
+constexpr ByteSet K_light_bytes("~0.123456789#");
 constexpr std::string_view K_function_list =
     "SIN COS TAN ASIN ACOS ATAN DEG RAD LG LN SQRT DEG RAD";
 
@@ -40,9 +41,6 @@ const Messages& messages() {
     return m;
 }
 
-bool in(std::string_view set, char c) {
-    return set.find(c) != std::string_view::npos;
-}
 bool has(std::string_view s, std::string_view part) {
     return s.find(part) != std::string_view::npos;
 }
@@ -72,7 +70,7 @@ bool checkNames(std::string_view content, Text& Str_ans) {
     bool inRun = false;
     for (std::size_t i = 0; i < content.size();) {
         const std::size_t n = unitLength(content, i);
-        const bool structural = n == 1 && in(K_structural_bytes, content[i]);
+        const bool structural = n == 1 && K_structural_bytes.contains(content[i]);
         if (structural && inRun) {
             const std::string_view run = content.substr(start, i - start);
             if (!isExactName(run)) {
@@ -95,13 +93,13 @@ bool checkNames(std::string_view content, Text& Str_ans) {
 bool checkNumbers(std::string_view content, Text& Str_ans) {
     std::size_t i = 0;
     while (i < content.size()) {
-        if (!in(K_number_bytes, content[i])) {
+        if (!K_number_bytes.contains(content[i])) {
             ++i;
             continue;
         }
         const std::size_t start = i;
         int points = 0;
-        while (i < content.size() && in(K_number_bytes, content[i])) {
+        while (i < content.size() && K_number_bytes.contains(content[i])) {
             points += content[i] == '.';
             ++i;
         }
@@ -115,24 +113,22 @@ bool checkNumbers(std::string_view content, Text& Str_ans) {
 // Stage 5, in place: "E-" becomes "E~", then every "E+" becomes "E" (removing a "+" may bring
 // the "E" next to another "+").
 void rewriteExponentSigns(Text& content) {
-    for (std::size_t i = 1; i < content.size(); ++i) {
-        if (content[i] == '-' && content[i - 1] == 'E') {
-            content[i] = '~';
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        char c = content[i];
+        if (c == '-' && i > 0 && content[i - 1] == 'E') {
+            c = '~';
         }
-    }
-    Text out;
-    out.reserve(content.size());
-    for (char c : content) {
-        if (c == '+' && !out.empty() && out.back() == 'E') {
+        if (c == '+' && kept > 0 && content[kept - 1] == 'E') {
             continue;
         }
-        out += c;
+        content[kept++] = c;
     }
-    content = std::move(out);
+    content.resize(kept);
 }
 
 bool isHeavy(char c) {
-    return !in(K_light_bytes, c);
+    return !K_light_bytes.contains(c);
 }
 
 // Stage 6: one operand between two operators.
@@ -212,7 +208,7 @@ bool CheckSyntax(std::string_view text, Text& Str_ans) {
     }
 
     Text content(group);
-    if (!content.empty() && in(K_operators, content.front())) {
+    if (!content.empty() && K_operators.contains(content.front())) {
         switch (content.front()) {
         case '-':
             content.front() = '~';
@@ -227,7 +223,7 @@ bool CheckSyntax(std::string_view text, Text& Str_ans) {
             return fail(Str_ans, m.missingOperand);
         }
     }
-    if (!content.empty() && in(K_operators, content.back())) {
+    if (!content.empty() && K_operators.contains(content.back())) {
         return fail(Str_ans, m.missingLastOperand);
     }
     if (!content.empty() && content.back() == '~') {
@@ -243,7 +239,7 @@ bool CheckSyntax(std::string_view text, Text& Str_ans) {
     content += '+';
     std::size_t start = 0;
     for (std::size_t i = 0; i < content.size(); ++i) {
-        if (in(K_operators, content[i])) {
+        if (K_operators.contains(content[i])) {
             if (!checkOperand(std::string_view(content).substr(start, i - start), Str_ans)) {
                 return false;
             }

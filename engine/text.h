@@ -58,6 +58,8 @@ using TextArray = CheckedArray<Text>;
 // The error-text mark "E：" (E and the full-width colon).
 inline constexpr const char* K_error_mark = "E\xA3\xBA";
 
-inline bool isErrorText(const Text& t) { return t.compare(0, 3, K_error_mark) == 0; }
+inline bool isErrorText(const Text& t) {
+    return t.compare(0, 3, K_error_mark) == 0;
+}
 
 } // namespace engcalc

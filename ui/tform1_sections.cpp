@@ -1,8 +1,38 @@
+#include <QComboBox>
+#include <QPushButton>
+
+#include "qt_text.h"
+#include "section_dialog_rules.h"
 #include "tform1.h"
+#include "tform3.h"
 
 // The section panel's handlers: a new family refills the size list and the working table, and
-// the define/view button prepares the section data dialog. The section dialog fills them.
+// the define/view button prepares the section data dialog.
 
-void TForm1::CB_typeChange() {}
+void TForm1::CB_typeChange() {
+    const int family = CB_type->currentIndex();
+    B_def->setText(engcalc::toQString(engcalc::DefineButtonCaption(family)));
+    CB_spec->clear();
+    sectionTable_.CopyCatalog(family);
+    QStringList items;
+    for (const engcalc::Text& item : engcalc::SizeListItems(family)) {
+        items.append(engcalc::toQString(item));
+    }
+    CB_spec->addItems(items);
+    CB_spec->setCurrentIndex(0);
+}
 
-void TForm1::B_defClick() {}
+void TForm1::B_defClick() {
+    if (!Form3) {
+        return;
+    }
+    const int type = CB_type->currentIndex();
+    const int spec = CB_spec->currentIndex();
+    // The row numbered by the size's item index; the custom type reads none.
+    engcalc::SectionRowValues row{};
+    if (type != engcalc::K_family_custom && spec >= 0 &&
+        static_cast<std::size_t>(spec) < sectionTable_.rows.size()) {
+        row = sectionTable_.rows[static_cast<std::size_t>(spec)];
+    }
+    Form3->PrepareSectionDialog(type, spec, row, state_.Flag_rad);
+}

@@ -1,7 +1,303 @@
 #include "tform3.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+#include "custom_section.h"
+#include "error_report.h"
+#include "fonts.h"
+#include "property_row.h"
+#include "qt_text.h"
+#include "rolled_steel_properties.h"
+#include "section_diagram.h"
+#include "section_dialog_rules.h"
+#include "tform1.h"
+
 TForm3* Form3 = nullptr;
 
+// The diagrams live in this static library; nothing else refers to them, so they are pulled in
+// by name.
+static void initDiagramResources() {
+    Q_INIT_RESOURCE(diagrams);
+}
+
+using namespace engcalc;
+
+namespace {
+
+constexpr int K_line_height = 16;
+
+// Lines of the property list are 16 pixels high, as in the fixed-pitch layout.
+class FixedLineHeight : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), K_line_height};
+    }
+};
+
+struct Place {
+    int left, top, width, height;
+};
+
+constexpr Place K_form_client{337, 182, 648, 248};
+constexpr Place K_diagram_place{0, 0, 248, 248};
+constexpr std::array<Place, 7> K_label_places{{{256, 2, 24, 16},
+                                               {256, 33, 32, 16},
+                                               {256, 64, 32, 16},
+                                               {256, 95, 32, 16},
+                                               {256, 126, 32, 16},
+                                               {256, 157, 32, 16},
+                                               {256, 188, 32, 16}}};
+constexpr std::array<Place, 7> K_edit_places{{{292, 0, 72, 24},
+                                              {292, 30, 72, 24},
+                                              {292, 61, 72, 24},
+                                              {292, 92, 72, 24},
+                                              {292, 123, 72, 24},
+                                              {292, 154, 72, 24},
+                                              {292, 185, 72, 24}}};
+constexpr Place K_list_place{374, 0, 274, 209};
+constexpr Place K_calc_place{284, 217, 75, 25};
+constexpr Place K_ins_place{464, 217, 105, 25};
+constexpr Place K_close_place{584, 217, 57, 25};
+
+void place(QWidget* w, const Place& p) {
+    w->setGeometry(p.left, p.top, p.width, p.height);
+}
+
+// A caption label grows or shrinks to its text, keeping its place and its height.
+void setCaption(QLabel* label, const Text& caption) {
+    const QString s = toQString(caption);
+    label->setText(s);
+    label->resize(label->fontMetrics().horizontalAdvance(s), label->height());
+}
+
+} // namespace
+
 TForm3::TForm3(QWidget* parent) : QWidget(parent) {
-    setObjectName("Form3");
+    initDiagramResources();
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("型材截面数据"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, QColor(240, 240, 240)); // the button face colour
+    setPalette(face);
+    setAutoFillBackground(true);
+    setFont(pixelFont(K_new_song, 16));
+    move(K_form_client.left, K_form_client.top);
+    setFixedSize(K_form_client.width, K_form_client.height);
+    createControls();
+    createConnections();
+    setTabOrder();
+}
+
+void TForm3::createControls() {
+    SectionDiagram** diagramMembers[] = {&I_section1, &I_section2,  &I_section3,   &I_section4,
+                                         &I_section5, &I_usr_cir,   &I_usr_rect,   &I_usr_itype,
+                                         &I_usr_chan, &I_usr_ttype, &I_usr_rttype, &I_usr_cutype};
+    const std::vector<std::string>& names = DiagramNames();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        auto* diagram = new SectionDiagram(QString::fromStdString(names[i]), this);
+        place(diagram, K_diagram_place);
+        *diagramMembers[i] = diagram;
+    }
+
+    QLabel** labelMembers[] = {&L_para1, &L_para2, &L_para3, &L_para4,
+                               &L_para5, &L_para6, &L_para7};
+    QLineEdit** editMembers[] = {&E_para1, &E_para2, &E_para3, &E_para4,
+                                 &E_para5, &E_para6, &E_para7};
+    for (int i = 0; i < 7; ++i) {
+        const QString n = QString::number(i + 1);
+        auto* label =
+            new QLabel(i == 0 ? QStringLiteral(" H:") : QStringLiteral("d%1：").arg(n), this);
+        label->setObjectName(QStringLiteral("L_para") + n);
+        place(label, K_label_places[static_cast<std::size_t>(i)]);
+        *labelMembers[i] = label;
+
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("E_para") + n);
+        edit->setMaxLength(K_edit_max_length);
+        edit->setValidator(new Cp936Validator(edit));
+        place(edit, K_edit_places[static_cast<std::size_t>(i)]);
+        *editMembers[i] = edit;
+    }
+
+    LB_dat = new QListWidget(this);
+    LB_dat->setObjectName(QStringLiteral("LB_dat"));
+    LB_dat->setSelectionMode(QAbstractItemView::SingleSelection);
+    LB_dat->setUniformItemSizes(true);
+    LB_dat->setItemDelegate(new FixedLineHeight(LB_dat));
+    place(LB_dat, K_list_place);
+
+    const auto button = [this](const char* name, const QString& caption, const Place& p) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        place(b, p);
+        return b;
+    };
+    B_calc = button("B_calc", QStringLiteral("计算"), K_calc_place);
+    B_ins = button("B_ins", QStringLiteral("插入到表达式"), K_ins_place);
+    B_close = button("B_close", QStringLiteral("关闭"), K_close_place);
+}
+
+void TForm3::createConnections() {
+    connect(LB_dat, &QListWidget::itemSelectionChanged, this, guarded(this, &TForm3::LB_datClick));
+    connect(B_ins, &QPushButton::clicked, this, guarded(this, &TForm3::B_insClick));
+    connect(B_close, &QPushButton::clicked, this, guarded(this, &TForm3::B_closeClick));
+    connect(B_calc, &QPushButton::clicked, this, guarded(this, &TForm3::B_calcClick));
+}
+
+void TForm3::setTabOrder() {
+    const std::vector<QWidget*> order = {LB_dat,  B_close, B_ins,   E_para1, E_para2, E_para3,
+                                         E_para4, E_para5, E_para6, B_calc,  E_para7};
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        QWidget::setTabOrder(order[i], order[i + 1]);
+    }
+}
+
+std::array<QLabel*, 7> TForm3::labels() const {
+    return {L_para1, L_para2, L_para3, L_para4, L_para5, L_para6, L_para7};
+}
+
+std::array<QLineEdit*, 7> TForm3::edits() const {
+    return {E_para1, E_para2, E_para3, E_para4, E_para5, E_para6, E_para7};
+}
+
+std::array<SectionDiagram*, 12> TForm3::diagrams() const {
+    return {I_section1, I_section2,  I_section3, I_section4,  I_section5,   I_usr_cir,
+            I_usr_rect, I_usr_itype, I_usr_chan, I_usr_ttype, I_usr_rttype, I_usr_cutype};
+}
+
+void TForm3::resetSection() {
+    for (std::size_t i = 2; i < 7; ++i) {
+        labels()[i]->hide();
+    }
+    for (std::size_t i = 2; i < 7; ++i) {
+        edits()[i]->hide();
+    }
+    for (SectionDiagram* diagram : diagrams()) {
+        diagram->hide();
+    }
+    E_para1->clear();
+    E_para2->clear();
+    setListLines({});
+    B_calc->setEnabled(false);
+    B_ins->setEnabled(false);
+}
+
+void TForm3::showFields(const std::vector<Text>& captions, const std::vector<Text>& texts) {
+    const std::size_t n = std::min<std::size_t>(captions.size(), 7);
+    for (std::size_t i = 0; i < n; ++i) {
+        setCaption(labels()[i], captions[i]);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        labels()[i]->show();
+        edits()[i]->show();
+        edits()[i]->setText(i < texts.size() ? toQString(texts[i]) : QString());
+    }
+}
+
+void TForm3::showDiagram(const std::string& name) {
+    for (SectionDiagram* diagram : diagrams()) {
+        if (diagram->objectName().toStdString() == name) {
+            diagram->show();
+        }
+    }
+}
+
+void TForm3::setListLines(const std::vector<Text>& lines) {
+    const QSignalBlocker quiet(LB_dat);
+    LB_dat->clear();
+    for (const Text& line : lines) {
+        LB_dat->addItem(toQString(line));
+    }
+}
+
+std::vector<Text> TForm3::listLines() const {
+    std::vector<Text> lines;
+    for (int i = 0; i < LB_dat->count(); ++i) {
+        lines.push_back(toTextLossy(LB_dat->item(i)->text()));
+    }
+    return lines;
+}
+
+void TForm3::PrepareSectionDialog(int typeIndex, int specIndex, const SectionRowValues& row,
+                                  int flagRad) {
+    resetSection();
+    if (typeIndex == K_family_custom) {
+        PrepareCustomShape(specIndex);
+    } else if (const auto fields = RolledDimensionFields(typeIndex, row)) {
+        showFields(fields->labels, fields->texts);
+        showDiagram(*RolledDiagramName(typeIndex));
+        setListLines(PropertyLines(RolledSteelProperties(typeIndex, row, flagRad)));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm3::PrepareCustomShape(int shape) {
+    B_calc->setEnabled(true);
+    const auto fields = CustomDimensionFields(shape);
+    if (!fields) {
+        return;
+    }
+    showFields(fields->labels, fields->texts);
+    showDiagram(*CustomDiagramName(shape));
+}
+
+void TForm3::LB_datClick() {
+    const QListWidgetItem* line = LB_dat->currentItem();
+    B_ins->setEnabled(line && line->isSelected() && IsInsertableLine(toTextLossy(line->text())));
+}
+
+void TForm3::B_insClick() {
+    const QListWidgetItem* line = LB_dat->currentItem();
+    if (!Form1 || !line || !line->isSelected()) {
+        return;
+    }
+    const std::optional<Text> value = InsertionValue(toTextLossy(line->text()));
+    if (!value) {
+        return;
+    }
+    QLineEdit& expression = *Form1->Edit_exp;
+    const QString text = expression.text();
+    const int caret =
+        expression.hasSelectedText() ? expression.selectionStart() : expression.cursorPosition();
+    const QString result =
+        toQString(InsertAtByte(toTextLossy(text), byteOffset(text, caret), *value));
+    // An edit cuts what exceeds its length; the expression is left whole instead.
+    if (result.size() > expression.maxLength()) {
+        return;
+    }
+    expression.setText(result);
+}
+
+void TForm3::B_closeClick() {
+    setListLines({});
+    close();
+}
+
+void TForm3::B_calcClick() {
+    if (!Form1) {
+        return;
+    }
+    std::array<Text, 7> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = toTextLossy(edits()[i]->text());
+    }
+    const std::optional<std::vector<Text>> lines = CalculateCustomSection(
+        Form1->CB_type->currentIndex(), Form1->CB_spec->currentIndex(), texts);
+    if (lines) {
+        setListLines(*lines);
+    }
 }

@@ -1,12 +1,82 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
+#include <vector>
 
-// The section data dialog: a section's diagram, its dimensions and its property list.
+#include "catalogs.h"
+#include "text.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace engcalc {
+class SectionDiagram;
+} // namespace engcalc
+
+// The section data dialog: a section's diagram, its dimensions and its property list. Built
+// once, hidden; the main window's define/view button prepares it anew each time.
 class TForm3 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);
+
+    // The twelve diagrams, all on the same spot; one is visible after each preparation.
+    engcalc::SectionDiagram *I_section1 = nullptr, *I_section2 = nullptr, *I_section3 = nullptr;
+    engcalc::SectionDiagram *I_section4 = nullptr, *I_section5 = nullptr;
+    engcalc::SectionDiagram *I_usr_cir = nullptr, *I_usr_rect = nullptr, *I_usr_itype = nullptr;
+    engcalc::SectionDiagram *I_usr_chan = nullptr, *I_usr_ttype = nullptr;
+    engcalc::SectionDiagram *I_usr_rttype = nullptr, *I_usr_cutype = nullptr;
+
+    QLabel *L_para1 = nullptr, *L_para2 = nullptr, *L_para3 = nullptr, *L_para4 = nullptr;
+    QLabel *L_para5 = nullptr, *L_para6 = nullptr, *L_para7 = nullptr;
+    QLineEdit *E_para1 = nullptr, *E_para2 = nullptr, *E_para3 = nullptr, *E_para4 = nullptr;
+    QLineEdit *E_para5 = nullptr, *E_para6 = nullptr, *E_para7 = nullptr;
+    QListWidget* LB_dat = nullptr;
+    QPushButton* B_calc = nullptr;
+    QPushButton* B_ins = nullptr;
+    QPushButton* B_close = nullptr;
+
+    // The define/view command for the main window's choice: the common reset, then the rolled
+    // family's fields, diagram and property list (typeIndex 1..5, `row` the working-table row
+    // of the chosen size) or the custom shape (typeIndex 0, specIndex the shape); then the
+    // dialog is shown and brought to the front, where it stands if already open.
+    void PrepareSectionDialog(int typeIndex, int specIndex, const engcalc::SectionRowValues& row,
+                              int flagRad);
+    // The custom-shape branch, after the common reset: the shape's captions, its empty
+    // fields, its diagram, and "计算" enabled.
+    void PrepareCustomShape(int shape);
+
+    // A change of the selected line: "插入到表达式" only for a line that holds a value.
+    void LB_datClick();
+    // The value of the selected line into the main window's expression at its caret.
+    void B_insClick();
+    // Empties the list and hides the dialog.
+    void B_closeClick();
+    // The custom shape chosen in the main window now, computed from the seven edits.
+    void B_calcClick();
+
+    // The lines of LB_dat, in code page 936.
+    std::vector<engcalc::Text> listLines() const;
+
+private:
+    void createControls();
+    void createConnections();
+    void setTabOrder();
+    // Hides the fields 3 to 7 and every diagram, empties the first two fields and the list,
+    // disables "计算" and "插入到表达式".
+    void resetSection();
+    void showFields(const std::vector<engcalc::Text>& labels,
+                    const std::vector<engcalc::Text>& texts);
+    void showDiagram(const std::string& name);
+    // Replaces the list's lines without running the line-click command.
+    void setListLines(const std::vector<engcalc::Text>& lines);
+
+    std::array<QLabel*, 7> labels() const;
+    std::array<QLineEdit*, 7> edits() const;
+    std::array<engcalc::SectionDiagram*, 12> diagrams() const;
 };
 
 extern TForm3* Form3;

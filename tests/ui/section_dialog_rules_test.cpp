@@ -1,0 +1,175 @@
+#include "section_dialog_rules.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+#include "catalogs.h"
+#include "codec.h"
+
+namespace engcalc {
+namespace {
+
+std::vector<std::string> utf8(const std::vector<Text>& texts) {
+    std::vector<std::string> out;
+    for (const Text& t : texts) {
+        out.push_back(toUtf8(t));
+    }
+    return out;
+}
+
+TEST(SectionPanel, CustomTypeListsTheSevenShapesUnderDefine) {
+    EXPECT_EQ(toUtf8(DefineButtonCaption(0)), "定义");
+    EXPECT_EQ(utf8(SizeListItems(0)), (std::vector<std::string>{"圆管", "矩形管", "工字型", "槽型",
+                                                                "倒T型", "t型", "闭口U型"}));
+}
+
+TEST(SectionPanel, RolledFamilyListsItsSizesUnderView) {
+    for (int family = 1; family <= 5; ++family) {
+        EXPECT_EQ(toUtf8(DefineButtonCaption(family)), "查看");
+        EXPECT_EQ(SizeListItems(family).size(), Catalog(family).size()) << family;
+    }
+    const std::vector<Text> equal = SizeListItems(2);
+    EXPECT_EQ(toUtf8(equal.front()), "L2_20×3");
+    EXPECT_EQ(toUtf8(equal.back()), "L25_250×35");
+}
+
+struct RolledCase {
+    const char* name;
+    int family;
+    int row;
+    std::vector<std::string> labels;
+    std::vector<std::string> texts;
+};
+
+class RolledFields : public testing::TestWithParam<RolledCase> {};
+
+TEST_P(RolledFields, ShowTheFamilysCaptionsAndTheRowInNormalForm) {
+    const RolledCase& c = GetParam();
+    const auto fields =
+        RolledDimensionFields(c.family, Catalog(c.family)[static_cast<std::size_t>(c.row)]);
+    ASSERT_TRUE(fields);
+    EXPECT_EQ(utf8(fields->labels), c.labels);
+    EXPECT_EQ(utf8(fields->texts), c.texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, RolledFields,
+    testing::Values(
+        RolledCase{"UnequalAngle", 1, 0, {"B：", "b：", "d：", "r："}, {"25", "16", "3", "3.5"}},
+        RolledCase{"EqualAngleShowsOneLeg", 2, 0, {"b：", "d：", "r："}, {"20", "3", "3.5"}},
+        RolledCase{"ChannelRadiusIsItsFlangeThickness",
+                   3,
+                   4,
+                   {"h：", "b：", "d：", "t：", "r："},
+                   {"100", "48", "5.3", "8.5", "8.5"}},
+        RolledCase{"IBeamLeavesOutTheVariantCode",
+                   4,
+                   44,
+                   {"h：", "b：", "d：", "t：", "r："},
+                   {"630", "180", "17", "22", "15"}},
+        RolledCase{"HBeamWebAndFlangeAsDAndT",
+                   5,
+                   0,
+                   {"H：", "B：", "d：", "t：", "r："},
+                   {"100", "100", "6", "8", "10"}}),
+    [](const testing::TestParamInfo<RolledCase>& info) { return std::string(info.param.name); });
+
+TEST(DialogFields, NoRolledFieldsOutsideTheFamilies) {
+    EXPECT_FALSE(RolledDimensionFields(0, SectionRowValues{}));
+    EXPECT_FALSE(RolledDimensionFields(6, SectionRowValues{}));
+    EXPECT_FALSE(RolledDiagramName(0));
+    EXPECT_FALSE(RolledDiagramName(6));
+}
+
+TEST(DialogFields, CustomShapeStartsWithItsCaptionsAndEmptyTexts) {
+    const auto tube = CustomDimensionFields(0);
+    ASSERT_TRUE(tube);
+    EXPECT_EQ(utf8(tube->labels), (std::vector<std::string>{"D：", "t："}));
+    EXPECT_EQ(utf8(tube->texts), (std::vector<std::string>{"", ""}));
+    const auto deck = CustomDimensionFields(6);
+    ASSERT_TRUE(deck);
+    EXPECT_EQ(utf8(deck->labels),
+              (std::vector<std::string>{"B1：", " d：", " H：", "B2：", "B3：", " t：", " r："}));
+    EXPECT_EQ(deck->texts.size(), 7u);
+    EXPECT_FALSE(CustomDimensionFields(-1));
+    EXPECT_FALSE(CustomDimensionFields(7));
+}
+
+TEST(DialogDiagrams, EveryChoiceHasItsOwnDiagramAndTheTShapesCross) {
+    std::set<std::string> shown;
+    for (int family = 1; family <= 5; ++family) {
+        shown.insert(*RolledDiagramName(family));
+    }
+    for (int shape = 0; shape < 7; ++shape) {
+        shown.insert(*CustomDiagramName(shape));
+    }
+    EXPECT_EQ(shown, std::set<std::string>(DiagramNames().begin(), DiagramNames().end()));
+    EXPECT_EQ(shown.size(), 12u);
+    EXPECT_EQ(*RolledDiagramName(3), "I_section3");
+    EXPECT_EQ(*CustomDiagramName(4), "I_usr_rttype"); // 倒T型
+    EXPECT_EQ(*CustomDiagramName(5), "I_usr_ttype");  // t型
+    EXPECT_FALSE(CustomDiagramName(7));
+}
+
+struct LineCase {
+    const char* name;
+    const char* line;
+    bool insertable;
+    std::optional<std::string> value;
+};
+
+class ListLines : public testing::TestWithParam<LineCase> {};
+
+TEST_P(ListLines, YieldTheTextAfterTheFirstColonUnlessEmptyOrAMessage) {
+    const LineCase& c = GetParam();
+    const Text line = cp936(c.line);
+    EXPECT_EQ(IsInsertableLine(line), c.insertable);
+    const std::optional<Text> value = InsertionValue(line);
+    ASSERT_EQ(value.has_value(), c.value.has_value());
+    if (value) {
+        EXPECT_EQ(toUtf8(*value), *c.value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ListLines,
+    testing::Values(
+        LineCase{"PropertyLine", "  截面积_(mm^2)：1.1619967E+02", true, "1.1619967E+02"},
+        LineCase{"NegativeValue", "      Ix_(mm^4)：-2.2326000E+03", true, "-2.2326000E+03"},
+        LineCase{"OnlyTheFirstColonSplits", "a：b：c", true, "b：c"},
+        LineCase{"ColonAtTheEnd", "        X0_(mm)：", true, ""},
+        // 埃 ends in A3 and 好 begins with BA: the bytes of "：" straddle two characters
+        LineCase{"ColonBytesAcrossTwoCharacters", "埃好：5", true, "5"},
+        LineCase{"NoColon", "abc", true, std::nullopt},
+        LineCase{"EmptyLine", "", false, std::nullopt},
+        LineCase{"IncompleteMessage", "输入数据不完整。", false, std::nullopt},
+        LineCase{"UnreasonableMessage", "输入数据不合理。", false, std::nullopt},
+        LineCase{"InputInsideALine", "x：请输入", false, std::nullopt}),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+struct InsertCase {
+    const char* name;
+    const char* text;
+    std::size_t caret;
+    const char* expected;
+};
+
+class Insertion : public testing::TestWithParam<InsertCase> {};
+
+TEST_P(Insertion, PutsTheValueAtTheByteCaretAndKeepsEverything) {
+    const InsertCase& c = GetParam();
+    EXPECT_EQ(toUtf8(InsertAtByte(cp936(c.text), c.caret, cp936("1.5E+02"))), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Carets, Insertion,
+    testing::Values(InsertCase{"AtTheEnd", "2*", 2, "2*1.5E+02"},
+                    InsertCase{"BeforeASelection", "x+abc", 2, "x+1.5E+02abc"},
+                    InsertCase{"AtTheStart", "+1", 0, "1.5E+02+1"},
+                    InsertCase{"IntoAnEmptyText", "", 0, "1.5E+02"},
+                    InsertCase{"AfterATwoByteCharacter", "（2", 2, "（1.5E+022"},
+                    InsertCase{"BeyondTheEndAppends", "2*", 9, "2*1.5E+02"}),
+    [](const testing::TestParamInfo<InsertCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace engcalc

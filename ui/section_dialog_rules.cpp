@@ -1,0 +1,141 @@
+#include "section_dialog_rules.h"
+
+#include <algorithm>
+
+#include "codec.h"
+#include "custom_shape.h"
+#include "number_text.h"
+#include "size_names.h"
+
+namespace engcalc {
+namespace {
+
+// Bytes of the character that starts with `lead`: a byte with the high bit set opens a
+// two-byte character.
+std::size_t charBytes(unsigned char lead) {
+    return lead >= 0x80 ? 2 : 1;
+}
+
+// The byte offset of the first occurrence of `needle` that starts on a character boundary.
+std::optional<std::size_t> findCharAligned(const Text& text, const Text& needle) {
+    for (std::size_t i = 0; i + needle.size() <= text.size();
+         i += charBytes(static_cast<unsigned char>(text[i]))) {
+        if (text.compare(i, needle.size(), needle) == 0) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+const Text& fullWidthColon() {
+    static const Text colon = cp936("：");
+    return colon;
+}
+
+} // namespace
+
+Text DefineButtonCaption(int typeIndex) {
+    static const Text define = cp936("定义");
+    static const Text view = cp936("查看");
+    return typeIndex == K_family_custom ? define : view;
+}
+
+std::vector<Text> SizeListItems(int typeIndex) {
+    if (typeIndex != K_family_custom) {
+        return SizeNames(typeIndex);
+    }
+    std::vector<Text> names;
+    for (int i = 0; i < K_custom_shape_count; ++i) {
+        names.push_back(ShapeName(*CustomShapeAt(i)));
+    }
+    return names;
+}
+
+std::optional<DimensionFields> RolledDimensionFields(int family, const SectionRowValues& row) {
+    // Each field: its caption and the catalog column (0-based) it shows.
+    struct Field {
+        const char* label;
+        int column;
+    };
+    static const std::vector<std::vector<Field>> fields = {
+        {},
+        {{"B：", 0}, {"b：", 1}, {"d：", 2}, {"r：", 3}},
+        {{"b：", 1}, {"d：", 2}, {"r：", 3}},
+        // a channel's inner radius is its flange thickness t
+        {{"h：", 0}, {"b：", 1}, {"d：", 2}, {"t：", 3}, {"r：", 3}},
+        {{"h：", 0}, {"b：", 1}, {"d：", 2}, {"t：", 3}, {"r：", 4}},
+        // an H-beam's web thickness t1 and flange thickness t2 appear as d and t
+        {{"H：", 0}, {"B：", 1}, {"d：", 2}, {"t：", 3}, {"r：", 4}},
+    };
+    if (family < K_family_unequal_angle || family > K_family_hbeam) {
+        return std::nullopt;
+    }
+    DimensionFields out;
+    for (const Field& field : fields[static_cast<std::size_t>(family)]) {
+        out.labels.push_back(cp936(field.label));
+        out.texts.push_back(NormalForm(row[static_cast<std::size_t>(field.column)]));
+    }
+    return out;
+}
+
+std::optional<DimensionFields> CustomDimensionFields(int shape) {
+    const std::optional<CustomShape> s = CustomShapeAt(shape);
+    if (!s) {
+        return std::nullopt;
+    }
+    DimensionFields out;
+    out.labels = ParameterLabels(*s);
+    out.texts.assign(out.labels.size(), Text());
+    return out;
+}
+
+const std::vector<std::string>& DiagramNames() {
+    static const std::vector<std::string> names = {
+        "I_section1", "I_section2",  "I_section3", "I_section4",  "I_section5",   "I_usr_cir",
+        "I_usr_rect", "I_usr_itype", "I_usr_chan", "I_usr_ttype", "I_usr_rttype", "I_usr_cutype",
+    };
+    return names;
+}
+
+std::optional<std::string> RolledDiagramName(int family) {
+    if (family < K_family_unequal_angle || family > K_family_hbeam) {
+        return std::nullopt;
+    }
+    return DiagramNames()[static_cast<std::size_t>(family - 1)];
+}
+
+std::optional<std::string> CustomDiagramName(int shape) {
+    const std::optional<CustomShape> s = CustomShapeAt(shape);
+    if (!s) {
+        return std::nullopt;
+    }
+    return std::string(DiagramName(*s));
+}
+
+bool IsInsertableLine(const Text& line) {
+    static const Text input = cp936("输入");
+    return !line.empty() && !findCharAligned(line, input);
+}
+
+std::optional<Text> LineValue(const Text& line) {
+    const std::optional<std::size_t> at = findCharAligned(line, fullWidthColon());
+    if (!at) {
+        return std::nullopt;
+    }
+    return line.substr(*at + fullWidthColon().size());
+}
+
+std::optional<Text> InsertionValue(const Text& line) {
+    if (!IsInsertableLine(line)) {
+        return std::nullopt;
+    }
+    return LineValue(line);
+}
+
+Text InsertAtByte(const Text& text, std::size_t caret, const Text& value) {
+    Text out = text;
+    out.insert(std::min(caret, out.size()), value);
+    return out;
+}
+
+} // namespace engcalc

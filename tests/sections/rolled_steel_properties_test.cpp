@@ -8,7 +8,9 @@
 
 #include "angle_section.h"
 #include "catalogs.h"
+#include "channel_section.h"
 #include "codec.h"
+#include "ibeam_section.h"
 #include "section_constants.h"
 #include "size_names.h"
 
@@ -220,6 +222,18 @@ TEST(AngleSection, ToeRadiusIsTheWholePartOfAThirdOfTheThickness) {
          {Case{3, 1}, Case{4, 1}, Case{5, 1}, Case{6, 2}, Case{8, 2}, Case{10, 3}, Case{35, 11}}) {
         EXPECT_EQ(AngleSection(100, 100, c.d, 12).toeRadius(), c.r1) << "d = " << c.d;
     }
+}
+
+TEST(IBeamSection, ToeRadiusIsHalfTheInnerRadiusRoundedHalfUpToATenth) {
+    struct Case {
+        double r, r1;
+    };
+    for (const Case c : {Case{6.5, 3.3}, Case{7, 3.5}, Case{7.5, 3.8}, Case{9.5, 4.8},
+                         Case{12.5, 6.3}, Case{15, 7.5}}) {
+        EXPECT_NEAR(IBeamSection(100, 68, 4.5, 7.6, c.r, K_ibeam_slope).toeRadius(), c.r1, 1e-12)
+            << "r = " << c.r;
+    }
+    EXPECT_EQ(ChannelSection(100, 48, 5.3, 8.5, 8.5, K_channel_slope).toeRadius(), 4.25);
 }
 
 TEST(AngleSection, UnequalLegPrincipalAxesAreConsistent) {

@@ -1,7 +1,6 @@
 #include "custom_shape.h"
 
 #include <array>
-#include <initializer_list>
 
 #include "codec.h"
 
@@ -11,19 +10,23 @@ namespace {
 struct ShapeEntry {
     const char* name;
     const char* diagram;
-    std::initializer_list<const char*> labels;
+    std::vector<const char*> labels;
 };
 
-// UTF-8 here, converted once into code page 936 below.
-const std::array<ShapeEntry, K_custom_shape_count> K_shape_entries = {{
-    {"圆管", "I_usr_cir", {"D：", "t："}},
-    {"矩形管", "I_usr_rect", {"H：", "B：", "t：", "r："}},
-    {"工字型", "I_usr_itype", {" H：", "B1：", "d1：", "B2：", "d2：", " t："}},
-    {"槽型", "I_usr_chan", {" H：", "B1：", "d1：", "B2：", "d2：", " t："}},
-    {"倒T型", "I_usr_rttype", {"H：", "B：", "d：", "t："}},
-    {"t型", "I_usr_ttype", {"B1：", " d：", " H：", "B2：", " h：", " t：", " r："}},
-    {"闭口U型", "I_usr_cutype", {"B1：", " d：", " H：", "B2：", "B3：", " t：", " r："}},
-}};
+// UTF-8 here, converted once into code page 936 below. Built on first use, so that other
+// static objects may ask for it.
+const std::array<ShapeEntry, K_custom_shape_count>& shapeEntries() {
+    static const std::array<ShapeEntry, K_custom_shape_count> entries = {{
+        {"圆管", "I_usr_cir", {"D：", "t："}},
+        {"矩形管", "I_usr_rect", {"H：", "B：", "t：", "r："}},
+        {"工字型", "I_usr_itype", {" H：", "B1：", "d1：", "B2：", "d2：", " t："}},
+        {"槽型", "I_usr_chan", {" H：", "B1：", "d1：", "B2：", "d2：", " t："}},
+        {"倒T型", "I_usr_rttype", {"H：", "B：", "d：", "t："}},
+        {"t型", "I_usr_ttype", {"B1：", " d：", " H：", "B2：", " h：", " t：", " r："}},
+        {"闭口U型", "I_usr_cutype", {"B1：", " d：", " H：", "B2：", "B3：", " t：", " r："}},
+    }};
+    return entries;
+}
 
 struct ShapeTexts {
     Text name;
@@ -34,8 +37,8 @@ const ShapeTexts& textsOf(CustomShape shape) {
     static const std::array<ShapeTexts, K_custom_shape_count> texts = [] {
         std::array<ShapeTexts, K_custom_shape_count> all;
         for (std::size_t i = 0; i < all.size(); ++i) {
-            all[i].name = cp936(K_shape_entries[i].name);
-            for (const char* label : K_shape_entries[i].labels) {
+            all[i].name = cp936(shapeEntries()[i].name);
+            for (const char* label : shapeEntries()[i].labels) {
                 all[i].labels.push_back(cp936(label));
             }
         }
@@ -66,7 +69,7 @@ std::vector<Text> ParameterLabels(CustomShape shape) {
 }
 
 const char* DiagramName(CustomShape shape) {
-    return K_shape_entries.at(static_cast<std::size_t>(shape)).diagram;
+    return shapeEntries().at(static_cast<std::size_t>(shape)).diagram;
 }
 
 } // namespace engcalc

@@ -1,0 +1,463 @@
+// The section data dialog driven through its real widgets, with the main window beside it.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "codec.h"
+#include "fonts.h"
+#include "qt_text.h"
+#include "radio_group.h"
+#include "section_diagram.h"
+#include "tform1.h"
+#include "tform3.h"
+
+using engcalc::SectionDiagram;
+
+namespace {
+
+QString u(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QStringList visibleDiagrams() {
+    QStringList names;
+    for (SectionDiagram* d : Form3->findChildren<SectionDiagram*>()) {
+        if (d->isVisibleTo(Form3)) {
+            names << d->objectName();
+        }
+    }
+    return names;
+}
+
+QStringList lines() {
+    QStringList out;
+    for (int i = 0; i < Form3->LB_dat->count(); ++i) {
+        out << Form3->LB_dat->item(i)->text();
+    }
+    return out;
+}
+
+QList<QMessageBox*> openReports() {
+    QList<QMessageBox*> boxes;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+            boxes << box;
+        }
+    }
+    return boxes;
+}
+
+} // namespace
+
+class TForm3Test : public QObject {
+    Q_OBJECT
+
+private:
+    // The main window's section panel as the user works it: a type, then a size or shape.
+    void choose(int type, int spec) {
+        Form1->CB_type->setCurrentIndex(type);
+        Form1->CB_typeChange();
+        Form1->CB_spec->setCurrentIndex(spec);
+    }
+    void define(int type, int spec) {
+        choose(type, spec);
+        QTest::mouseClick(Form1->B_def, Qt::LeftButton);
+    }
+    void clickLine(int row) {
+        QListWidget* list = Form3->LB_dat;
+        const QRect r = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    void fill(const QStringList& texts) {
+        QLineEdit* edits[] = {Form3->E_para1, Form3->E_para2, Form3->E_para3, Form3->E_para4,
+                              Form3->E_para5, Form3->E_para6, Form3->E_para7};
+        for (int i = 0; i < texts.size(); ++i) {
+            edits[i]->setText(texts[i]);
+        }
+    }
+    void screenshot(const QString& name) {
+        QDir().mkpath(QStringLiteral(ENGCALC_SCREENSHOT_DIR));
+        QVERIFY(
+            Form3->grab().save(QStringLiteral(ENGCALC_SCREENSHOT_DIR "/form3_%1.png").arg(name)));
+    }
+
+private slots:
+    void initTestCase() { engcalc::InstallFontSubstitutions(); }
+    void init() {
+        Form1 = new TForm1;
+        Form3 = new TForm3;
+        Form1->show();
+    }
+    void cleanup() {
+        const QList<QMessageBox*> left = openReports();
+        for (QMessageBox* box : left) {
+            box->close();
+        }
+        delete Form3;
+        delete Form1;
+        Form3 = nullptr;
+        Form1 = nullptr;
+        QVERIFY2(left.isEmpty(), "an error report was left open");
+    }
+
+    void windowIsAFixedModelessDialog() {
+        QCOMPARE(Form3->windowTitle(), u("型材截面数据"));
+        QCOMPARE(Form3->size(), QSize(648, 248));
+        QCOMPARE(Form3->minimumSize(), Form3->maximumSize());
+        QCOMPARE(Form3->pos(), QPoint(337, 182));
+        QVERIFY(Form3->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(Form3->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(Form3->palette().color(QPalette::Window), QColor(240, 240, 240));
+        QCOMPARE(Form3->font().family(), u("新宋体"));
+        QCOMPARE(Form3->font().pixelSize(), 16);
+        QVERIFY(Form3->isHidden());
+        define(0, 0);
+        QVERIFY(Form3->isVisible());
+        QVERIFY(!Form3->isModal());
+        QVERIFY(Form1->isEnabled());
+        QCOMPARE(QApplication::modalWindow(), nullptr);
+    }
+
+    void controlsStandWhereTheLayoutPutsThem_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("L_para1") << "L_para1" << QRect(256, 2, 24, 16) << " H:";
+        const int labelTops[] = {33, 64, 95, 126, 157, 188};
+        for (int i = 0; i < 6; ++i) {
+            const QString n = QStringLiteral("L_para%1").arg(i + 2);
+            QTest::newRow(qPrintable(n))
+                << n << QRect(256, labelTops[i], 32, 16) << QStringLiteral("d%1：").arg(i + 2);
+        }
+        const int editTops[] = {0, 30, 61, 92, 123, 154, 185};
+        for (int i = 0; i < 7; ++i) {
+            const QString n = QStringLiteral("E_para%1").arg(i + 1);
+            QTest::newRow(qPrintable(n)) << n << QRect(292, editTops[i], 72, 24) << QString();
+        }
+        QTest::newRow("LB_dat") << "LB_dat" << QRect(374, 0, 274, 209) << QString();
+        QTest::newRow("B_calc") << "B_calc" << QRect(284, 217, 75, 25) << u("计算");
+        QTest::newRow("B_ins") << "B_ins" << QRect(464, 217, 105, 25) << u("插入到表达式");
+        QTest::newRow("B_close") << "B_close" << QRect(584, 217, 57, 25) << u("关闭");
+    }
+    void controlsStandWhereTheLayoutPutsThem() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        auto* w = Form3->findChild<QWidget*>(name);
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), geometry);
+        QCOMPARE(w->property("text").toString(), text);
+        QCOMPARE(w->font().pixelSize(), 16);
+    }
+
+    void tabOrderFollowsTheLayout() {
+        const QList<QWidget*> order = {Form3->LB_dat,  Form3->B_close, Form3->B_ins,
+                                       Form3->E_para1, Form3->E_para2, Form3->E_para3,
+                                       Form3->E_para4, Form3->E_para5, Form3->E_para6,
+                                       Form3->B_calc,  Form3->E_para7};
+        for (int i = 0; i + 1 < order.size(); ++i) {
+            QWidget* next = order[i]->nextInFocusChain();
+            while (next->focusPolicy() == Qt::NoFocus) {
+                next = next->nextInFocusChain();
+            }
+            QCOMPARE(next->objectName(), order[i + 1]->objectName());
+        }
+    }
+
+    void eachPreparationShowsOneDiagramAndItsFields_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("spec");
+        QTest::addColumn<QString>("diagram");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<int>("listLines");
+        QTest::addColumn<bool>("calculate");
+        QTest::newRow("unequal_angle")
+            << 1 << 0 << "I_section1" << QStringList{"B：", "b：", "d：", "r："} << 35 << false;
+        QTest::newRow("equal_angle")
+            << 2 << 0 << "I_section2" << QStringList{"b：", "d：", "r："} << 35 << false;
+        QTest::newRow("channel") << 3 << 4 << "I_section3"
+                                 << QStringList{"h：", "b：", "d：", "t：", "r："} << 19 << false;
+        QTest::newRow("ibeam") << 4 << 0 << "I_section4"
+                               << QStringList{"h：", "b：", "d：", "t：", "r："} << 17 << false;
+        QTest::newRow("hbeam") << 5 << 0 << "I_section5"
+                               << QStringList{"H：", "B：", "d：", "t：", "r："} << 17 << false;
+        QTest::newRow("round_tube")
+            << 0 << 0 << "I_usr_cir" << QStringList{"D：", "t："} << 0 << true;
+        QTest::newRow("rect_tube")
+            << 0 << 1 << "I_usr_rect" << QStringList{"H：", "B：", "t：", "r："} << 0 << true;
+        QTest::newRow("i_shape") << 0 << 2 << "I_usr_itype"
+                                 << QStringList{" H：", "B1：", "d1：", "B2：", "d2：", " t："} << 0
+                                 << true;
+        QTest::newRow("channel_shape")
+            << 0 << 3 << "I_usr_chan" << QStringList{" H：", "B1：", "d1：", "B2：", "d2：", " t："}
+            << 0 << true;
+        QTest::newRow("inverted_t")
+            << 0 << 4 << "I_usr_rttype" << QStringList{"H：", "B：", "d：", "t："} << 0 << true;
+        QTest::newRow("lowercase_t")
+            << 0 << 5 << "I_usr_ttype"
+            << QStringList{"B1：", " d：", " H：", "B2：", " h：", " t：", " r："} << 0 << true;
+        QTest::newRow("closed_u") << 0 << 6 << "I_usr_cutype"
+                                  << QStringList{"B1：", " d：", " H：", "B2：",
+                                                 "B3：", " t：", " r："}
+                                  << 0 << true;
+    }
+    void eachPreparationShowsOneDiagramAndItsFields() {
+        QFETCH(int, type);
+        QFETCH(int, spec);
+        QFETCH(QString, diagram);
+        QFETCH(QStringList, labels);
+        QFETCH(int, listLines);
+        QFETCH(bool, calculate);
+        // Start from a different choice, so nothing of it may survive.
+        define(type == 4 ? 2 : 4, 0);
+        fill({"7", "7", "7", "7", "7", "7", "7"});
+        define(type, spec);
+        QCOMPARE(visibleDiagrams(), QStringList{diagram});
+        QLabel* ls[] = {Form3->L_para1, Form3->L_para2, Form3->L_para3, Form3->L_para4,
+                        Form3->L_para5, Form3->L_para6, Form3->L_para7};
+        QLineEdit* es[] = {Form3->E_para1, Form3->E_para2, Form3->E_para3, Form3->E_para4,
+                           Form3->E_para5, Form3->E_para6, Form3->E_para7};
+        for (int i = 0; i < 7; ++i) {
+            const bool shown = i < labels.size();
+            QCOMPARE(ls[i]->isVisibleTo(Form3), shown);
+            QCOMPARE(es[i]->isVisibleTo(Form3), shown);
+            if (shown) {
+                QCOMPARE(ls[i]->text(), labels[i]);
+                // a caption is never cut: the label is as wide as its text
+                QVERIFY(ls[i]->width() >= ls[i]->fontMetrics().horizontalAdvance(labels[i]));
+                QCOMPARE(es[i]->text().isEmpty(), calculate);
+            }
+        }
+        QCOMPARE(Form3->LB_dat->count(), listLines);
+        QCOMPARE(Form3->B_calc->isEnabled(), calculate);
+        QVERIFY(!Form3->B_ins->isEnabled());
+        screenshot(QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    void diagramsAreSharpVectorDrawingsOnOneSpot() {
+        const QList<SectionDiagram*> diagrams = Form3->findChildren<SectionDiagram*>();
+        QCOMPARE(diagrams.size(), 12);
+        QImage sheet(4 * 248, 3 * 248, QImage::Format_ARGB32);
+        QPainter painter(&sheet);
+        for (int i = 0; i < diagrams.size(); ++i) {
+            SectionDiagram* d = diagrams[i];
+            QVERIFY2(d->isLoaded(), qPrintable(d->objectName()));
+            QCOMPARE(d->geometry(), QRect(0, 0, 248, 248));
+            // drawn at three times the size the picture still has its thin lines
+            d->resize(744, 744);
+            const QImage big = d->grab().toImage();
+            d->resize(248, 248);
+            QCOMPARE(big.size(), QSize(744, 744));
+            int ink = 0;
+            for (int y = 0; y < big.height(); y += 3) {
+                for (int x = 0; x < big.width(); x += 3) {
+                    ink += qGray(big.pixel(x, y)) < 100;
+                }
+            }
+            QVERIFY2(ink > 500, qPrintable(d->objectName()));
+            painter.drawPixmap((i % 4) * 248, (i / 4) * 248, d->grab());
+        }
+        painter.end();
+        QDir().mkpath(QStringLiteral(ENGCALC_SCREENSHOT_DIR));
+        QVERIFY(sheet.save(QStringLiteral(ENGCALC_SCREENSHOT_DIR "/form3_diagrams.png")));
+    }
+
+    void equalAngleListsItsDimensionsAndProperties() {
+        define(2, 0);
+        QCOMPARE(Form3->E_para1->text(), u("20"));
+        QCOMPARE(Form3->E_para2->text(), u("3"));
+        QCOMPARE(Form3->E_para3->text(), u("3.5"));
+        const QStringList first = lines();
+        QCOMPARE(first.size(), 35);
+        QCOMPARE(first[1], QString());
+        QCOMPARE(first.last(), u(" 主轴转角_(deg)：4.5000000E+01"));
+        // the same button again prepares the same dialog: the list is rebuilt, not extended
+        QTest::mouseClick(Form1->B_def, Qt::LeftButton);
+        QCOMPARE(lines(), first);
+    }
+
+    void channelRadiusFieldShowsTheFlangeThickness() {
+        define(3, 4);
+        QCOMPARE(Form1->CB_spec->currentText(), u("[100_100×48×5.3"));
+        const QStringList texts = {Form3->E_para1->text(), Form3->E_para2->text(),
+                                   Form3->E_para3->text(), Form3->E_para4->text(),
+                                   Form3->E_para5->text()};
+        QCOMPARE(texts, (QStringList{"100", "48", "5.3", "8.5", "8.5"}));
+    }
+
+    void angleUnitIsReadWhenTheListIsBuilt() {
+        QTest::mouseClick(Form1->RG_angle->item(1), Qt::LeftButton);
+        QCOMPARE(Form1->calculatorState().Flag_rad, 1);
+        define(1, 0);
+        QCOMPARE(lines().last(), u(" 主轴转角_(rad)：3.7356286E-01"));
+    }
+
+    void aNewSizeWaitsForTheNextDefine() {
+        define(2, 0);
+        const QStringList before = lines();
+        Form1->CB_spec->setCurrentIndex(5);
+        QCOMPARE(lines(), before);
+        QCOMPARE(Form3->E_para1->text(), u("20"));
+        QTest::mouseClick(Form1->B_def, Qt::LeftButton);
+        QVERIFY(lines() != before);
+        QCOMPARE(Form3->E_para1->text(), u("30"));
+    }
+
+    void lineClickEnablesInsertOnlyForAValue() {
+        define(1, 0);
+        QVERIFY(!Form3->B_ins->isEnabled());
+        clickLine(0);
+        QVERIFY(Form3->B_ins->isEnabled());
+        clickLine(1);
+        QVERIFY(!Form3->B_ins->isEnabled());
+        // the keyboard moves the selection as well
+        Form3->LB_dat->setFocus();
+        QTest::keyClick(Form3->LB_dat, Qt::Key_Down);
+        QCOMPARE(Form3->LB_dat->currentRow(), 2);
+        QVERIFY(Form3->B_ins->isEnabled());
+        // a new preparation disables it again
+        QTest::mouseClick(Form1->B_def, Qt::LeftButton);
+        QVERIFY(!Form3->B_ins->isEnabled());
+        QCOMPARE(Form3->LB_dat->selectedItems().size(), 0);
+    }
+
+    void insertPutsTheValueAtTheCaretAndKeepsTheSelection_data() {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<int>("selectionLength");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("caret_at_end") << "2*" << 2 << 0 << "2*1.1619967E+02";
+        QTest::newRow("selection_stays") << "x+abc" << 2 << 3 << "x+1.1619967E+02abc";
+        QTest::newRow("backward_selection") << "x+abc" << 5 << -3 << "x+1.1619967E+02abc";
+        QTest::newRow("after_wide_characters") << u("（（1+") << 2 << 0 << u("（（1.1619967E+021+");
+        QTest::newRow("empty_expression") << "" << 0 << 0 << "1.1619967E+02";
+    }
+    void insertPutsTheValueAtTheCaretAndKeepsTheSelection() {
+        QFETCH(QString, expression);
+        QFETCH(int, selectionStart);
+        QFETCH(int, selectionLength);
+        QFETCH(QString, expected);
+        define(1, 0);
+        Form1->Edit_exp->setText(expression);
+        if (selectionLength != 0) {
+            Form1->Edit_exp->setSelection(selectionStart, selectionLength);
+        } else {
+            Form1->Edit_exp->setCursorPosition(selectionStart);
+        }
+        clickLine(0);
+        QWidget* focused = QApplication::focusWidget();
+        QTest::mouseClick(Form3->B_ins, Qt::LeftButton);
+        QCOMPARE(Form1->Edit_exp->text(), expected);
+        QVERIFY(Form3->isVisible());
+        QVERIFY(QApplication::focusWidget() != Form1->Edit_exp || focused == Form1->Edit_exp);
+    }
+
+    void insertLeavesAFullExpressionWhole() {
+        define(1, 0);
+        const QString full(engcalc::K_edit_max_length - 5, QLatin1Char('1'));
+        Form1->Edit_exp->setText(full);
+        clickLine(0);
+        QTest::mouseClick(Form3->B_ins, Qt::LeftButton);
+        QCOMPARE(Form1->Edit_exp->text(), full);
+    }
+
+    void calculateFillsTheListAndMessagesCannotBeInserted() {
+        define(0, 0);
+        fill({"100", "10"});
+        QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
+        QCOMPARE(lines().size(), 15);
+        QCOMPARE(lines().first(), u("  截面积_(mm^2)：2.8274334E+03"));
+        QCOMPARE(Form3->LB_dat->selectedItems().size(), 0);
+        clickLine(0);
+        QVERIFY(Form3->B_ins->isEnabled());
+        // a second calculation with an empty field replaces every line by the message; the
+        // insert button keeps its state but has nothing to insert
+        Form3->E_para2->clear();
+        QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
+        QCOMPARE(lines(), QStringList{u("输入数据不完整。")});
+        QVERIFY(Form3->B_ins->isEnabled());
+        Form1->Edit_exp->setText("2*");
+        QTest::mouseClick(Form3->B_ins, Qt::LeftButton);
+        QCOMPARE(Form1->Edit_exp->text(), u("2*"));
+        clickLine(0);
+        QVERIFY(!Form3->B_ins->isEnabled());
+        Form3->E_para2->setText("-5");
+        QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
+        QCOMPARE(lines(), QStringList{u("输入数据不合理。")});
+    }
+
+    void calculateWorksOnTheMainWindowsChoiceNow() {
+        define(0, 0);
+        fill({"100", "40", "10", "10"});
+        // the main window now stands on the rectangular tube: its four texts are read
+        Form1->CB_spec->setCurrentIndex(1);
+        QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
+        QCOMPARE(lines().size(), 17);
+        // outer contour 2·(H + B) less 2·(t + r)·(4 − π) at the rounded corners
+        QCOMPARE(lines()[2], u(" 表面积_(m^2/m)：2.4566371E-01"));
+        // with a rolled family chosen the click does nothing
+        const QStringList before = lines();
+        choose(2, 0);
+        QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
+        QCOMPARE(lines(), before);
+    }
+
+    void aFailedConversionIsReportedAndTheListKept() {
+        define(0, 0);
+        fill({"100", "10"});
+        QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
+        const QStringList before = lines();
+        Form3->E_para2->setText("  ");
+        QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
+        QCOMPARE(lines(), before);
+        const QList<QMessageBox*> reports = openReports();
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports.first()->objectName(), QStringLiteral("ErrorReport"));
+        reports.first()->close();
+    }
+
+    void closeEmptiesTheListButTheCloseBoxKeepsIt() {
+        define(2, 0);
+        QTest::mouseClick(Form3->B_close, Qt::LeftButton);
+        QVERIFY(Form3->isHidden());
+        QCOMPARE(Form3->LB_dat->count(), 0);
+        QTest::mouseClick(Form1->B_def, Qt::LeftButton);
+        QVERIFY(Form3->isVisible());
+        QCOMPARE(Form3->LB_dat->count(), 35);
+        Form3->close();
+        QVERIFY(Form3->isHidden());
+        QCOMPARE(Form3->LB_dat->count(), 35);
+        QTest::mouseClick(Form1->B_def, Qt::LeftButton);
+        QVERIFY(Form3->isVisible());
+        QCOMPARE(Form3->LB_dat->count(), 35);
+    }
+
+    void sectionPanelFollowsTheChosenType() {
+        choose(2, 0);
+        QCOMPARE(Form1->B_def->text(), u("查看"));
+        QCOMPARE(Form1->CB_spec->count(), 114);
+        QCOMPARE(Form1->CB_spec->currentIndex(), 0);
+        QCOMPARE(Form1->CB_spec->currentText(), u("L2_20×3"));
+        choose(3, 0);
+        QCOMPARE(Form1->CB_spec->count(), 41);
+        // the later rows of the table still hold equal-leg angles, as nothing lists them
+        QCOMPARE(Form1->sectionWorkingTable().rows[41][0], 75.0);
+        QCOMPARE(Form1->sectionWorkingTable().rows[40][0], 400.0);
+        choose(0, 0);
+        QCOMPARE(Form1->B_def->text(), u("定义"));
+        QCOMPARE(Form1->CB_spec->count(), 7);
+        QCOMPARE(Form1->CB_spec->currentText(), u("圆管"));
+    }
+};
+
+QTEST_MAIN(TForm3Test)
+#include "tform3_test.moc"

@@ -91,7 +91,8 @@ EditOutcome insertHistoryResult(const EditState& edit, const Text& result) {
     const EditState e = clamped(edit);
     Text text = e.text;
     text.insert(e.caret, result);
-    return {std::move(text), std::min(e.caret + result.size() + 1, text.size())};
+    const std::size_t caret = std::min(e.caret + result.size() + 1, text.size());
+    return {std::move(text), caret};
 }
 
 Text formulaRightSide(const Text& row) {

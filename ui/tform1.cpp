@@ -288,7 +288,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 }
 
 TForm1::~TForm1() {
-    QApplication::instance()->removeEventFilter(this);
     if (Form1 == this) {
         Form1 = nullptr;
     }
@@ -335,6 +334,9 @@ void TForm1::createControls() {
     }
 
     Edit_ans->setReadOnly(true);
+    for (QPushButton* b : {B_ca, B_bs, B_ins, B_eq}) {
+        b->setFocusPolicy(Qt::TabFocus);
+    }
     Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Panel1->setLineWidth(1);
     M_help->setReadOnly(true);
@@ -363,6 +365,8 @@ void TForm1::createKeypad() {
         if (key.hint) {
             b->setToolTip(qs(key.hint));
         }
+        // A click leaves the focus, and with it the selection, in the edit the key works on.
+        b->setFocusPolicy(Qt::TabFocus);
         this->*key.member = b;
         connect(b, &QPushButton::clicked, this, guarded(this, key.click));
     }
@@ -407,11 +411,12 @@ void TForm1::createConnections() {
         runGuarded(this, [&] { PopMenu_pop(); });
         PopMenu->popup(LB_histry->viewport()->mapToGlobal(at));
     });
-    // Mouse clicks choose the edit that takes keypad input; the window sees every key first.
-    for (QLineEdit* edit : {Edit_exp, Edit_x, Edit_y}) {
-        edit->installEventFilter(this);
+    // The window sees every key before the control that has the focus, and mouse clicks in
+    // the edits choose the edit that takes keypad input.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(this);
     }
-    QApplication::instance()->installEventFilter(this);
 }
 
 void TForm1::setTabOrder() {

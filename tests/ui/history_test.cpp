@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "codec.h"
+#include "history.h"
+
+namespace engcalc {
+namespace {
+
+TEST(EqualIgnoringCase, FoldsAsciiLettersOnly) {
+    EXPECT_TRUE(equalIgnoringCase("sin(30)=0.5", "SIN(30)=0.5"));
+    EXPECT_TRUE(equalIgnoringCase("X+1=3", "x+1=3"));
+    EXPECT_FALSE(equalIgnoringCase("x+1=3", "x+1=4"));
+    EXPECT_FALSE(equalIgnoringCase("x+1=3", "x+1=33"));
+    EXPECT_FALSE(equalIgnoringCase("[", "{")); // 0x5B and 0x7B differ by the case bit too
+    // 丄 (81 41) and 乤 (81 61): second bytes "A" and "a" belong to different characters.
+    EXPECT_FALSE(equalIgnoringCase(cp936("丄=1"), cp936("乤=1")));
+    EXPECT_TRUE(equalIgnoringCase(cp936("丄a=1"), cp936("丄A=1")));
+}
+
+TEST(HistoryList, AppendsOnlyLinesNotYetPresent) {
+    HistoryList list;
+    EXPECT_TRUE(list.offer("x+1=3"));
+    EXPECT_FALSE(list.offer("X+1=3"));
+    EXPECT_TRUE(list.offer("x+1=4"));
+    EXPECT_FALSE(list.offer("x+1=3"));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list.at(1), "x+1=4");
+
+    list.removeAt(0);
+    EXPECT_EQ(list.at(0), "x+1=4");
+    EXPECT_TRUE(list.offer("x+1=3")); // gone, so welcome again
+    EXPECT_THROW(list.removeAt(5), std::out_of_range);
+    list.clear();
+    EXPECT_EQ(list.size(), 0u);
+}
+
+TEST(SplitHistoryLine, DividesAtTheFirstEqualsSign) {
+    const auto parts = splitHistoryLine(cp936("(sqrt(5)-1)/2=0.618033988749895"));
+    EXPECT_EQ(parts.expression, "(sqrt(5)-1)/2");
+    EXPECT_EQ(parts.result, "0.618033988749895");
+    EXPECT_EQ(splitHistoryLine("a=b=c").result, "b=c");
+    EXPECT_EQ(splitHistoryLine("=5").expression, "");
+    EXPECT_EQ(splitHistoryLine("abc").result, "");
+}
+
+TEST(HistoryMenuFlags, OpeningEnablesAndNeverDisables) {
+    const HistoryMenuFlags none;
+    const HistoryMenuFlags onlyClearAll{false, true, false, false};
+    const HistoryMenuFlags all{true, true, true, true};
+    EXPECT_EQ(flagsOnPopup(none, false, 0), none);
+    EXPECT_EQ(flagsOnPopup(none, false, 3), onlyClearAll);
+    EXPECT_EQ(flagsOnPopup(none, true, 3), all);
+    EXPECT_EQ(flagsOnPopup(all, false, 0), all);
+    EXPECT_EQ(flagsAfterClearing(), none);
+}
+
+} // namespace
+} // namespace engcalc

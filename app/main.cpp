@@ -11,6 +11,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    Q_INIT_RESOURCE(resources); // the icon lives in the ui library's resources
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/engcalc/engcalc.svg")));
     engcalc::InstallFontSubstitutions();
     // Every handler reports its own failures; this catches what fails while the windows are

@@ -63,13 +63,13 @@ class TForm3Test : public QObject {
 
 private:
     // The main window's section panel as the user works it: a type, then a size or shape.
-    void choose(int type, int spec) {
+    void choose(int type, int item) {
         Form1->CB_type->setCurrentIndex(type);
         Form1->CB_typeChange();
-        Form1->CB_spec->setCurrentIndex(spec);
+        Form1->CB_spec->setCurrentIndex(item);
     }
-    void define(int type, int spec) {
-        choose(type, spec);
+    void define(int type, int item) {
+        choose(type, item);
         QTest::mouseClick(Form1->B_def, Qt::LeftButton);
     }
     void clickLine(int row) {
@@ -175,7 +175,7 @@ private slots:
 
     void eachPreparationShowsOneDiagramAndItsFields_data() {
         QTest::addColumn<int>("type");
-        QTest::addColumn<int>("spec");
+        QTest::addColumn<int>("item");
         QTest::addColumn<QString>("diagram");
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<int>("listLines");
@@ -212,7 +212,7 @@ private slots:
     }
     void eachPreparationShowsOneDiagramAndItsFields() {
         QFETCH(int, type);
-        QFETCH(int, spec);
+        QFETCH(int, item);
         QFETCH(QString, diagram);
         QFETCH(QStringList, labels);
         QFETCH(int, listLines);
@@ -220,7 +220,7 @@ private slots:
         // Start from a different choice, so nothing of it may survive.
         define(type == 4 ? 2 : 4, 0);
         fill({"7", "7", "7", "7", "7", "7", "7"});
-        define(type, spec);
+        define(type, item);
         QCOMPARE(visibleDiagrams(), QStringList{diagram});
         QLabel* ls[] = {Form3->L_para1, Form3->L_para2, Form3->L_para3, Form3->L_para4,
                         Form3->L_para5, Form3->L_para6, Form3->L_para7};

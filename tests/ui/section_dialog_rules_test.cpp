@@ -41,6 +41,8 @@ struct RolledCase {
     std::vector<std::string> texts;
 };
 
+void PrintTo(const RolledCase& c, std::ostream* os) { *os << c.name; }
+
 class RolledFields : public testing::TestWithParam<RolledCase> {};
 
 TEST_P(RolledFields, ShowTheFamilysCaptionsAndTheRowInNormalForm) {
@@ -118,6 +120,8 @@ struct LineCase {
     std::optional<std::string> value;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
 class ListLines : public testing::TestWithParam<LineCase> {};
 
 TEST_P(ListLines, YieldTheTextAfterTheFirstColonUnlessEmptyOrAMessage) {
@@ -153,6 +157,8 @@ struct InsertCase {
     std::size_t caret;
     const char* expected;
 };
+
+void PrintTo(const InsertCase& c, std::ostream* os) { *os << c.name; }
 
 class Insertion : public testing::TestWithParam<InsertCase> {};
 

@@ -5,7 +5,7 @@ namespace engcalc {
 
 inline constexpr double K_spandrel_area = 0.21460183660255172;     // 1 − π/4
 inline constexpr double K_spandrel_centroid = 0.22336793894575213; // 1 − 1/(6·(1 − π/4))
-inline constexpr double K_spandrel_inertia = 75.4512; // own second moment, per (0.1·ρ)⁴
+inline constexpr double K_spandrel_inertia = 75.4512;         // own second moment, per (0.1·ρ)⁴
 inline constexpr double K_angle_centroid = 0.223367938945752; // the angle's 15-digit copy
 inline constexpr double K_weight = 0.00785;                   // kg/m per mm² (7.85 g/cm³)
 inline constexpr double K_surface = 0.001;                    // mm of perimeter to m²/m

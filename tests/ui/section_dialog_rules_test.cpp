@@ -41,7 +41,9 @@ struct RolledCase {
     std::vector<std::string> texts;
 };
 
-void PrintTo(const RolledCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RolledCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RolledFields : public testing::TestWithParam<RolledCase> {};
 
@@ -120,7 +122,9 @@ struct LineCase {
     std::optional<std::string> value;
 };
 
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ListLines : public testing::TestWithParam<LineCase> {};
 
@@ -158,7 +162,9 @@ struct InsertCase {
     const char* expected;
 };
 
-void PrintTo(const InsertCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const InsertCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Insertion : public testing::TestWithParam<InsertCase> {};
 

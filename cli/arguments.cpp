@@ -3,7 +3,7 @@
 namespace engcalc::cli {
 
 std::optional<ParsedArguments> parseArguments(const std::vector<std::string>& args,
-                                              const std::vector<OptionSpec>& specs,
+                                              const std::vector<OptionRule>& rules,
                                               std::string& error) {
     ParsedArguments parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -25,17 +25,17 @@ std::optional<ParsedArguments> parseArguments(const std::vector<std::string>& ar
         const std::size_t equals = arg.find('=');
         const std::string name =
             arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-        const OptionSpec* spec = nullptr;
-        for (const OptionSpec& s : specs) {
-            if (s.name == name) {
-                spec = &s;
+        const OptionRule* rule = nullptr;
+        for (const OptionRule& candidate : rules) {
+            if (candidate.name == name) {
+                rule = &candidate;
             }
         }
-        if (spec == nullptr) {
+        if (rule == nullptr) {
             error = "unknown option --" + name;
             return std::nullopt;
         }
-        if (!spec->takesValue) {
+        if (!rule->takesValue) {
             if (equals != std::string::npos) {
                 error = "option --" + name + " takes no value";
                 return std::nullopt;
@@ -51,6 +51,21 @@ std::optional<ParsedArguments> parseArguments(const std::vector<std::string>& ar
         }
     }
     return parsed;
+}
+
+std::optional<std::size_t> parseIndex(const std::string& text) {
+    // nine digits stay far below the range of std::size_t
+    if (text.empty() || text.size() > 9) {
+        return std::nullopt;
+    }
+    std::size_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return value;
 }
 
 } // namespace engcalc::cli

@@ -2,6 +2,7 @@
 // Command-line options shared by the subcommands: "--name VALUE" or "--name=VALUE" (a value
 // may begin with "-"), flags "--name", and "--" ending the options.
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,7 +10,8 @@
 
 namespace engcalc::cli {
 
-struct OptionSpec {
+// An option a subcommand accepts.
+struct OptionRule {
     std::string name; // without the leading "--"
     bool takesValue;
 };
@@ -30,7 +32,11 @@ struct ParsedArguments {
 // itself) is an option until "--"; after "--" every argument is positional. The last of
 // repeated options wins.
 std::optional<ParsedArguments> parseArguments(const std::vector<std::string>& args,
-                                              const std::vector<OptionSpec>& specs,
+                                              const std::vector<OptionRule>& rules,
                                               std::string& error);
+
+// A list index written with decimal digits only ("0", "7", "012"), or nothing. Every
+// subcommand reads its indexes this way, so "+1", " 1" or "1.0" are names, not indexes.
+std::optional<std::size_t> parseIndex(const std::string& text);
 
 } // namespace engcalc::cli

@@ -9,7 +9,7 @@
 #include "custom_section.h"
 #include "custom_shape.h"
 
-namespace engcalc {
+namespace engcalc::cli {
 
 const char* const K_custom_usage =
     "engcalc-cli custom SHAPE [TEXT ...]\n"
@@ -30,8 +30,10 @@ int usageError(std::ostream& err, const std::string& message) {
 }
 
 std::optional<CustomShape> shapeOf(const std::string& utf8) {
-    if (utf8.size() == 1 && utf8[0] >= '0' && utf8[0] <= '9') {
-        return CustomShapeAt(utf8[0] - '0');
+    if (const auto index = parseIndex(utf8)) {
+        return *index < static_cast<std::size_t>(K_custom_shape_count)
+                   ? CustomShapeAt(static_cast<int>(*index))
+                   : std::nullopt;
     }
     const std::optional<Text> text = toCp936(utf8);
     if (!text) {
@@ -49,7 +51,7 @@ std::optional<CustomShape> shapeOf(const std::string& utf8) {
 
 int runCustomCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string error;
-    const std::optional<cli::ParsedArguments> parsed = cli::parseArguments(args, {}, error);
+    const std::optional<ParsedArguments> parsed = parseArguments(args, {}, error);
     if (!parsed) {
         return usageError(err, error);
     }
@@ -92,4 +94,4 @@ int runCustomCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
 }
 
-} // namespace engcalc
+} // namespace engcalc::cli

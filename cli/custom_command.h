@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace engcalc {
+namespace engcalc::cli {
 
 extern const char* const K_custom_usage;
 
@@ -18,4 +18,4 @@ extern const char* const K_custom_usage;
 // on `err`).
 int runCustomCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-} // namespace engcalc
+} // namespace engcalc::cli

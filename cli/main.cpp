@@ -22,8 +22,8 @@ struct Subcommand {
 // One row per subcommand (include its header above).
 const Subcommand K_subcommands[] = {
     {"eval", engcalc::cli::runEvalCommand, engcalc::cli::K_eval_usage},
-    {"custom", engcalc::runCustomCommand, engcalc::K_custom_usage},
-    {"section", engcalc::runSectionCommand, engcalc::K_section_usage},
+    {"custom", engcalc::cli::runCustomCommand, engcalc::cli::K_custom_usage},
+    {"section", engcalc::cli::runSectionCommand, engcalc::cli::K_section_usage},
 };
 
 int usage(std::ostream& err) {

@@ -9,7 +9,7 @@
 #include "section_table.h"
 #include "size_names.h"
 
-namespace engcalc {
+namespace engcalc::cli {
 
 const char* const K_section_usage =
     "engcalc-cli section FAMILY [SIZE] [--rad]\n"
@@ -25,23 +25,8 @@ int usageError(std::ostream& err, const std::string& message) {
     return 2;
 }
 
-// A whole number written with digits only, or nothing.
-std::optional<std::size_t> indexText(const std::string& text) {
-    if (text.empty() || text.size() > 9) {
-        return std::nullopt;
-    }
-    std::size_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + static_cast<std::size_t>(c - '0');
-    }
-    return value;
-}
-
 std::optional<int> familyOf(const std::string& utf8) {
-    if (const auto index = indexText(utf8)) {
+    if (const auto index = parseIndex(utf8)) {
         if (*index >= 1 && *index <= 5) {
             return static_cast<int>(*index);
         }
@@ -60,7 +45,7 @@ std::optional<int> familyOf(const std::string& utf8) {
 }
 
 std::optional<std::size_t> sizeOf(const std::string& utf8, const std::vector<Text>& names) {
-    if (const auto index = indexText(utf8)) {
+    if (const auto index = parseIndex(utf8)) {
         if (*index < names.size()) {
             return index;
         }
@@ -82,8 +67,7 @@ std::optional<std::size_t> sizeOf(const std::string& utf8, const std::vector<Tex
 
 int runSectionCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string error;
-    const std::optional<cli::ParsedArguments> parsed =
-        cli::parseArguments(args, {{"rad", false}}, error);
+    const std::optional<ParsedArguments> parsed = parseArguments(args, {{"rad", false}}, error);
     if (!parsed) {
         return usageError(err, error);
     }
@@ -128,4 +112,4 @@ int runSectionCommand(const std::vector<std::string>& args, std::ostream& out, s
     return 0;
 }
 
-} // namespace engcalc
+} // namespace engcalc::cli

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace engcalc {
+namespace engcalc::cli {
 
 extern const char* const K_section_usage;
 
@@ -18,4 +18,4 @@ extern const char* const K_section_usage;
 // usage (a message and the usage on `err`).
 int runSectionCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-} // namespace engcalc
+} // namespace engcalc::cli

@@ -6,7 +6,7 @@
 
 #include "custom_command.h"
 
-namespace engcalc {
+namespace engcalc::cli {
 namespace {
 
 struct CommandRun {
@@ -48,6 +48,18 @@ TEST(CustomCommand, EveryShapeIsReachableByNameAndIndex) {
         EXPECT_EQ(byName.status, 1) << names[i];
         EXPECT_EQ(byName.out, "输入数据不完整。\n") << names[i];
         EXPECT_EQ(byIndex.out, byName.out) << i;
+    }
+}
+
+TEST(CustomCommand, ReadsTheShapeIndexAsTheSectionCommandReadsItsIndexes) {
+    // Leading zeros are digits like any other; a sign or a blank makes the text a name.
+    EXPECT_EQ(run({"06"}).out, "输入数据不完整。\n");
+    EXPECT_EQ(run({"001", "200", "100", "8", "12"}).out,
+              run({"矩形管", "200", "100", "8", "12"}).out);
+    for (const char* notAnIndex : {"+1", " 1", "1.0", "07"}) {
+        const CommandRun r = run({notAnIndex});
+        EXPECT_EQ(r.status, 2) << notAnIndex;
+        EXPECT_NE(r.err.find("unknown SHAPE"), std::string::npos) << notAnIndex;
     }
 }
 
@@ -100,4 +112,4 @@ TEST(CustomCommand, WrongUsageExitsWithTwoAndPrintsNothing) {
 }
 
 } // namespace
-} // namespace engcalc
+} // namespace engcalc::cli

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -79,6 +80,29 @@ TEST(ParseArguments, SeparatesOptionsValuesAndPositionals) {
     EXPECT_EQ(parsed->value("v"), "--2");
     EXPECT_TRUE(parsed->has("f"));
     EXPECT_EQ(parsed->positional, (std::vector<std::string>{"a", "--f", "-"}));
+}
+
+TEST(ParseIndex, TakesDecimalDigitsOnly) {
+    const struct {
+        const char* text;
+        std::optional<std::size_t> index;
+    } cases[] = {
+        {"0", 0},
+        {"7", 7},
+        {"012", 12},
+        {"999999999", 999999999},
+        {"", std::nullopt},
+        {"+1", std::nullopt},
+        {"-1", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"1.0", std::nullopt},
+        {"１", std::nullopt},
+        {"1000000000", std::nullopt}, // beyond any list, and kept far from overflow
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseIndex(c.text), c.index) << "«" << c.text << "»";
+    }
 }
 
 // The built program, as a script runs it.

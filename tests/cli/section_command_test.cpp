@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace engcalc {
+namespace engcalc::cli {
 namespace {
 
 struct Outcome {
@@ -118,4 +118,4 @@ TEST(SectionCommand, DoubleDashEndsTheOptions) {
 }
 
 } // namespace
-} // namespace engcalc
+} // namespace engcalc::cli

@@ -59,14 +59,16 @@ std::vector<PropertyRow> LowercaseTProperties(double plateWidth, double plateThi
     const Checked Ix = cube(d) * B1 / 12 + square(d / 2 + H - Yo) * B1 * d + cube(H) * t / 12 +
                        square(H / 2 - Yo) * t * H + cube(t) * bottom / 12 +
                        square(t / 2 - Yo) * bottom * t + cube(h) * t / 12 +
-                       square(h / 2 - Yo) * t * h - Checked(2) * (square(Yo - kc * R) * aR + jR) +
-                       Checked(2) * (square(Yo - t - kc * r) * ar + jr);
-    const Checked Iy = cube(B1) * d / 12 + square(t / 2 - Xo) * B1 * d + cube(t) * H / 12 +
-                       square(t / 2 - Xo) * H * t + cube(bottom) * t / 12 +
-                       square(B2 / 2 - Xo) * bottom * t + cube(t) * h / 12 +
-                       square(B2 - t / 2 - Xo) * t * h + jr + square(kc * r + t - Xo) * ar + jr +
-                       square(B2 - t - kc * r - Xo) * ar - jR - square(kc * R - Xo) * aR - jR -
-                       square(B2 - kc * R - Xo) * aR;
+                       square(h / 2 - Yo) * t * h -
+                       Checked(2) * (square(Yo - kc * R) * kA * square(R) + jR) +
+                       Checked(2) * (square(Yo - t - kc * r) * kA * square(r) + jr);
+    const Checked Iy =
+        cube(B1) * d / 12 + square(t / 2 - Xo) * B1 * d + cube(t) * H / 12 +
+        square(t / 2 - Xo) * H * t + cube(bottom) * t / 12 + square(B2 / 2 - Xo) * bottom * t +
+        cube(t) * h / 12 + square(B2 - t / 2 - Xo) * t * h + jr +
+        square(kc * r + t - Xo) * kA * square(r) + jr +
+        square(B2 - t - kc * r - Xo) * kA * square(r) - jR - square(kc * R - Xo) * kA * square(R) -
+        jR - square(B2 - kc * R - Xo) * kA * square(R);
     const Checked Wxu = Ix / (H + d - Yo); // top of the plate
     const Checked Wxd = Ix / Yo;           // bottom of the rib
     const Checked ix = checkedSqrt(Ix / A);
@@ -104,8 +106,8 @@ std::vector<PropertyRow> ClosedUProperties(const ClosedUBend& bend, double plate
     const Checked b0 = B3 - Checked(2) * tw;    // bottom between the sides, at the outer line
     const Checked bi = Checked(2) * s * t + b0; // inner width at the inner bottom
     const Checked R = r + t;
-    const Checked aR = Checked(tenthSquared(R.value())) * kA;
-    const Checked ar = Checked(tenthSquared(r.value())) * kA;
+    const Checked tR = tenthSquared(R.value()), tr = tenthSquared(r.value());
+    const Checked aR = tR * kA, ar = tr * kA; // the bend spandrels' areas
     const Checked qR = tenthFourth(R.value()), qr = tenthFourth(r.value());
     const Checked hi = H - t; // height of the hollow
 
@@ -124,12 +126,12 @@ std::vector<PropertyRow> ClosedUProperties(const ClosedUBend& bend, double plate
         Checked(2) * (cube(H) * tw / 12 + square(H / 2 - Yo) * tw * H) +
         (bi * bi + Checked(4) * bi * b0 + b0 * b0) * cube(t) / ((bi + b0) * 36) +
         square((Checked(2) * b0 + bi) / ((bi + b0) * 3) * t + Yo - t) * (bi + b0) * t * 0.5 +
-        Checked(2) * (square(Yo - t - kc * r) * ar + qr * kx) -
-        Checked(2) * (square(Yo - kc * R) * aR + qR * kx);
+        Checked(2) * (square(Yo - t - kc * r) * tr * kA + qr * kx) -
+        Checked(2) * (square(Yo - kc * R) * tR * kA + qR * kx);
     const Checked Iy = cube(B1) * d / 12 + (B3 * B3 + B2 * B2) * (B2 + B3) * H / 48 -
                        (bi * bi + bt * bt) * (bt + bi) * hi / 48 +
-                       Checked(2) * (square(bi / 2 - tanPhi * kc * r) * ar + qr * ky) -
-                       Checked(2) * (square(B3 / 2 - tanPhi * kc * R) * aR + qR * ky);
+                       Checked(2) * (square(bi / 2 - tanPhi * kc * r) * tr * kA + qr * ky) -
+                       Checked(2) * (square(B3 / 2 - tanPhi * kc * R) * tR * kA + qR * ky);
     const Checked Wxu = Ix / (H + d - Yo);
     const Checked Wxd = Ix / Yo;
     const Checked Wy = Iy * 2 / B1; // the plate is the widest part

@@ -31,16 +31,10 @@ std::vector<PropertyRow> rowsOf(const std::array<Text, N>& labels,
     return rows;
 }
 
-// The rounded corners of a rectangular tube about an axis at `half` from the outer face: the
-// four outer spandrels are taken away and the four inner ones, a wall thickness further in,
-// given back, each with its own second moment and the parallel-axis share.
-Checked cornerCorrection(Checked half, Checked t, const RightAngleSpandrel& outer,
-                         const RightAngleSpandrel& inner) {
-    const Checked outerShare =
-        Checked(outer.area()) * square(half - outer.centroid()) + outer.ownSecondMoment();
-    const Checked innerShare =
-        Checked(inner.area()) * square(half - t - inner.centroid()) + inner.ownSecondMoment();
-    return -(Checked(4) * outerShare) + Checked(4) * innerShare;
+// A corner spandrel's share of a rectangular tube's second moment about an axis at `distance`
+// from its centroid: its own second moment plus the parallel-axis term.
+Checked cornerShare(const RightAngleSpandrel& corner, Checked distance) {
+    return Checked(corner.area()) * square(distance) + corner.ownSecondMoment();
 }
 
 } // namespace
@@ -74,10 +68,14 @@ std::vector<PropertyRow> RectTubeProperties(double outerHeight, double outerWidt
     const Checked P = (H + B) * 2 - R * 2 * K_four_minus_pi;
     const Checked S = P * K_surface;
     const Checked G = A * K_weight;
-    const Checked Ix =
-        (cube(H) * B - cube(hi) * bi) * K_one_twelfth + cornerCorrection(H / 2, t, outer, inner);
-    const Checked Iy =
-        (cube(B) * H - cube(bi) * hi) * K_one_twelfth + cornerCorrection(B / 2, t, outer, inner);
+    // The four outer spandrels are taken away at the outer corners, the four inner ones given
+    // back a wall thickness further in.
+    const Checked Ix = (cube(H) * B - cube(hi) * bi) * K_one_twelfth -
+                       Checked(4) * cornerShare(outer, H / 2 - outer.centroid()) +
+                       Checked(4) * cornerShare(inner, H / 2 - t - inner.centroid());
+    const Checked Iy = (cube(B) * H - cube(bi) * hi) * K_one_twelfth -
+                       Checked(4) * cornerShare(outer, B / 2 - outer.centroid()) +
+                       Checked(4) * cornerShare(inner, B / 2 - t - inner.centroid());
     const Checked Wx = Ix * 2 / H;
     const Checked Wy = Iy * 2 / B;
     const Checked ix = checkedSqrt(Ix / A);

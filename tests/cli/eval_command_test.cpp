@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "arguments.h"
@@ -105,21 +108,37 @@ TEST(ParseIndex, TakesDecimalDigitsOnly) {
     }
 }
 
-// The built program, as a script runs it.
+std::string readAll(FILE* file) {
+    std::string text;
+    char buffer[256];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, file)) > 0;) {
+        text.append(buffer, n);
+    }
+    return text;
+}
+
+// The built program, as a script runs it: standard output and standard error apart.
 Outcome runProgram(const std::string& commandLine, const std::string& input = "") {
-    const std::string command =
-        "printf '" + input + "' | " + ENGCALC_CLI_PATH + " " + commandLine + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
     Outcome r{-1, "", ""};
-    if (pipe == nullptr) {
+    char errPath[] = "/tmp/engcalc-cli-test-XXXXXX";
+    const int errFile = mkstemp(errPath);
+    if (errFile < 0) {
+        ADD_FAILURE() << "no temporary file";
         return r;
     }
-    char buffer[256];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        r.out.append(buffer, n);
+    close(errFile);
+    const std::string command =
+        "printf '" + input + "' | " + ENGCALC_CLI_PATH + " " + commandLine + " 2>" + errPath;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        r.out = readAll(pipe);
+        const int status = pclose(pipe);
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    const int status = pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (FILE* err = fopen(errPath, "r")) {
+        r.err = readAll(err);
+        fclose(err);
+    }
+    unlink(errPath);
     return r;
 }
 
@@ -135,6 +154,7 @@ TEST(EngcalcCli, KeepsTheCommandLineContract) {
         {"eval 'sqrt(-4)' 1", "E：负数平方根\n1\n", 1},
         {"eval < /dev/null", "", 0},
         {"eval --tsv", "E：变量x未赋值\t\n1\t1=1\n", 1, "x\\n1"},
+        {"eval --x '' -- x ''", "E：变量x未赋值\n\n", 1},
         {"section 工字钢 'I100_100×68×4.5'",
          "  截面积_(mm^2)：1.4333014E+03\n\n 表面积_(m^2/m)：4.3227176E-01\n\n"
          "理论重量_(kg/m)：1.1251416E+01\n\n      Ix_(mm^4)：2.4508380E+06\n\n"
@@ -142,16 +162,40 @@ TEST(EngcalcCli, KeepsTheCommandLineContract) {
          "      Wy_(mm^3)：9.6403955E+03\n\n        ix_(mm)：4.1351241E+01\n\n"
          "        iy_(mm)：1.5122309E+01\n",
          0},
+        {"section 3", nullptr, 0}, // the 41 names, checked below
+        {"custom 圆管 100 10",
+         "  截面积_(mm^2)：2.8274334E+03\n\n理论重量_(kg/m)：2.2195352E+01\n\n"
+         "      Ix_(mm^4)：2.8981192E+06\n\n      Iy_(mm^4)：2.8981192E+06\n\n"
+         "      Wx_(mm^3)：5.7962384E+04\n\n      Wy_(mm^3)：5.7962384E+04\n\n"
+         "        ix_(mm)：3.2015621E+01\n\n        iy_(mm)：3.2015621E+01\n",
+         0},
+        {"custom 0 -- 100 -5", "输入数据不合理。\n", 1},
+        {"custom 1 200 ''", "输入数据不完整。\n", 1},
     };
     for (const auto& c : cases) {
         const Outcome r = runProgram(c.commandLine, c.input);
-        EXPECT_EQ(r.out, c.out) << c.commandLine;
+        if (c.out != nullptr) {
+            EXPECT_EQ(r.out, c.out) << c.commandLine;
+        }
         EXPECT_EQ(r.status, c.status) << c.commandLine;
+        EXPECT_EQ(r.err, "") << c.commandLine;
     }
-    for (const char* commandLine : {"", "nosuch", "eval --x", "section", "section 槽钢 41"}) {
+    const Outcome channels = runProgram("section 槽钢");
+    EXPECT_EQ(std::count(channels.out.begin(), channels.out.end(), '\n'), 41);
+    EXPECT_TRUE(channels.out.starts_with("[50_50×37×4.5\n[63_63×40×4.8\n")) << channels.out;
+
+    // A report is a "!" line on standard output, its wording the engine's.
+    const Outcome report = runProgram("custom 矩形管 100 50 0 10");
+    EXPECT_EQ(report.status, 1);
+    EXPECT_TRUE(report.out.starts_with("!") && report.out.ends_with("\n")) << report.out;
+    EXPECT_EQ(report.err, "");
+
+    for (const char* commandLine :
+         {"", "nosuch", "eval --x", "section", "section 槽钢 41", "custom", "custom 圆管 -5"}) {
         const Outcome r = runProgram(commandLine);
         EXPECT_EQ(r.status, 2) << commandLine;
-        EXPECT_NE(r.out.find("usage"), std::string::npos) << commandLine;
+        EXPECT_EQ(r.out, "") << commandLine;
+        EXPECT_NE(r.err.find("usage"), std::string::npos) << commandLine;
     }
 }
 

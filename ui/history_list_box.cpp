@@ -57,4 +57,15 @@ void HistoryListBox::mousePressEvent(QMouseEvent* event) {
     QListWidget::mousePressEvent(event);
 }
 
+QItemSelectionModel::SelectionFlags HistoryListBox::selectionCommand(const QModelIndex& index,
+                                                                     const QEvent* event) const {
+    // A click beside the lines, Ctrl+click or Ctrl+Space on the selected line would leave no
+    // line selected.
+    const auto command = QListWidget::selectionCommand(index, event);
+    if (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect)) {
+        return QItemSelectionModel::NoUpdate;
+    }
+    return command;
+}
+
 } // namespace engcalc

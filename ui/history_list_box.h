@@ -1,7 +1,9 @@
 #pragma once
 // The history list box: one line per item, a fixed item height, and a horizontal scroll extent
 // that the window sets (it grows with the widest line ever added and never shrinks when lines
-// go). A right click opens the menu without changing the selected line.
+// go). A right click opens the menu without changing the selected line, and once a line is
+// selected the user can only choose another one: the menu's commands rely on a selected line
+// while they are enabled.
 
 #include <QListWidget>
 
@@ -21,6 +23,8 @@ public:
 protected:
     void updateGeometries() override;
     void mousePressEvent(QMouseEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 
 private:
     int extent_ = 0;

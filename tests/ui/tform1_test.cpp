@@ -760,6 +760,39 @@ private slots:
         QCOMPARE(w->LB_histry->selectedRow(), -1);
     }
 
+    // Gestures that would leave no line selected while the menu still offers the line commands.
+    void aSelectedLineStaysSelected_data() {
+        QTest::addColumn<QString>("gesture");
+        QTest::newRow("ctrl_click_on_the_line") << "ctrl_click";
+        QTest::newRow("click_below_the_lines") << "blank_click";
+        QTest::newRow("ctrl_space_on_the_line") << "ctrl_space";
+    }
+
+    void aSelectedLineStaysSelected() {
+        QFETCH(QString, gesture);
+        evaluate("2*3");
+        evaluate("1+1");
+        selectHistoryRow(0);
+        openHistoryMenu();
+        w->PopMenu->hide();
+        QCOMPARE(menuFlags(), QList<bool>({true, true, true, true}));
+        QWidget* viewport = w->LB_histry->viewport();
+        const QPoint line = w->LB_histry->visualItemRect(w->LB_histry->item(0)).center();
+        if (gesture == "ctrl_click") {
+            QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, line);
+        } else if (gesture == "blank_click") {
+            QTest::mouseClick(viewport, Qt::LeftButton, {},
+                              viewport->rect().bottomLeft() + QPoint(20, -5));
+        } else {
+            QTest::keyClick(w->LB_histry, Qt::Key_Space, Qt::ControlModifier);
+        }
+        QCOMPARE(w->LB_histry->selectedRow(), 0);
+        openHistoryMenu();
+        menuKey(Qt::Key_E);
+        QCOMPARE(w->Edit_exp->text(), QStringLiteral("2*3"));
+        QCOMPARE(w->Edit_ans->text(), QStringLiteral("6"));
+    }
+
     void clearingTheSelectedLineKeepsTheOthers() {
         evaluate("1+1");
         evaluate("2+2");

@@ -184,6 +184,28 @@ TEST(RolledSteelProperties, EachFamilyListsItsRowsWithSeventeenByteLabels) {
     EXPECT_TRUE(RolledSteelProperties(6, Catalog(1)[0], 0).empty());
 }
 
+TEST(RolledSteelProperties, ChannelsIBeamsAndHBeamsListTheirRowsInOrder) {
+    const std::vector<std::string> channel = {
+        "  截面积_(mm^2)：", " 表面积_(m^2/m)：", "理论重量_(kg/m)：", "        X0_(mm)：",
+        "      Ix_(mm^4)：", "      Iy_(mm^4)：", "      Wx_(mm^3)：", "      Wy_(mm^3)：",
+        "        ix_(mm)：", "        iy_(mm)："};
+    const std::vector<std::string> beam = {
+        "  截面积_(mm^2)：", " 表面积_(m^2/m)：", "理论重量_(kg/m)：",
+        "      Ix_(mm^4)：", "      Iy_(mm^4)：", "      Wx_(mm^3)：",
+        "      Wy_(mm^3)：", "        ix_(mm)：", "        iy_(mm)："};
+    const struct {
+        int family;
+        const std::vector<std::string>& labels;
+    } cases[] = {{3, channel}, {4, beam}, {5, beam}};
+    for (const auto& c : cases) {
+        std::vector<std::string> labels;
+        for (const PropertyRow& row : RolledSteelProperties(c.family, Catalog(c.family)[0], 0)) {
+            labels.push_back(toUtf8(row.label));
+        }
+        EXPECT_EQ(labels, c.labels) << "family " << c.family;
+    }
+}
+
 TEST(RolledSteelProperties, ChannelAndIBeamListsEndAsShown) {
     const auto channel = linesOf(3, rowNamed(3, K_channel), 0);
     EXPECT_EQ(channel.size(), 19u);

@@ -409,8 +409,9 @@ void TForm1::createConnections() {
         runGuarded(this, [&] { PopMenu_pop(); });
         PopMenu->popup(LB_histry->viewport()->mapToGlobal(at));
     });
-    // The window sees every key before the control that has the focus, and mouse clicks in
-    // the edits choose the edit that takes keypad input.
+    // The window sees every key before the control that has the focus, mouse clicks in the
+    // edits choose the edit that takes keypad input, and the drop-down lists take the wheel
+    // only while they have the focus.
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) {
         child->installEventFilter(this);
@@ -454,6 +455,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             const auto* key = static_cast<QKeyEvent*>(event);
             runGuarded(this, [&] { Form1OnKeyDown(key->key(), key->modifiers()); });
         }
+    } else if (type == QEvent::Wheel && qobject_cast<QComboBox*>(watched) &&
+               !static_cast<QWidget*>(watched)->hasFocus()) {
+        // The wheel turns a list only when the user works in it: scrolling with the pointer
+        // over the formula list would otherwise replace the expression.
+        return true;
     } else if (type == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         auto* edit = qobject_cast<QLineEdit*>(watched);

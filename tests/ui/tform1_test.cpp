@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "fonts.h"
 #include "history_list_box.h"
@@ -874,6 +875,30 @@ private slots:
         QCOMPARE(w->Edit_exp->text(), expression);
         QCOMPARE(w->calculatorState().Int_target, 1);
         QCOMPARE(w->Edit_ans->text(), QStringLiteral("7"));
+    }
+
+    static void turnWheel(QWidget* target) {
+        const QPoint at = target->rect().center();
+        QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &event);
+    }
+
+    void theWheelOverAnUnfocusedListKeepsTheExpression() {
+        w->Edit_exp->setText("2*3");
+        w->Edit_exp->setFocus();
+        turnWheel(w->CB_rev);
+        QCOMPARE(w->CB_rev->currentIndex(), 0);
+        QCOMPARE(w->Edit_exp->text(), QStringLiteral("2*3"));
+        turnWheel(w->CB_fn_sel);
+        QCOMPARE(w->CB_fn_sel->currentIndex(), 0);
+        QCOMPARE(w->CB_rev->count(), 3);
+
+        // In the list the user works in, the wheel chooses the next row like the arrow keys.
+        w->CB_rev->setFocus();
+        turnWheel(w->CB_rev);
+        QCOMPARE(w->CB_rev->currentIndex(), 1);
+        QCOMPARE(w->Edit_exp->text(), QStringLiteral("(sqrt(5)-1)/2"));
     }
 
     void disciplineFillsTheFormulaList_data() {

@@ -1,35 +1,48 @@
 #include "bracket_groups.h"
 
 #include <string_view>
-#include <vector>
 
+#include "small_vector.h"
 #include "syntax_check.h"
 
 namespace engcalc {
 
-bool CheckBracketGroups(Text& working, Text& Str_ans) {
+namespace {
+
+template <typename Working> bool checkGroups(Working& working, Text& Str_ans) {
     // The reduced text grows at its end; an open group is always its tail, so the group closed
-    // by a ")" is the tail from its "(" and is replaced there by "#". Every byte is copied once
-    // and judged in one group, which keeps the whole check linear in the length.
-    Text reduced;
-    reduced.reserve(working.size());
-    std::vector<std::size_t> openAt;
-    for (char c : working) {
-        reduced += c;
+    // by a ")" is the tail from its "(" and is replaced there by "#". The reduced text is never
+    // longer than what has been read, so it is built in place over the bytes already read.
+    // Every byte is copied once and judged in one group, which keeps the check linear.
+    SmallVector<std::size_t, 64> openAt;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < working.size(); ++i) {
+        const char c = working[i];
+        working[kept++] = c;
         if (c == '(') {
-            openAt.push_back(reduced.size() - 1);
+            openAt.push_back(kept - 1);
         } else if (c == ')' && !openAt.empty()) {
             const std::size_t start = openAt.back();
             openAt.pop_back();
-            if (!CheckSyntax(std::string_view(reduced).substr(start), Str_ans)) {
+            if (!CheckSyntax(std::string_view(working.data() + start, kept - start), Str_ans)) {
                 return false;
             }
-            reduced.resize(start);
-            reduced += '#';
+            kept = start;
+            working[kept++] = '#';
         }
     }
-    working = std::move(reduced);
+    working.resize(kept);
     return true;
+}
+
+} // namespace
+
+bool CheckBracketGroups(Text& working, Text& Str_ans) {
+    return checkGroups(working, Str_ans);
+}
+
+bool CheckBracketGroups(SmallText& working, Text& Str_ans) {
+    return checkGroups(working, Str_ans);
 }
 
 } // namespace engcalc

@@ -1,6 +1,7 @@
 #pragma once
 // The check of every bracket group of a normalized expression whose brackets balance.
 
+#include "small_vector.h"
 #include "text.h"
 
 namespace engcalc {
@@ -10,5 +11,6 @@ namespace engcalc {
 // holds the text with every outermost group replaced by "#". On a fault returns false with the
 // error text in `Str_ans`, and `working` is unspecified. Brackets must balance.
 bool CheckBracketGroups(Text& working, Text& Str_ans);
+bool CheckBracketGroups(SmallText& working, Text& Str_ans);
 
 } // namespace engcalc

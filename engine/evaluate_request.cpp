@@ -4,12 +4,13 @@
 #include <string_view>
 
 #include "bracket_groups.h"
-#include "brackets.h"
+#include "byte_set.h"
 #include "char_units.h"
 #include "codec.h"
 #include "evaluator.h"
 #include "normalize.h"
 #include "number_text.h"
+#include "small_vector.h"
 #include "syntax_check.h"
 
 namespace engcalc {
@@ -31,16 +32,18 @@ const Messages& messages() {
     return m;
 }
 
+constexpr ByteSet K_reserved_symbols("~#!$%");
+
 // The symbols the engine keeps for itself and a "P" that is not the start of "PI". The second
 // byte of a two-byte character is part of that character, not a symbol.
-bool scanRawText(const Text& t, Text& Str_ans) {
+bool scanRawText(std::string_view t, Text& Str_ans) {
     const Messages& m = messages();
     for (std::size_t i = 0; i < t.size(); i += unitLength(t, i)) {
         const char c = t[i];
         if (!isAsciiUnit(t, i)) {
             continue;
         }
-        if (std::string_view("~#!$%").find(c) != std::string_view::npos) {
+        if (K_reserved_symbols.contains(c)) {
             Str_ans = m.invalidSymbol + c;
             return false;
         }
@@ -62,20 +65,28 @@ bool scanRawText(const Text& t, Text& Str_ans) {
     return true;
 }
 
-bool checkBracketCounts(const Text& working, Text& Str_ans) {
-    const IntArray pairs = FindBrackets(working);
-    const std::size_t n = pairs.length() / 2;
-    int withoutLeft = 0, withoutRight = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        withoutLeft += pairs[k] == 0;
-        withoutRight += pairs[n + k] == 0;
+// The pairs without "(" and the pairs without ")" of the bracket pairing, counted as it would
+// list them: a ")" met with no "(" open has no partner, and every "(" still open at the end
+// is never closed.
+bool checkBracketCounts(std::string_view working, Text& Str_ans) {
+    long open = 0, withoutLeft = 0;
+    for (char c : working) {
+        if (c == '(') {
+            ++open;
+        } else if (c == ')') {
+            if (open == 0) {
+                ++withoutLeft;
+            } else {
+                --open;
+            }
+        }
     }
     if (withoutLeft != 0) {
         Str_ans = messages().errorMark + std::to_string(withoutLeft) + messages().unclosedRight;
         return false;
     }
-    if (withoutRight != 0) {
-        Str_ans = messages().errorMark + std::to_string(withoutRight) + messages().unclosedLeft;
+    if (open != 0) {
+        Str_ans = messages().errorMark + std::to_string(open) + messages().unclosedLeft;
         return false;
     }
     return true;
@@ -101,11 +112,17 @@ std::optional<EvaluateResult> EvaluateRequest(CalculatorState& state, const Text
     if (!scanRawText(expression, state.Str_ans)) {
         return failed();
     }
-    Text normalized = expression;
-    NormalizeExpression(normalized);
-    Text working = normalized;
-    if (!checkBracketCounts(working, state.Str_ans) ||
-        !CheckBracketGroups(working, state.Str_ans) || !CheckSyntax(working, state.Str_ans)) {
+    // The normalized text is kept for the evaluator, brackets and all; the checks reduce a
+    // copy of it.
+    SmallText normalizedText;
+    NormalizeExpression(expression, normalizedText);
+    const std::string_view normalized = view(normalizedText);
+    if (!checkBracketCounts(normalized, state.Str_ans)) {
+        return failed();
+    }
+    SmallText working;
+    working.append(normalized.data(), normalized.size());
+    if (!CheckBracketGroups(working, state.Str_ans) || !CheckSyntax(view(working), state.Str_ans)) {
         return failed();
     }
 
@@ -115,8 +132,10 @@ std::optional<EvaluateResult> EvaluateRequest(CalculatorState& state, const Text
         return failed();
     }
     state.Str_ans = NormalForm(value);
-    EvaluateResult result{scientific ? ScientificForm(value) : state.Str_ans, std::nullopt};
-    result.historyLine = expression + "=" + state.Str_ans;
+    EvaluateResult result{scientific ? ScientificForm(value) : state.Str_ans, Text()};
+    Text& line = *result.historyLine;
+    line.reserve(expression.size() + 1 + state.Str_ans.size());
+    line.append(expression).append("=").append(state.Str_ans);
     return result;
 }
 

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "byte_set.h"
 #include "codec.h"
 #include "number_text.h"
 #include "operators.h"
+#include "small_vector.h"
 
 namespace engcalc {
 namespace {
@@ -26,42 +26,47 @@ const Messages& messages() {
 constexpr ByteSet K_delimiters("+-*/^E~()#");
 
 // A minus is unary at the start, after "(" and after "E"; a plus there is dropped, also when
-// dropping one brings the "E" or "(" next to another plus.
-Text rewriteSigns(std::string_view expression) {
-    Text t;
-    t.reserve(expression.size() + 1);
-    t.append(expression).append("#");
-    for (std::size_t i = 0; i + 2 < t.size(); ++i) {
-        if (t.compare(i, 3, "DEG") == 0) {
-            t[i + 1] = 'G';
-            t[i + 2] = 'R';
+// dropping one brings the "E" or "(" next to another plus. The end mark "#" closes the text.
+void rewriteSigns(std::string_view expression, SmallText& t) {
+    t.append(expression.data(), expression.size());
+    t.push_back('#');
+    char* w = t.data();
+    const std::size_t size = t.size();
+    for (std::size_t i = 0; i + 2 < size; ++i) {
+        if (w[i] == 'D' && w[i + 1] == 'E' && w[i + 2] == 'G') {
+            w[i + 1] = 'G';
+            w[i + 2] = 'R';
         }
     }
-    if (t.front() == '-') {
-        t.front() = '~';
+    if (w[0] == '-') {
+        w[0] = '~';
     }
-    for (std::size_t i = 1; i < t.size(); ++i) {
-        if (t[i] == '-' && (t[i - 1] == 'E' || t[i - 1] == '(')) {
-            t[i] = '~';
+    for (std::size_t i = 1; i < size; ++i) {
+        if (w[i] == '-' && (w[i - 1] == 'E' || w[i - 1] == '(')) {
+            w[i] = '~';
         }
     }
-    const std::size_t first = t.front() == '+' ? 1 : 0;
+    const std::size_t first = w[0] == '+' ? 1 : 0;
     // Every "E+" goes first, then every "(+" of what is left: two filters in a row.
     char lastAfterE = 0;  // the last byte the "E+" rule kept
     std::size_t kept = 0; // bytes both rules kept, compacted to the front
-    for (std::size_t i = first; i < t.size(); ++i) {
-        const char c = t[i];
+    for (std::size_t i = first; i < size; ++i) {
+        const char c = w[i];
         if (c == '+' && lastAfterE == 'E') {
             continue;
         }
         lastAfterE = c;
-        if (c == '+' && kept > 0 && t[kept - 1] == '(') {
+        if (c == '+' && kept > 0 && w[kept - 1] == '(') {
             continue;
         }
-        t[kept++] = c;
+        w[kept++] = c;
     }
     t.resize(kept);
-    return t;
+}
+
+// Every function name begins with a letter; a number never does.
+bool startsWithLetter(std::string_view token) {
+    return token[0] >= 'A' && token[0] <= 'Z';
 }
 
 // What waits on the operator stack: a bracket barrier or an operation.
@@ -118,13 +123,18 @@ private:
 void EvaluateExpression(std::string_view expression, const CalculatorState& state, Text& Str_ans,
                         double& result) {
     const Messages& m = messages();
-    const Text w = rewriteSigns(expression);
+    SmallText rewritten;
+    rewriteSigns(expression, rewritten);
+    const std::string_view w = view(rewritten);
     Variable x(state.Str_x), y(state.Str_y);
 
-    std::vector<double> values;
-    std::vector<Entry> postfix;
-    std::vector<Pending> stack;
+    SmallVector<double, 64> values;
+    SmallVector<Entry, 128> postfix;
+    SmallVector<Pending, 64> stack;
+    // Every token and every operator takes at least one byte, and every token ends at a
+    // delimiter: long expressions get their lists at once instead of growing them.
     postfix.reserve(w.size());
+    values.reserve(w.size() / 2 + 1);
     const auto pushValue = [&](double v) {
         values.push_back(v);
         postfix.push_back({true, static_cast<std::uint32_t>(values.size() - 1), {}});
@@ -140,19 +150,21 @@ void EvaluateExpression(std::string_view expression, const CalculatorState& stat
         if (!K_delimiters.contains(c)) {
             continue;
         }
-        const std::string_view token = std::string_view(w).substr(tokenStart, i - tokenStart);
+        const std::string_view token = w.substr(tokenStart, i - tokenStart);
         tokenStart = i + 1;
         if (!token.empty()) {
-            if (token == "X" || token == "Y") {
-                Variable& v = token == "X" ? x : y;
+            const bool single = token.size() == 1;
+            if (single && (token[0] == 'X' || token[0] == 'Y')) {
+                const bool isX = token[0] == 'X';
+                Variable& v = isX ? x : y;
                 if (v.empty()) {
-                    Str_ans.insert(0, token == "X" ? m.xUnassigned : m.yUnassigned);
+                    Str_ans.insert(0, isX ? m.xUnassigned : m.yUnassigned);
                     return;
                 }
                 pushValue(v.value());
-            } else if (token == "P") {
+            } else if (single && token[0] == 'P') {
                 pushValue(K_pi);
-            } else if (const auto f = functionFor(token)) {
+            } else if (const auto f = startsWithLetter(token) ? functionFor(token) : std::nullopt) {
                 stack.push_back({false, *f});
             } else {
                 pushValue(ConvertNumber(token));
@@ -185,7 +197,7 @@ void EvaluateExpression(std::string_view expression, const CalculatorState& stat
     }
 
     // The live operands are those not yet consumed, the nearest to the current entry on top.
-    std::vector<std::uint32_t> live;
+    SmallVector<std::uint32_t, 64> live;
     for (const Entry& e : postfix) {
         if (e.operand) {
             live.push_back(e.slot);

@@ -6,19 +6,22 @@
 #include <string>
 #include <system_error>
 
+#include "byte_set.h"
 #include "codec.h"
 #include "errors.h"
 
 namespace engcalc {
 namespace {
 
-bool contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
-
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
+
+bool isExponentLetter(char c) {
+    return c == 'E' || c == 'e';
+}
+
+constexpr ByteSet K_number_text_bytes("+-0.123456789Ee ");
 
 [[noreturn]] void conversionFailed(std::string_view text, const char* why) {
     throw ConversionError("“" + toUtf8(text) + "”" + why);
@@ -55,7 +58,7 @@ Decimal roundToSignificant(double magnitude, int significant) {
 // The power of ten of the leading digit of a valid, non-zero number text ("0123.4e5" gives 7),
 // saturated far beyond the range of 64-bit reals.
 long decimalMagnitude(std::string_view number) {
-    const std::size_t e = std::min(number.find('e'), number.size());
+    const std::size_t e = std::min(number.find_first_of("eE"), number.size());
     const std::string_view mantissa = number.substr(0, e);
     const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
     const std::size_t lead = mantissa.find_first_of("123456789");
@@ -84,22 +87,25 @@ const char* nonFiniteText(double value) {
 
 bool IsNumberText(std::string_view text) {
     int points = 0, plus = 0, minus = 0, letters = 0;
+    bool exponentPlus = false, exponentMinus = false; // "E+" or "e+", "E-" or "e-"
+    char previous = 0;
     for (char c : text) {
-        if (!isDigit(c) && !contains("+-.Ee ", std::string_view(&c, 1))) {
+        if (!K_number_text_bytes.contains(c)) {
             return false;
         }
         points += c == '.';
         plus += c == '+';
         minus += c == '-';
-        letters += c == 'E' || c == 'e';
+        letters += isExponentLetter(c);
+        exponentPlus = exponentPlus || (c == '+' && isExponentLetter(previous));
+        exponentMinus = exponentMinus || (c == '-' && isExponentLetter(previous));
+        previous = c;
     }
     if (points >= 2 || plus > 2 || minus > 2 || letters >= 2) {
         return false;
     }
     const bool startsPlus = !text.empty() && text.front() == '+';
     const bool startsMinus = !text.empty() && text.front() == '-';
-    const bool exponentPlus = contains(text, "E+") || contains(text, "e+");
-    const bool exponentMinus = contains(text, "E-") || contains(text, "e-");
     if (plus == 1 && !(startsPlus || exponentPlus)) {
         return false;
     }
@@ -112,11 +118,8 @@ bool IsNumberText(std::string_view text) {
     if (minus == 2 && !(startsMinus && exponentMinus)) {
         return false;
     }
-    if (letters == 1) {
-        const auto isLetter = [](char c) { return c == 'E' || c == 'e'; };
-        if (isLetter(text.front()) || isLetter(text.back())) {
-            return false;
-        }
+    if (letters == 1 && (isExponentLetter(text.front()) || isExponentLetter(text.back()))) {
+        return false;
     }
     return true;
 }
@@ -128,12 +131,12 @@ double ConvertNumber(std::string_view text) {
             ++i;
         }
     };
-    const auto digitsFrom = [&](std::string& out) {
+    const auto skipDigits = [&] {
         const std::size_t first = i;
         while (i < text.size() && isDigit(text[i])) {
-            out += text[i++];
+            ++i;
         }
-        return i > first;
+        return i - first;
     };
 
     skipBlanks();
@@ -141,39 +144,45 @@ double ConvertNumber(std::string_view text) {
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i++] == '-';
     }
-    std::string number = "0"; // a lone point is zero
-    bool mantissa = digitsFrom(number);
+    // The number itself, without blanks and sign, is read in place.
+    const std::size_t first = i;
+    std::size_t digits = skipDigits();
+    bool point = false;
     if (i < text.size() && text[i] == '.') {
         ++i;
-        number += '.';
-        mantissa = true;
-        digitsFrom(number);
+        point = true;
+        digits += skipDigits();
     }
-    if (!mantissa) {
+    if (digits == 0 && !point) {
         conversionFailed(text, "不是有效的数值");
     }
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    if (i < text.size() && isExponentLetter(text[i])) {
         ++i;
-        number += 'e';
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-            number += text[i++];
+            ++i;
         }
-        if (!digitsFrom(number)) {
+        if (skipDigits() == 0) {
             conversionFailed(text, "不是有效的数值");
         }
     }
+    const std::string_view number = text.substr(first, i - first);
     skipBlanks();
     if (i != text.size()) {
         conversionFailed(text, "不是有效的数值");
     }
 
-    double value = 0;
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    (void)end;
-    if (ec == std::errc::result_out_of_range && decimalMagnitude(number) > 0) {
-        conversionFailed(text, "超出了实数的范围");
+    double value = 0; // a lone point is zero, whatever its power of ten
+    if (digits != 0) {
+        const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (ec == std::errc::result_out_of_range) {
+            if (decimalMagnitude(number) > 0) {
+                conversionFailed(text, "超出了实数的范围");
+            }
+            value = 0; // a value too small for 64 bits rounds to zero
+        } else if (ec != std::errc() || end != number.data() + number.size()) {
+            conversionFailed(text, "不是有效的数值");
+        }
     }
-    // A value too small for 64 bits rounds to zero.
     return negative ? -value : value;
 }
 

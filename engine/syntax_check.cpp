@@ -1,8 +1,13 @@
 #include "syntax_check.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
 #include "byte_set.h"
 #include "char_units.h"
 #include "codec.h"
+#include "small_vector.h"
 
 namespace engcalc {
 namespace {
@@ -41,27 +46,70 @@ const Messages& messages() {
     return m;
 }
 
-bool has(std::string_view s, std::string_view part) {
-    return s.find(part) != std::string_view::npos;
-}
-
 bool fail(Text& Str_ans, const Text& message, std::string_view detail = {}) {
     Str_ans.insert(0, Text(message).append(detail));
     return false;
 }
 
+// A name of at most four bytes as one number: its bytes and its length.
+constexpr std::uint64_t packedName(std::string_view name) {
+    std::uint64_t key = name.size() << 32;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        key |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+    }
+    return key;
+}
+
+// The names between the "-" of a list, packed.
+template <std::size_t Count>
+constexpr std::array<std::uint64_t, Count> packedNames(std::string_view list) {
+    std::array<std::uint64_t, Count> names{};
+    std::size_t n = 0;
+    for (std::size_t start = 1; start < list.size(); ++n) {
+        const std::size_t end = list.find('-', start);
+        names[n] = packedName(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
+constexpr std::size_t countNames(std::string_view list) {
+    std::size_t dashes = 0;
+    for (char c : list) {
+        dashes += c == '-';
+    }
+    return dashes - 1;
+}
+
+constexpr auto K_names = packedNames<countNames(K_name_list)>(K_name_list);
+static_assert(K_names[0] == packedName("SIN") && K_names[K_names.size() - 1] == packedName("E"));
+
+// Whether "-", the run and "-" joined occur in the name list. A run holds no "-", so it must
+// be one of the names between them; every name is at most four bytes.
 bool isExactName(std::string_view run) {
-    // Every name is at most four letters; a longer run cannot sit between two "-" of the list.
     if (run.size() > 4) {
         return false;
     }
-    Text delimited = "-";
-    delimited.append(run).append("-");
-    return has(K_name_list, delimited);
+    const std::uint64_t key = packedName(run);
+    return std::find(K_names.begin(), K_names.end(), key) != K_names.end();
 }
 
+// A substring test, as `find` would do it, without a library call for every byte.
+bool occursIn(std::string_view list, std::string_view s) {
+    if (s.empty()) {
+        return true;
+    }
+    for (std::size_t i = 0; i + s.size() <= list.size(); ++i) {
+        if (list[i] == s[0] && list.substr(i, s.size()) == s) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A known name, the usual case, is looked up at once; any other text is searched for.
 bool occursInFunctionList(std::string_view s) {
-    return has(K_function_list, s);
+    return (isExactName(s) && s.size() > 1) || occursIn(K_function_list, s);
 }
 
 // Stage 2: every maximal run of bytes outside the structural ones must be a known name.
@@ -110,23 +158,6 @@ bool checkNumbers(std::string_view content, Text& Str_ans) {
     return true;
 }
 
-// Stage 5, in place: "E-" becomes "E~", then every "E+" becomes "E" (removing a "+" may bring
-// the "E" next to another "+").
-void rewriteExponentSigns(Text& content) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        char c = content[i];
-        if (c == '-' && i > 0 && content[i - 1] == 'E') {
-            c = '~';
-        }
-        if (c == '+' && kept > 0 && content[kept - 1] == 'E') {
-            continue;
-        }
-        content[kept++] = c;
-    }
-    content.resize(kept);
-}
-
 bool isHeavy(char c) {
     return !K_light_bytes.contains(c);
 }
@@ -136,8 +167,11 @@ bool checkOperand(std::string_view s, Text& Str_ans) {
     const Messages& m = messages();
     const std::size_t length = s.size();
     std::size_t heavy = 0;
+    bool hasTilde = false, hasGroup = false;
     for (char c : s) {
         heavy += isHeavy(c);
+        hasTilde = hasTilde || c == '~';
+        hasGroup = hasGroup || c == '#';
     }
     if (length == 0) {
         return fail(Str_ans, m.consecutiveOperators);
@@ -154,8 +188,6 @@ bool checkOperand(std::string_view s, Text& Str_ans) {
         }
         return fail(Str_ans, m.unknownVariable, s);
     }
-    const bool hasTilde = has(s, "~");
-    const bool hasGroup = has(s, "#");
     if (heavy == 0) {
         if ((!hasTilde && !hasGroup) || (s.front() == '~' && !hasGroup) || s == "#" || s == "~#") {
             return true;
@@ -166,15 +198,16 @@ bool checkOperand(std::string_view s, Text& Str_ans) {
         if (s == "~X" || s == "~Y" || s == "~P") {
             return true;
         }
-        const std::size_t e = s.find('E');
-        if (e != std::string_view::npos && !hasGroup) {
+        const auto e = static_cast<std::size_t>(std::find(s.begin(), s.end(), 'E') - s.begin());
+        if (e != length && !hasGroup) {
             if (e == 0) {
                 return fail(Str_ans, m.missingMantissa);
             }
             if (e == length - 1) {
                 return fail(Str_ans, m.missingPower);
             }
-            if (has(s.substr(e + 1), ".")) {
+            if (std::find(s.begin() + static_cast<std::ptrdiff_t>(e + 1), s.end(), '.') !=
+                s.end()) {
                 return fail(Str_ans, m.fractionalPower);
             }
             return true;
@@ -207,15 +240,17 @@ bool CheckSyntax(std::string_view text, Text& Str_ans) {
         return false;
     }
 
-    Text content(group);
-    if (!content.empty() && K_operators.contains(content.front())) {
-        switch (content.front()) {
+    // Stage 4 on a view: a leading "-" reads as "~", a leading "+" is dropped.
+    std::string_view body = group;
+    bool negatedStart = false;
+    if (!body.empty() && K_operators.contains(body.front())) {
+        switch (body.front()) {
         case '-':
-            content.front() = '~';
+            negatedStart = true;
             break;
         case '+':
-            content.erase(0, 1);
-            if (content.empty()) {
+            body.remove_prefix(1);
+            if (body.empty()) {
                 return fail(Str_ans, m.lonePlus);
             }
             break;
@@ -223,30 +258,51 @@ bool CheckSyntax(std::string_view text, Text& Str_ans) {
             return fail(Str_ans, m.missingOperand);
         }
     }
-    if (!content.empty() && K_operators.contains(content.back())) {
-        return fail(Str_ans, m.missingLastOperand);
-    }
-    if (!content.empty() && content.back() == '~') {
-        return fail(Str_ans, m.loneMinus);
-    }
-
-    rewriteExponentSigns(content);
-    if (has(content, "#E") || has(content, "E#") || has(content, "E~#")) {
-        return fail(Str_ans, m.constantsOnly);
+    if (!body.empty()) {
+        const char last = negatedStart && body.size() == 1 ? '~' : body.back();
+        if (K_operators.contains(last)) {
+            return fail(Str_ans, m.missingLastOperand);
+        }
+        if (last == '~') {
+            return fail(Str_ans, m.loneMinus);
+        }
     }
 
-    // The operand after the last operator is closed by an operator of its own.
-    content += '+';
+    // Stage 5 while copying: "E-" becomes "E~", then every "E+" becomes "E" (dropping a "+"
+    // may bring the "E" next to another "+"). A byte once written stays, so a bracket group
+    // next to the power-of-ten mark shows as soon as its last byte is written.
+    SmallText content;
+    content.reserve(body.size());
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        char c = body[i];
+        if (i == 0 && negatedStart) {
+            c = '~';
+        } else if (c == '-' && i > 0 && body[i - 1] == 'E') {
+            c = '~';
+        }
+        const std::size_t n = content.size();
+        if (c == '+' && n > 0 && content[n - 1] == 'E') {
+            continue;
+        }
+        if (n > 0 && ((content[n - 1] == '#' && c == 'E') || (content[n - 1] == 'E' && c == '#') ||
+                      (n > 1 && content[n - 2] == 'E' && content[n - 1] == '~' && c == '#'))) {
+            return fail(Str_ans, m.constantsOnly);
+        }
+        content.push_back(c);
+    }
+
+    // Stage 6: every operator ends an operand, and so does the end of the content.
+    const std::string_view judged = view(content);
     std::size_t start = 0;
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        if (K_operators.contains(content[i])) {
-            if (!checkOperand(std::string_view(content).substr(start, i - start), Str_ans)) {
+    for (std::size_t i = 0; i < judged.size(); ++i) {
+        if (K_operators.contains(judged[i])) {
+            if (!checkOperand(judged.substr(start, i - start), Str_ans)) {
                 return false;
             }
             start = i + 1;
         }
     }
-    return true;
+    return checkOperand(judged.substr(start), Str_ans);
 }
 
 } // namespace engcalc

@@ -241,6 +241,11 @@ void TForm3::PrepareSectionDialog(int typeIndex, int specIndex, const SectionRow
         setListLines(PropertyLines(RolledSteelProperties(typeIndex, row, flagRad)));
     }
     show();
+    // Shown again from the task bar, not left as an icon the user has to find; an open dialog
+    // stays where it stands.
+    if (isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
     raise();
     activateWindow();
 }

@@ -280,6 +280,7 @@ private slots:
         QCOMPARE(first.size(), 35);
         QCOMPARE(first[1], QString());
         QCOMPARE(first.last(), u(" 主轴转角_(deg)：4.5000000E+01"));
+        QCOMPARE(Form3->LB_dat->visualItemRect(Form3->LB_dat->item(0)).height(), 16);
         // the same button again prepares the same dialog: the list is rebuilt, not extended
         QTest::mouseClick(Form1->B_def, Qt::LeftButton);
         QCOMPARE(lines(), first);
@@ -423,6 +424,48 @@ private slots:
         QCOMPARE(reports.size(), 1);
         QCOMPARE(reports.first()->objectName(), QStringLiteral("ErrorReport"));
         reports.first()->close();
+    }
+
+    // Sections the checks let through but the formulas cannot divide: the report is shown
+    // and the earlier property lines stay.
+    void anArithmeticFailureIsReportedAndTheListKept_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QStringList>("good");
+        QTest::addColumn<QStringList>("degenerate");
+        QTest::newRow("rect_tube_without_wall")
+            << 1 << QStringList{"200", "100", "8", "12"} << QStringList{"100", "40", "0", "0"};
+        QTest::newRow("closed_u_without_height")
+            << 6 << QStringList{"400", "14", "280", "300", "180", "8", "40"}
+            << QStringList{"400", "14", "0", "300", "180", "8", "40"};
+    }
+    void anArithmeticFailureIsReportedAndTheListKept() {
+        QFETCH(int, shape);
+        QFETCH(QStringList, good);
+        QFETCH(QStringList, degenerate);
+        define(0, shape);
+        fill(good);
+        QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
+        const QStringList before = lines();
+        QVERIFY(before.size() > 1);
+        fill(degenerate);
+        QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
+        QCOMPARE(lines(), before);
+        const QList<QMessageBox*> reports = openReports();
+        QCOMPARE(reports.size(), 1);
+        reports.first()->close();
+    }
+
+    void aMinimizedDialogComesBackOnDefine() {
+        define(2, 0);
+        Form3->move(400, 300);
+        const QPoint where = Form3->pos();
+        Form3->showMinimized();
+        QVERIFY(Form3->isMinimized());
+        define(3, 4);
+        QVERIFY(Form3->isVisible());
+        QVERIFY(!Form3->isMinimized());
+        QCOMPARE(Form3->pos(), where);
+        QCOMPARE(Form3->LB_dat->count(), 19);
     }
 
     void closeEmptiesTheListButTheCloseBoxKeepsIt() {

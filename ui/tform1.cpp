@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -721,23 +722,25 @@ void TForm1::N2Click() {
     applyHistoryMenuFlags(flagsAfterClearing());
 }
 
-void TForm1::N3Click() {
+std::optional<HistoryLineParts> TForm1::selectedHistoryLine() const {
     const int row = LB_histry->selectedRow();
     if (row < 0) {
-        return;
+        return std::nullopt;
     }
-    const HistoryLineParts parts = splitHistoryLine(history_.at(static_cast<std::size_t>(row)));
-    writeEdit(*Edit_exp, {parts.expression, parts.expression.size()});
-    Edit_ans->setText(toQString(parts.result));
+    return splitHistoryLine(history_.at(static_cast<std::size_t>(row)));
+}
+
+void TForm1::N3Click() {
+    if (const auto parts = selectedHistoryLine()) {
+        writeEdit(*Edit_exp, {parts->expression, parts->expression.size()});
+        Edit_ans->setText(toQString(parts->result));
+    }
 }
 
 void TForm1::N4Click() {
-    const int row = LB_histry->selectedRow();
-    if (row < 0) {
-        return;
+    if (const auto parts = selectedHistoryLine()) {
+        writeEdit(*Edit_exp, insertHistoryResult(readEdit(*Edit_exp), parts->result));
     }
-    const HistoryLineParts parts = splitHistoryLine(history_.at(static_cast<std::size_t>(row)));
-    writeEdit(*Edit_exp, insertHistoryResult(readEdit(*Edit_exp), parts.result));
 }
 
 void TForm1::CB_fn_selChange() {

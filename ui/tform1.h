@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "calculator_state.h"
 #include "history.h"
@@ -170,6 +171,8 @@ private:
     void offerHistoryLine(const engcalc::Text& line);
     void applyHistoryMenuFlags(const engcalc::HistoryMenuFlags& flags);
     engcalc::HistoryMenuFlags historyMenuFlags() const;
+    // The selected history line split into expression and result, or nothing.
+    std::optional<engcalc::HistoryLineParts> selectedHistoryLine() const;
 
     engcalc::CalculatorState state_;
     engcalc::SectionWorkingTable sectionTable_{};

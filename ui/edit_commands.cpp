@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "char_units.h"
+
 namespace engcalc {
 namespace {
 
@@ -20,11 +22,6 @@ Text withoutSelection(const EditState& e) {
 }
 
 } // namespace
-
-std::size_t characterLength(const Text& text, std::size_t offset) {
-    const auto lead = static_cast<unsigned char>(text[offset]);
-    return lead >= 0x81 && lead <= 0xFE && offset + 1 < text.size() ? 2 : 1;
-}
 
 EditOutcome insertOverSelection(const EditState& edit, const Text& t) {
     const EditState e = clamped(edit);
@@ -72,11 +69,11 @@ EditOutcome deleteBackward(const EditState& edit) {
     // extension characters), so the byte before the caret alone cannot tell where its
     // character begins. A caret inside a character takes that whole character.
     std::size_t start = 0;
-    for (std::size_t next = 0; next < e.caret; next += characterLength(e.text, next)) {
+    for (std::size_t next = 0; next < e.caret; next += unitLength(e.text, next)) {
         start = next;
     }
     Text text = e.text;
-    text.erase(start, characterLength(e.text, start));
+    text.erase(start, unitLength(e.text, start));
     return {std::move(text), start};
 }
 

@@ -22,10 +22,6 @@ struct EditOutcome {
     bool operator==(const EditOutcome&) const = default;
 };
 
-// The byte length of the character that starts at `offset`: 2 for a lead byte 0x81..0xFE that
-// has a byte after it, else 1.
-std::size_t characterLength(const Text& text, std::size_t offset);
-
 // Puts T over the selection; the caret goes right behind T.
 EditOutcome insertOverSelection(const EditState& edit, const Text& t);
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "edit_commands.h"
+#include "char_units.h"
 
 namespace engcalc {
 namespace {
@@ -18,7 +18,7 @@ bool equalIgnoringCase(const Text& a, const Text& b) {
         return false;
     }
     for (std::size_t i = 0; i < a.size();) {
-        const std::size_t length = characterLength(a, i);
+        const std::size_t length = unitLength(a, i);
         if (length == 2) {
             if (a.compare(i, 2, b, i, 2) != 0) {
                 return false;

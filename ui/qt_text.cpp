@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "char_units.h"
 #include "codec.h"
 
 namespace engcalc {
@@ -91,7 +92,7 @@ QValidator::State Cp936Validator::validate(QString& input, int&) const {
     if (!text) {
         return Invalid;
     }
-    for (std::size_t i = 0; i < text->size(); i += characterLength(*text, i)) {
+    for (std::size_t i = 0; i < text->size(); i += unitLength(*text, i)) {
         if (static_cast<unsigned char>((*text)[i]) == 0x80) {
             return Invalid;
         }

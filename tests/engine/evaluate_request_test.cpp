@@ -158,6 +158,47 @@ TEST(EvaluateRequest, ReportsFaultsAsErrorTexts) {
     });
 }
 
+// `head`, then `unit` n times, then `tail`.
+std::string repeat(const std::string& head, const std::string& unit, int n,
+                   const std::string& tail = "") {
+    std::string t = head;
+    for (int i = 0; i < n; ++i) {
+        t += unit;
+    }
+    return t + tail;
+}
+
+// Far beyond a typical expression: the working texts and lists outgrow their first room.
+TEST(EvaluateRequest, LongExpressionsKeepEveryTermAndGroup) {
+    const std::string name(300, 'Q');
+    const struct {
+        std::string expression;
+        const char* shown;
+    } cases[] = {
+        {repeat("1", "+1", 4999), "5000"},
+        {repeat("0", "+(1)", 2000), "2000"},
+        {repeat("", "2x", 1000), "1"}, // x is 0.5
+        {repeat("", "(", 3000, "2") + std::string(3000, ')'), "2"},
+        {repeat("", "-(", 1001, "1") + std::string(1001, ')'), "-1"},
+        {repeat("", "sqrt(", 500, "1") + std::string(500, ')'), "1"},
+        {repeat("1", "-1", 3000, "+sin(30)"), "-2998.5"},
+        {repeat("1", "+1", 3000, "+(1+)"), "E：末位缺操作数"},
+        {repeat("1", "+1", 3000, "+(1"), "E：1个“(”未闭合"},
+        {repeat("1", "+1", 3000, "/(1-1)"), "E：除数不能为0"},
+    };
+    for (const auto& c : cases) {
+        CalculatorState state;
+        const auto r = EvaluateRequest(state, c.expression, "0.5", "", false);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(toUtf8(r->shown), c.shown) << c.expression.substr(0, 40);
+        EXPECT_EQ(r->historyLine.has_value(), !isErrorText(r->shown));
+    }
+
+    CalculatorState state;
+    const auto r = EvaluateRequest(state, repeat("1", "+1", 3000, "+" + name), "", "", false);
+    EXPECT_EQ(toUtf8(r->shown), "E：无法识别" + name);
+}
+
 TEST(EvaluateRequest, EmptyExpressionChangesNothing) {
     const CalculatorState before{0, 1, 1, 2, "7", "8", "5"};
     CalculatorState state = before;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <random>
@@ -16,6 +17,7 @@
 #include "brackets.h"
 #include "codec.h"
 #include "errors.h"
+#include "evaluate_request.h"
 #include "evaluator.h"
 #include "normalize.h"
 #include "number_text.h"
@@ -431,6 +433,192 @@ TEST(LiteralRules, EvaluatorMatchesTheBackwardOperandSearch) {
             << t;
     }
     EXPECT_GT(evaluated, 5000);
+}
+
+// ---- literal syntax check ----------------------------------------------------------------
+
+bool literalCheckSyntax(Text t, Text& Str_ans) {
+    const auto fail = [&](const char* utf8, std::string_view detail = {}) {
+        Str_ans.insert(0, cp936(utf8) + Text(detail));
+        return false;
+    };
+    constexpr auto npos = std::string_view::npos;
+    const std::string_view structural = "-*+/^0.123456789#";
+    const std::string_view names =
+        "-SIN-COS-TAN-ASIN-ACOS-ATAN-DEG-RAD-LG-LN-SQRT-DEG-RAD-X-Y-P-E-";
+    const std::string_view number = "0.123456789";
+    const std::string_view operators = "-+*^/";
+    const std::string_view light = "~0.123456789#";
+    const std::string_view functions = "SIN COS TAN ASIN ACOS ATAN DEG RAD LG LN SQRT DEG RAD";
+    const auto in = [](std::string_view s, std::string_view part) { return s.find(part) != npos; };
+
+    if (t.size() >= 2 && t.front() == '(' && t.back() == ')') {
+        if (t.size() == 2) {
+            return fail("E：空括号");
+        }
+        t = t.substr(1, t.size() - 2);
+    }
+    Text run;
+    for (std::size_t i = 0; i <= t.size(); i += i < t.size() ? unitAt(t, i) : 1) {
+        if (i < t.size() && !(unitAt(t, i) == 1 && in(structural, t.substr(i, 1)))) {
+            run += t.substr(i, unitAt(t, i));
+        } else if (!run.empty()) {
+            if (!in(names, "-" + run + "-")) {
+                return fail("E：无法识别", run);
+            }
+            run.clear();
+        }
+    }
+    Text digits;
+    for (std::size_t i = 0; i <= t.size(); ++i) {
+        if (i < t.size() && in(number, t.substr(i, 1))) {
+            digits += t[i];
+            continue;
+        }
+        if (std::count(digits.begin(), digits.end(), '.') > 1) {
+            return fail("E：", digits);
+        }
+        digits.clear();
+    }
+    if (!t.empty() && in(operators, t.substr(0, 1))) {
+        if (t[0] == '-') {
+            t[0] = '~';
+        } else if (t[0] == '+') {
+            t.erase(0, 1);
+            if (t.empty()) {
+                return fail("E：“+”不能独立使用");
+            }
+        } else {
+            return fail("E：缺操作数");
+        }
+    }
+    if (!t.empty() && in(operators, t.substr(t.size() - 1))) {
+        return fail("E：末位缺操作数");
+    }
+    if (!t.empty() && t.back() == '~') {
+        return fail("E：“-”不能独立使用");
+    }
+    literalReplaceEvery(t, "E-", "E~");
+    literalReplaceEvery(t, "E+", "E");
+    if (in(t, "#E") || in(t, "E#") || in(t, "E~#")) {
+        return fail("E：尾数和幂必须常数");
+    }
+    t += "+ ";
+    Text s;
+    for (char c : t) {
+        if (c == ' ') {
+            return true;
+        }
+        if (!in(operators, Text(1, c))) {
+            s += c;
+            continue;
+        }
+        const std::size_t m = s.size();
+        const auto h = static_cast<std::size_t>(
+            std::count_if(s.begin(), s.end(), [&](char b) { return !in(light, Text(1, b)); }));
+        if (m == 0) {
+            return fail("E：运算符连续");
+        }
+        if (h == m) {
+            if (s == "X" || s == "Y" || s == "P") {
+            } else if (s == "E") {
+                return fail("E：E不能单独使用");
+            } else if (in(functions, s)) {
+                return fail("E：函数缺参数");
+            } else {
+                return fail("E：未知变量", s);
+            }
+        } else if (h == 0) {
+            if (!((!in(s, "~") && !in(s, "#")) || (s[0] == '~' && !in(s, "#")) || s == "#" ||
+                  s == "~#")) {
+                return fail("E：未知错误");
+            }
+        } else if (h == 1) {
+            if (s == "~X" || s == "~Y" || s == "~P") {
+            } else if (in(s, "E") && !in(s, "#")) {
+                const std::size_t v = s.find('E') + 1;
+                if (v == 1) {
+                    return fail("E：E缺尾数");
+                }
+                if (v == m) {
+                    return fail("E：E缺幂次");
+                }
+                if (in(s.substr(v), ".")) {
+                    return fail("E：幂非整数");
+                }
+            } else {
+                return fail("E：未知字符");
+            }
+        } else {
+            const bool plain = s.back() == '#' && in(functions, s.substr(0, m - 1));
+            const bool negated =
+                s[0] == '~' && s.back() == '#' && in(functions, s.substr(1, m - 2));
+            if (!plain && !negated) {
+                return fail("E：未知错误");
+            }
+        }
+        s.clear();
+    }
+    return true;
+}
+
+TEST(LiteralRules, SyntaxCheckMatchesTheStagesOnACopy) {
+    const std::vector<std::string> pieces = {
+        "1", "2", "0", ".", "E",   "E",  "-",    "-",   "+",   "+",  "*", "/",   "^", "#",
+        "~", "X", "Y", "P", "SIN", "LG", "SQRT", "DEG", "DGR", "IN", "S", "N C", "Q", cp936("中")};
+    std::mt19937 rng(5);
+    int passed = 0;
+    std::vector<Text> errors;
+    for (int i = 0; i < 100000; ++i) {
+        Text t = randomText(rng, pieces, 8);
+        if (i % 3 == 0) {
+            t = "(" + t + ")";
+        }
+        Text fastAns, slowAns;
+        const bool fastOk = CheckSyntax(t, fastAns);
+        ASSERT_EQ(fastOk, literalCheckSyntax(t, slowAns)) << toUtf8(t);
+        ASSERT_EQ(toUtf8(fastAns), toUtf8(slowAns)) << toUtf8(t);
+        passed += fastOk;
+        if (!fastOk && std::find(errors.begin(), errors.end(), fastAns) == errors.end()) {
+            errors.push_back(fastAns);
+        }
+    }
+    // The generated texts reach the passing path and the faults of every stage.
+    EXPECT_GT(passed, 1000);
+    EXPECT_GE(errors.size(), 30u);
+}
+
+// ---- bracket counts of the request -------------------------------------------------------
+
+TEST(LiteralRules, RequestBracketCountsMatchThePairing) {
+    const std::vector<std::string> pieces = {"(", ")", "(", ")", "1", "+", "2", " "};
+    std::mt19937 rng(6);
+    for (int i = 0; i < 20000; ++i) {
+        const Text typed = randomText(rng, pieces, 16);
+        if (typed.empty()) {
+            continue;
+        }
+        Text normalized = typed;
+        NormalizeExpression(normalized);
+        const IntArray pairs = FindBrackets(normalized);
+        const std::size_t n = pairs.length() / 2;
+        int withoutLeft = 0, withoutRight = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            withoutLeft += pairs[k] == 0;
+            withoutRight += pairs[n + k] == 0;
+        }
+        const std::string expected =
+            withoutLeft != 0    ? "E：" + std::to_string(withoutLeft) + "个“)”未闭合"
+            : withoutRight != 0 ? "E：" + std::to_string(withoutRight) + "个“(”未闭合"
+                                : "";
+        CalculatorState state;
+        const std::string shown = toUtf8(EvaluateRequest(state, typed, "", "", false)->shown);
+        if (expected.empty()) {
+            EXPECT_EQ(shown.find("未闭合"), std::string::npos) << typed;
+        } else {
+            EXPECT_EQ(shown, expected) << typed;
+        }
+    }
 }
 
 } // namespace

@@ -163,7 +163,8 @@ private slots:
         const QList<QWidget*> order = {Form3->LB_dat,  Form3->B_close, Form3->B_ins,
                                        Form3->E_para1, Form3->E_para2, Form3->E_para3,
                                        Form3->E_para4, Form3->E_para5, Form3->E_para6,
-                                       Form3->B_calc,  Form3->E_para7};
+                                       Form3->B_calc,  Form3->E_para7, Form3->LB_dat};
+        // the chain closes after the last edit: round it the list comes first again
         for (int i = 0; i + 1 < order.size(); ++i) {
             QWidget* next = order[i]->nextInFocusChain();
             while (next->focusPolicy() == Qt::NoFocus) {
@@ -171,6 +172,10 @@ private slots:
             }
             QCOMPARE(next->objectName(), order[i + 1]->objectName());
         }
+        // first in the order, the list has the focus when the dialog opens
+        define(2, 0);
+        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        QCOMPARE(QApplication::focusWidget(), Form3->LB_dat);
     }
 
     void eachPreparationShowsOneDiagramAndItsFields_data() {

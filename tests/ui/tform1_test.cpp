@@ -573,6 +573,7 @@ private slots:
         QCOMPARE(w->Edit_ans->text(), QStringLiteral("9"));
         QCOMPARE(historyLines(), QStringList{"((1+2)*3)=9"});
         QCOMPARE(w->Edit_exp->text(), QStringLiteral("((1+2)*3)")); // the editor stays
+        QCOMPARE(w->LB_histry->visualItemRect(w->LB_histry->item(0)).height(), 16);
 
         evaluate("((1+2)*3)");
         evaluate("sin(30)");

@@ -86,4 +86,11 @@ inline Checked checkedSqrt(Checked x) {
     return std::sqrt(x.value());
 }
 
+inline Checked square(Checked x) {
+    return x * x;
+}
+inline Checked cube(Checked x) {
+    return x * x * x;
+}
+
 } // namespace engcalc

@@ -6,24 +6,13 @@
 #include "section_constants.h"
 
 namespace engcalc {
-namespace {
-
-Checked sq(Checked x) {
-    return x * x;
-}
-Checked cube(Checked x) {
-    return x * x * x;
-}
-
-} // namespace
-
 AngleSection::AngleSection(double longLeg, double shortLeg, double thickness, double innerRadius)
     : B_(longLeg), b_(shortLeg), d_(thickness), r_(innerRadius), r1_(std::trunc(thickness / 3)) {
     const Checked B = B_, b = b_, d = d_, r = r_, r1 = r1_;
     const Checked e = K_angle_centroid;
     const Checked k = K_spandrel_area;
-    const Checked F = k * sq(r);          // spandrel added in the inner corner
-    const Checked T = k * sq(r1);         // spandrel taken off at each leg tip
+    const Checked F = k * square(r);      // spandrel added in the inner corner
+    const Checked T = k * square(r1);     // spandrel taken off at each leg tip
     const Checked heelFillet = d + e * r; // centroid of F from both backs
     const Checked tipInner = d - e * r1;  // centroid of T from the back of its own leg
 
@@ -40,14 +29,15 @@ AngleSection::AngleSection(double longLeg, double shortLeg, double thickness, do
     // and the leg `across`. Both directions use this one evaluation, so an equal-leg angle
     // gives bit-for-bit equal results and its principal axes lie exactly at 45°.
     const auto centroidFrom = [&](Checked along, Checked across) {
-        return (sq(d) * (along - d) / 2 + d * sq(across) / 2 + heelFillet * F - tipInner * T -
-                (across - e * r1) * T) /
+        return (square(d) * (along - d) / 2 + d * square(across) / 2 + heelFillet * F -
+                tipInner * T - (across - e * r1) * T) /
                A;
     };
     const auto momentAbout = [&](Checked along, Checked across, Checked centroid) {
-        const Checked aboutBack = sq(heelFillet) * F + cube(d) * (along - d) / 3 +
-                                  d * cube(across) / 3 - sq(tipInner) * T - sq(across - e * r1) * T;
-        return aboutBack - A * sq(centroid);
+        const Checked aboutBack = square(heelFillet) * F + cube(d) * (along - d) / 3 +
+                                  d * cube(across) / 3 - square(tipInner) * T -
+                                  square(across - e * r1) * T;
+        return aboutBack - A * square(centroid);
     };
     const Checked X0 = centroidFrom(B, b);
     const Checked Y0 = centroidFrom(b, B);
@@ -62,14 +52,15 @@ AngleSection::AngleSection(double longLeg, double shortLeg, double thickness, do
     ix_ = checkedSqrt(Ix / A).value();
     iy_ = checkedSqrt(Iy / A).value();
 
-    const Checked Ixy = (sq(d) * sq(b) + sq(d) * sq(B) - sq(sq(d))) / 4 + sq(heelFillet) * F -
-                        (b - e * r1) * tipInner * T - (B - e * r1) * tipInner * T - A * X0 * Y0;
+    const Checked Ixy = (square(d) * square(b) + square(d) * square(B) - square(square(d))) / 4 +
+                        square(heelFillet) * F - (b - e * r1) * tipInner * T -
+                        (B - e * r1) * tipInner * T - A * X0 * Y0;
     Ixy_ = Ixy.value();
     const Checked difference = Iy - Ix;
     alpha_ = difference.value() == 0 ? K_quarter_pi
                                      : std::atan((Checked(2) * Ixy / difference).value()) / 2;
 
-    const Checked R = checkedSqrt(sq((Ix - Iy) / 2) + sq(Ixy));
+    const Checked R = checkedSqrt(square((Ix - Iy) / 2) + square(Ixy));
     const Checked mean = (Ix + Iy) / 2;
     const Checked Iu = mean - R;
     const Checked Iv = mean + R;

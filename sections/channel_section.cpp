@@ -6,17 +6,6 @@
 #include "section_constants.h"
 
 namespace engcalc {
-namespace {
-
-Checked sq(Checked x) {
-    return x * x;
-}
-Checked cube(Checked x) {
-    return x * x * x;
-}
-
-} // namespace
-
 ChannelSection::ChannelSection(double h, double b, double d, double t, double r, double s)
     : r_(r), k_(ObliqueSpandrel::forSlope(s)) {
     const Checked H = h, B = b, D = d, T = t, R = r, S = s;
@@ -24,18 +13,18 @@ ChannelSection::ChannelSection(double h, double b, double d, double t, double r,
     const Checked tanPhi = std::tan(k_.phi);
     const Checked cosSlope = std::cos(std::atan(s));
 
-    const Checked w = B - D;                       // flange outstand
-    const Checked tt = T - w * S / 2;              // flange thickness at the tip
-    const Checked rise = w * S;                    // height of the flange's taper over the outstand
-    const Checked wedge = sq(w) * S / 2;           // area of that taper
-    const Checked af = sq(Checked(0.1) * R) * kA;  // fillet at the web
-    const Checked at = sq(Checked(0.05) * R) * kA; // rounding at the tip, radius r/2
+    const Checked w = B - D;                 // flange outstand
+    const Checked tt = T - w * S / 2;        // flange thickness at the tip
+    const Checked rise = w * S;              // height of the flange's taper over the outstand
+    const Checked wedge = square(w) * S / 2; // area of that taper
+    const Checked af = square(Checked(0.1) * R) * kA;  // fillet at the web
+    const Checked at = square(Checked(0.05) * R) * kA; // rounding at the tip, radius r/2
     const Checked filletX = D + kc * R;
     const Checked tipX = B - kc * R / 2;
     const Checked filletY = H / 2 - T - rise / 2 - tanPhi * kc * R;
     const Checked tipY = H / 2 - T + rise / 2 + tanPhi * kc * R / 2;
-    const Checked filletOwn = sq(sq(Checked(0.1) * R));
-    const Checked tipOwn = sq(sq(Checked(0.05) * R));
+    const Checked filletOwn = square(square(Checked(0.1) * R));
+    const Checked tipOwn = square(square(Checked(0.05) * R));
 
     const Checked A = Checked(2) * (af + w * T - at) + H * D;
     A_ = A.value();
@@ -48,20 +37,20 @@ ChannelSection::ChannelSection(double h, double b, double d, double t, double r,
 
     const Checked X0 =
         (Checked(2) * (af * filletX + tt * w * (D + w / 2) + wedge * (D + w / 3) - at * tipX) +
-         H * sq(D) / 2) /
+         H * square(D) / 2) /
         A;
     X0_ = X0.value();
 
     const Checked Ix =
-        Checked(2) * (w * cube(tt) / 12 + w * tt * sq(H / 2 - tt / 2) + w * cube(rise) / 36 +
-                      wedge * sq(H / 2 - tt - rise / 3) + af * sq(filletY) - at * sq(tipY) +
-                      filletOwn * kx - tipOwn * kx) +
+        Checked(2) * (w * cube(tt) / 12 + w * tt * square(H / 2 - tt / 2) + w * cube(rise) / 36 +
+                      wedge * square(H / 2 - tt - rise / 3) + af * square(filletY) -
+                      at * square(tipY) + filletOwn * kx - tipOwn * kx) +
         D * cube(H) / 12;
     const Checked Iy =
-        Checked(2) * (cube(w) * tt / 12 + w * tt * sq(D + w / 2 - X0) + cube(w) * rise / 36 +
-                      wedge * sq(D + w / 3 - X0) + filletOwn * ky + af * sq(filletX - X0) -
-                      tipOwn * ky - at * sq(tipX - X0)) +
-        cube(D) * H / 12 + H * D * sq(D / 2 - X0);
+        Checked(2) * (cube(w) * tt / 12 + w * tt * square(D + w / 2 - X0) + cube(w) * rise / 36 +
+                      wedge * square(D + w / 3 - X0) + filletOwn * ky + af * square(filletX - X0) -
+                      tipOwn * ky - at * square(tipX - X0)) +
+        cube(D) * H / 12 + H * D * square(D / 2 - X0);
     Ix_ = Ix.value();
     Iy_ = Iy.value();
     Wx_ = (Checked(2) * Ix / H).value();

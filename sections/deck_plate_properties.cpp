@@ -8,28 +8,6 @@
 #include "section_constants.h"
 
 namespace engcalc {
-namespace {
-
-Checked square(Checked x) {
-    return x * x;
-}
-Checked cube(Checked x) {
-    return x * x * x;
-}
-
-template <std::size_t N>
-std::vector<PropertyRow> rowsOf(const std::array<Text, N>& labels,
-                                const std::array<Checked, N>& values) {
-    std::vector<PropertyRow> rows;
-    rows.reserve(N);
-    for (std::size_t k = 0; k < N; ++k) {
-        rows.push_back({labels[k], values[k].value()});
-    }
-    return rows;
-}
-
-} // namespace
-
 std::vector<PropertyRow> LowercaseTProperties(double plateWidth, double plateThickness,
                                               double longLeg, double bottomWidth, double shortLeg,
                                               double ribThickness, double innerRadius) {
@@ -80,7 +58,7 @@ std::vector<PropertyRow> LowercaseTProperties(double plateWidth, double plateThi
         cp936("     Wxu_(mm^3)："), cp936("     Wxd_(mm^3)："), cp936("        ix_(mm)："),
         cp936("        iy_(mm)："),
     };
-    return rowsOf(labels, {A, G, Xo, Yo, Ix, Iy, Wxu, Wxd, ix, iy});
+    return PropertyRowsOf(labels, {A, G, Xo, Yo, Ix, Iy, Wxu, Wxd, ix, iy});
 }
 
 ClosedUBend ClosedUBendOf(double H, double B2, double B3) {
@@ -144,7 +122,7 @@ std::vector<PropertyRow> ClosedUProperties(const ClosedUBend& bend, double plate
         cp936("     Wxd_(mm^3)："), cp936("      Wy_(mm^3)："), cp936("        ix_(mm)："),
         cp936("        iy_(mm)："),
     };
-    return rowsOf(labels, {A, G, Yo, Ix, Iy, Wxu, Wxd, Wy, ix, iy});
+    return PropertyRowsOf(labels, {A, G, Yo, Ix, Iy, Wxu, Wxd, Wy, ix, iy});
 }
 
 std::vector<PropertyRow> ClosedUProperties(double B1, double d, double H, double B2, double B3,

@@ -10,24 +10,6 @@
 namespace engcalc {
 namespace {
 
-Checked square(Checked x) {
-    return x * x;
-}
-Checked cube(Checked x) {
-    return x * x * x;
-}
-
-template <std::size_t N>
-std::vector<PropertyRow> rowsOf(const std::array<Text, N>& labels,
-                                const std::array<Checked, N>& values) {
-    std::vector<PropertyRow> rows;
-    rows.reserve(N);
-    for (std::size_t k = 0; k < N; ++k) {
-        rows.push_back({labels[k], values[k].value()});
-    }
-    return rows;
-}
-
 // The rows of the I shape and of the inverted T, which list the same properties.
 const std::array<Text, 11>& symmetricShapeLabels() {
     static const std::array<Text, 11> labels = {
@@ -68,7 +50,7 @@ std::vector<PropertyRow> IShapeProperties(double height, double topWidth, double
     const Checked ix = checkedSqrt(Ix / A);
     const Checked iy = checkedSqrt(Iy / A);
 
-    return rowsOf(symmetricShapeLabels(), {A, S, G, yo, Ix, Iy, Wxu, Wxd, Wy, ix, iy});
+    return PropertyRowsOf(symmetricShapeLabels(), {A, S, G, yo, Ix, Iy, Wxu, Wxd, Wy, ix, iy});
 }
 
 std::vector<PropertyRow> ChannelProperties(double height, double topWidth, double topThickness,
@@ -108,7 +90,7 @@ std::vector<PropertyRow> ChannelProperties(double height, double topWidth, doubl
         cp936("     Wyr_(mm^3)："), cp936("     Wyl_(mm^3)："), cp936("        ix_(mm)："),
         cp936("        iy_(mm)："),
     };
-    return rowsOf(labels, {A, S, G, xo, yo, Ix, Iy, Wxu, Wxd, Wyr, Wyl, ix, iy});
+    return PropertyRowsOf(labels, {A, S, G, xo, yo, Ix, Iy, Wxu, Wxd, Wyr, Wyl, ix, iy});
 }
 
 std::vector<PropertyRow> InvertedTProperties(double height, double flangeWidth,
@@ -130,7 +112,7 @@ std::vector<PropertyRow> InvertedTProperties(double height, double flangeWidth,
     const Checked ix = checkedSqrt(Ix / A);
     const Checked iy = checkedSqrt(Iy / A);
 
-    return rowsOf(symmetricShapeLabels(), {A, S, G, yo, Ix, Iy, Wxu, Wxd, Wy, ix, iy});
+    return PropertyRowsOf(symmetricShapeLabels(), {A, S, G, yo, Ix, Iy, Wxu, Wxd, Wy, ix, iy});
 }
 
 } // namespace engcalc

@@ -13,24 +13,6 @@ namespace {
 constexpr double K_one_sixty_fourth = 0.015625;
 constexpr double K_one_twelfth = 1.0 / 12;
 
-Checked square(Checked x) {
-    return x * x;
-}
-Checked cube(Checked x) {
-    return x * x * x;
-}
-
-template <std::size_t N>
-std::vector<PropertyRow> rowsOf(const std::array<Text, N>& labels,
-                                const std::array<Checked, N>& values) {
-    std::vector<PropertyRow> rows;
-    rows.reserve(N);
-    for (std::size_t k = 0; k < N; ++k) {
-        rows.push_back({labels[k], values[k].value()});
-    }
-    return rows;
-}
-
 // A corner spandrel's share of a rectangular tube's second moment about an axis at `distance`
 // from its centroid: its own second moment plus the parallel-axis term.
 Checked cornerShare(const RightAngleSpandrel& corner, Checked distance) {
@@ -54,7 +36,7 @@ std::vector<PropertyRow> RoundTubeProperties(double outerDiameter, double wallTh
         cp936("      Iy_(mm^4)："), cp936("      Wx_(mm^3)："), cp936("      Wy_(mm^3)："),
         cp936("        ix_(mm)："), cp936("        iy_(mm)："),
     };
-    return rowsOf(labels, {A, G, I, I, W, W, i, i});
+    return PropertyRowsOf(labels, {A, G, I, I, W, W, i, i});
 }
 
 std::vector<PropertyRow> RectTubeProperties(double outerHeight, double outerWidth,
@@ -86,7 +68,7 @@ std::vector<PropertyRow> RectTubeProperties(double outerHeight, double outerWidt
         cp936("      Ix_(mm^4)："), cp936("      Iy_(mm^4)："), cp936("      Wx_(mm^3)："),
         cp936("      Wy_(mm^3)："), cp936("        ix_(mm)："), cp936("        iy_(mm)："),
     };
-    return rowsOf(labels, {A, S, G, Ix, Iy, Wx, Wy, ix, iy});
+    return PropertyRowsOf(labels, {A, S, G, Ix, Iy, Wx, Wy, ix, iy});
 }
 
 } // namespace engcalc

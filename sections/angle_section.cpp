@@ -6,6 +6,7 @@
 #include "section_constants.h"
 
 namespace engcalc {
+
 AngleSection::AngleSection(double longLeg, double shortLeg, double thickness, double innerRadius)
     : B_(longLeg), b_(shortLeg), d_(thickness), r_(innerRadius), r1_(std::trunc(thickness / 3)) {
     const Checked B = B_, b = b_, d = d_, r = r_, r1 = r1_;

@@ -6,6 +6,7 @@
 #include "section_constants.h"
 
 namespace engcalc {
+
 ChannelSection::ChannelSection(double h, double b, double d, double t, double r, double s)
     : r_(r), k_(ObliqueSpandrel::forSlope(s)) {
     const Checked H = h, B = b, D = d, T = t, R = r, S = s;

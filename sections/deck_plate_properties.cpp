@@ -8,6 +8,7 @@
 #include "section_constants.h"
 
 namespace engcalc {
+
 std::vector<PropertyRow> LowercaseTProperties(double plateWidth, double plateThickness,
                                               double longLeg, double bottomWidth, double shortLeg,
                                               double ribThickness, double innerRadius) {

@@ -4,6 +4,7 @@
 #include "section_constants.h"
 
 namespace engcalc {
+
 HBeamSection::HBeamSection(double height, double flangeWidth, double webThickness,
                            double flangeThickness, double innerRadius) {
     const Checked H = height, B = flangeWidth, t1 = webThickness, t2 = flangeThickness,

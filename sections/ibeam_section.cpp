@@ -6,6 +6,7 @@
 #include "section_constants.h"
 
 namespace engcalc {
+
 IBeamSection::IBeamSection(double h, double b, double d, double t, double r, double s)
     : r1_(std::floor(((Checked(10) * r + 1) * 0.5).value()) * 0.1),
       k_(ObliqueSpandrel::forSlope(s)) {

@@ -8,6 +8,7 @@
 #include "section_constants.h"
 
 namespace engcalc {
+
 namespace {
 
 // The rows of the I shape and of the inverted T, which list the same properties.

@@ -8,6 +8,7 @@
 #include "spandrel.h"
 
 namespace engcalc {
+
 namespace {
 
 constexpr double K_one_sixty_fourth = 0.015625;

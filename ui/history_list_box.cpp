@@ -1,26 +1,10 @@
 #include "history_list_box.h"
 
+#include "fixed_height_delegate.h"
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 
 namespace engcalc {
-namespace {
-
-class FixedHeightDelegate : public QStyledItemDelegate {
-public:
-    FixedHeightDelegate(int height, QObject* parent)
-        : QStyledItemDelegate(parent), height_(height) {}
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
-    }
-
-private:
-    int height_;
-};
-
-} // namespace
-
 HistoryListBox::HistoryListBox(int itemHeight, QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new FixedHeightDelegate(itemHeight, this));
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -6,11 +6,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "custom_section.h"
 #include "error_report.h"
+#include "fixed_height_delegate.h"
 #include "fonts.h"
 #include "property_row.h"
 #include "qt_text.h"
@@ -34,14 +34,6 @@ namespace {
 constexpr int K_line_height = 16;
 
 // Lines of the property list are 16 pixels high, as in the fixed-pitch layout.
-class FixedLineHeight : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), K_line_height};
-    }
-};
-
 struct Place {
     int left, top, width, height;
 };
@@ -134,7 +126,7 @@ void TForm3::createControls() {
     LB_dat->setObjectName(QStringLiteral("LB_dat"));
     LB_dat->setSelectionMode(QAbstractItemView::SingleSelection);
     LB_dat->setUniformItemSizes(true);
-    LB_dat->setItemDelegate(new FixedLineHeight(LB_dat));
+    LB_dat->setItemDelegate(new FixedHeightDelegate(K_line_height, LB_dat));
     place(LB_dat, K_list_place);
 
     const auto button = [this](const char* name, const QString& caption, const Place& p) {

@@ -27,12 +27,12 @@ void TForm1::B_defClick() {
         return;
     }
     const int type = CB_type->currentIndex();
-    const int spec = CB_spec->currentIndex();
+    const int item = CB_spec->currentIndex();
     // The row numbered by the size's item index; the custom type reads none.
     engcalc::SectionRowValues row{};
-    if (type != engcalc::K_family_custom && spec >= 0 &&
-        static_cast<std::size_t>(spec) < sectionTable_.rows.size()) {
-        row = sectionTable_.rows[static_cast<std::size_t>(spec)];
+    if (type != engcalc::K_family_custom && item >= 0 &&
+        static_cast<std::size_t>(item) < sectionTable_.rows.size()) {
+        row = sectionTable_.rows[static_cast<std::size_t>(item)];
     }
-    Form3->PrepareSectionDialog(type, spec, row, state_.Flag_rad);
+    Form3->PrepareSectionDialog(type, item, row, state_.Flag_rad);
 }

@@ -2,4 +2,3 @@
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
                 fonts-arphic-uming fonts-liberation2 fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
-FUZZ_PACKAGES=(clang libclang-rt-dev)

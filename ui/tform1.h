@@ -152,6 +152,10 @@ public:
     void CB_fn_selChange();
     void CB_revChange();
 
+public:
+    // The fixed layout as data (tform1_layout.h).
+    struct Layout;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,0 +1,89 @@
+#include <QAction>
+#include <QFont>
+#include <QFontMetrics>
+#include <QLineEdit>
+
+#include "fonts.h"
+#include "history_list_box.h"
+#include "qt_text.h"
+#include "tform1.h"
+
+// The history list and its menu: a new result line joins the list, and the menu removes lines
+// or brings a line's expression or result back into the expression editor.
+
+using namespace engcalc;
+
+namespace {
+
+// History lines are measured in the larger font: "宋体" at 16 points.
+constexpr int K_history_measure_points = 16;
+
+} // namespace
+
+void TForm1::offerHistoryLine(const Text& line) {
+    if (!history_.offer(line)) {
+        return;
+    }
+    const QString shown = toQString(line);
+    LB_histry->addItem(shown);
+    QFont measure(QString::fromUtf8(K_song));
+    measure.setPointSize(K_history_measure_points);
+    const int width = QFontMetrics(measure, LB_histry).horizontalAdvance(shown);
+    if (LB_histry->horizontalExtent() < width) {
+        LB_histry->setHorizontalExtent(width);
+    }
+}
+
+HistoryMenuFlags TForm1::historyMenuFlags() const {
+    return {N1->isEnabled(), N2->isEnabled(), N3->isEnabled(), N4->isEnabled()};
+}
+
+void TForm1::applyHistoryMenuFlags(const HistoryMenuFlags& flags) {
+    N1->setEnabled(flags.N1);
+    N2->setEnabled(flags.N2);
+    N3->setEnabled(flags.N3);
+    N4->setEnabled(flags.N4);
+}
+
+void TForm1::PopMenu_pop() {
+    applyHistoryMenuFlags(
+        flagsOnPopup(historyMenuFlags(), LB_histry->selectedRow() >= 0, history_.size()));
+}
+
+void TForm1::N1Click() {
+    const int row = LB_histry->selectedRow();
+    if (row >= 0) {
+        history_.removeAt(static_cast<std::size_t>(row));
+        delete LB_histry->takeItem(row);
+    }
+    LB_histry->clearSelection();
+    LB_histry->setCurrentRow(-1);
+    applyHistoryMenuFlags(flagsAfterClearing());
+}
+
+void TForm1::N2Click() {
+    history_.clear();
+    LB_histry->clear();
+    applyHistoryMenuFlags(flagsAfterClearing());
+}
+
+std::optional<HistoryLineParts> TForm1::selectedHistoryLine() const {
+    const int row = LB_histry->selectedRow();
+    if (row < 0) {
+        return std::nullopt;
+    }
+    return splitHistoryLine(history_.at(static_cast<std::size_t>(row)));
+}
+
+void TForm1::N3Click() {
+    if (const auto parts = selectedHistoryLine()) {
+        writeEdit(*Edit_exp, {parts->expression, parts->expression.size()});
+        Edit_ans->setText(toQString(parts->result));
+    }
+}
+
+void TForm1::N4Click() {
+    if (const auto parts = selectedHistoryLine()) {
+        writeEdit(*Edit_exp, insertHistoryResult(readEdit(*Edit_exp), parts->result));
+    }
+}

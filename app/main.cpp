@@ -1,6 +1,7 @@
 // The calculator program: the main window first, the section dialog hidden, the event loop.
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <exception>
 
@@ -10,7 +11,30 @@
 #include "tform3.h"
 
 int main(int argc, char* argv[]) {
+    QApplication::setApplicationName(QStringLiteral("engcalc"));
+    QApplication::setApplicationVersion(QStringLiteral(ENGCALC_VERSION));
+    // The id of the desktop entry and the AppStream metainfo.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.engcalc.engcalc"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("工程计算器: expressions, steel section properties and formula templates"));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+
+    // --help and --version answer in a terminal without a display: they are seen before the
+    // window system is opened.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    if (parser.parse(arguments) && (parser.isSet(helpOption) || parser.isSet(versionOption))) {
+        QCoreApplication core(argc, argv);
+        parser.process(core); // prints and ends the program
+    }
+
     QApplication app(argc, argv);
+    parser.process(app);        // an unknown option ends the program with a message
     Q_INIT_RESOURCE(resources); // the icon lives in the ui library's resources
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/engcalc/engcalc.svg")));
     engcalc::InstallFontSubstitutions();

@@ -13,7 +13,7 @@ void BM_PropertyLinesOfEveryCatalogSize(benchmark::State& state) {
     std::size_t lines = 0;
     for (auto _ : state) {
         lines = 0;
-        for (int family = 1; family <= 5; ++family) {
+        for (const engcalc::SectionFamily family : engcalc::K_rolled_families) {
             for (const engcalc::SectionRowValues& row : engcalc::Catalog(family)) {
                 for (int flagRad : {0, 1}) {
                     const auto list = engcalc::PropertyLines(
@@ -31,7 +31,7 @@ BENCHMARK(BM_PropertyLinesOfEveryCatalogSize)->Unit(benchmark::kMillisecond);
 // Choosing a family: the working table is filled and the size list named.
 void BM_ChooseFamily(benchmark::State& state) {
     engcalc::SectionWorkingTable table;
-    const int family = static_cast<int>(state.range(0));
+    const auto family = *engcalc::SectionFamilyAt(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         table.CopyCatalog(family);
         const auto names = engcalc::SizeNames(family);

@@ -25,10 +25,10 @@ int usageError(std::ostream& err, const std::string& message) {
     return 2;
 }
 
-std::optional<int> familyOf(const std::string& utf8) {
+std::optional<SectionFamily> familyOf(const std::string& utf8) {
     if (const auto index = parseIndex(utf8)) {
         if (*index >= 1 && *index <= 5) {
-            return static_cast<int>(*index);
+            return SectionFamilyAt(static_cast<int>(*index));
         }
         return std::nullopt;
     }
@@ -36,7 +36,7 @@ std::optional<int> familyOf(const std::string& utf8) {
     if (!text) {
         return std::nullopt;
     }
-    for (int family = 1; family <= 5; ++family) {
+    for (const SectionFamily family : K_rolled_families) {
         if (*text == FamilyItemText(family)) {
             return family;
         }
@@ -79,10 +79,10 @@ int runSectionCommand(const std::vector<std::string>& args, std::ostream& out, s
     if (operands.size() > 2) {
         return usageError(err, "too many arguments");
     }
-    if (toCp936(operands[0]) == FamilyItemText(K_family_custom)) {
+    if (toCp936(operands[0]) == FamilyItemText(SectionFamily::Custom)) {
         return usageError(err, "the custom sections are listed by engcalc-cli custom");
     }
-    const std::optional<int> family = familyOf(operands[0]);
+    const std::optional<SectionFamily> family = familyOf(operands[0]);
     if (!family) {
         return usageError(err, "unknown FAMILY " + operands[0]);
     }

@@ -202,46 +202,52 @@ constexpr std::array<SectionRowValues, 67> K_hbeams{{
 
 } // namespace
 
-std::span<const SectionRowValues> Catalog(int family) {
+std::optional<SectionFamily> SectionFamilyAt(int index) {
+    if (index < 0 || index >= K_family_count) {
+        return std::nullopt;
+    }
+    return static_cast<SectionFamily>(index);
+}
+
+std::span<const SectionRowValues> Catalog(SectionFamily family) {
     switch (family) {
-    case 1:
+    case SectionFamily::UnequalAngle:
         return K_unequal_angles;
-    case 2:
+    case SectionFamily::EqualAngle:
         return K_equal_angles;
-    case 3:
+    case SectionFamily::Channel:
         return K_channels;
-    case 4:
+    case SectionFamily::IBeam:
         return K_ibeams;
-    case 5:
+    case SectionFamily::HBeam:
         return K_hbeams;
-    default:
-        return {};
+    case SectionFamily::Custom:
+        break;
     }
+    return {};
 }
 
-int CatalogColumns(int family) {
+int CatalogColumns(SectionFamily family) {
     switch (family) {
-    case 1:
-    case 2:
+    case SectionFamily::UnequalAngle:
+    case SectionFamily::EqualAngle:
         return 4;
-    case 3:
-    case 5:
+    case SectionFamily::Channel:
+    case SectionFamily::HBeam:
         return 5;
-    case 4:
+    case SectionFamily::IBeam:
         return 6;
-    default:
-        return 0;
+    case SectionFamily::Custom:
+        break;
     }
+    return 0;
 }
 
-Text FamilyItemText(int family) {
+Text FamilyItemText(SectionFamily family) {
     static const std::array<Text, K_family_count> items{
         cp936("自定义截面"), cp936("热轧不等边角钢"), cp936("热轧等边角钢"),
         cp936("槽钢"),       cp936("工字钢"),         cp936("H型钢"),
     };
-    if (family < 0 || family >= K_family_count) {
-        return {};
-    }
     return items[static_cast<std::size_t>(family)];
 }
 

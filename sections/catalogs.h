@@ -2,6 +2,7 @@
 // The dimension catalogs of the five families of hot-rolled steel sections, in millimetres.
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "text.h"
@@ -11,23 +12,34 @@ namespace engcalc {
 // One catalog row: the family's columns c1..c6 at index 0..5, unused columns 0.
 using SectionRowValues = std::array<double, 6>;
 
-// Item indexes of the section type list; 0 is the custom type, which has no catalog.
-inline constexpr int K_family_custom = 0;
-inline constexpr int K_family_unequal_angle = 1; // B, b, d, r
-inline constexpr int K_family_equal_angle = 2;   // b, b, d, r
-inline constexpr int K_family_channel = 3;       // h, b, d, t, variant code
-inline constexpr int K_family_ibeam = 4;         // h, b, d, t, r, variant code
-inline constexpr int K_family_hbeam = 5;         // H, B, t1, t2, r
+// The families of the section type list, by item index; the custom type has no catalog.
+enum class SectionFamily {
+    Custom = 0,
+    UnequalAngle = 1, // B, b, d, r
+    EqualAngle = 2,   // b, b, d, r
+    Channel = 3,      // h, b, d, t, variant code
+    IBeam = 4,        // h, b, d, t, r, variant code
+    HBeam = 5,        // H, B, t1, t2, r
+};
+
 inline constexpr int K_family_count = 6;
 
-// The rows of family 1..5 in their listed order; empty for any other family.
-std::span<const SectionRowValues> Catalog(int family);
+// The five families with a catalog, in the order of the list.
+inline constexpr std::array<SectionFamily, 5> K_rolled_families{
+    SectionFamily::UnequalAngle, SectionFamily::EqualAngle, SectionFamily::Channel,
+    SectionFamily::IBeam,        SectionFamily::HBeam,
+};
 
-// How many columns family 1..5 fills; 0 for any other family.
-int CatalogColumns(int family);
+// The family of a section-type item index, or nothing outside 0 to 5.
+std::optional<SectionFamily> SectionFamilyAt(int index);
 
-// The item text of the section type list for family 0..5 ("自定义截面", "热轧不等边角钢", …);
-// empty for any other index.
-Text FamilyItemText(int family);
+// The rows of a rolled family in their listed order; empty for the custom type.
+std::span<const SectionRowValues> Catalog(SectionFamily family);
+
+// How many columns a rolled family fills; 0 for the custom type.
+int CatalogColumns(SectionFamily family);
+
+// The item text of the section type list ("自定义截面", "热轧不等边角钢", …).
+Text FamilyItemText(SectionFamily family);
 
 } // namespace engcalc

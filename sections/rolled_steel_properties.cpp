@@ -122,23 +122,24 @@ double PrincipalAngleDegrees(double alphaRadians) {
     return static_cast<double>(static_cast<long double>(alphaRadians) * 180.0L * reciprocalPi);
 }
 
-std::vector<PropertyRow> RolledSteelProperties(int family, const SectionRowValues& row,
+std::vector<PropertyRow> RolledSteelProperties(SectionFamily family, const SectionRowValues& row,
                                                int flagRad) {
     const auto& c = row;
     switch (family) {
-    case K_family_unequal_angle:
-    case K_family_equal_angle:
+    case SectionFamily::UnequalAngle:
+    case SectionFamily::EqualAngle:
         return angleRows(AngleSection(c[0], c[1], c[2], c[3]), flagRad);
-    case K_family_channel:
+    case SectionFamily::Channel:
         // the catalog has no radius: a channel's inner radius equals its t
         return channelRows(ChannelSection(c[0], c[1], c[2], c[3], c[3], K_channel_slope));
-    case K_family_ibeam:
+    case SectionFamily::IBeam:
         return beamRows(IBeamSection(c[0], c[1], c[2], c[3], c[4], K_ibeam_slope));
-    case K_family_hbeam:
+    case SectionFamily::HBeam:
         return beamRows(HBeamSection(c[0], c[1], c[2], c[3], c[4]));
-    default:
-        return {};
+    case SectionFamily::Custom:
+        break;
     }
+    return {};
 }
 
 } // namespace engcalc

@@ -2,7 +2,7 @@
 
 namespace engcalc {
 
-void SectionWorkingTable::CopyCatalog(int family) {
+void SectionWorkingTable::CopyCatalog(SectionFamily family) {
     const auto catalog = Catalog(family);
     const auto columns = static_cast<std::size_t>(CatalogColumns(family));
     for (std::size_t i = 0; i < catalog.size() && i < rows.size(); ++i) {

@@ -14,9 +14,9 @@ inline constexpr std::size_t K_section_table_rows = 114; // the largest catalog
 struct SectionWorkingTable {
     std::array<SectionRowValues, K_section_table_rows> rows{};
 
-    // Copies the rows and columns of family 1..5 over the first cells; cells beyond them keep
-    // what they held. Any other family leaves the table as it is.
-    void CopyCatalog(int family);
+    // Copies the rows and columns of a rolled family over the first cells; cells beyond them
+    // keep what they held. The custom type leaves the table as it is.
+    void CopyCatalog(SectionFamily family);
 };
 
 } // namespace engcalc

@@ -47,27 +47,28 @@ Text join(std::initializer_list<std::string_view> parts) {
 
 } // namespace
 
-Text SizeName(int family, const SectionRowValues& row) {
+Text SizeName(SectionFamily family, const SectionRowValues& row) {
     const auto n = [&row](std::size_t column) { return NormalForm(row[column]); };
     const Text& x = times();
     switch (family) {
-    case K_family_unequal_angle:
+    case SectionFamily::UnequalAngle:
         return join(
             {"L", centimetres(row[0]), "/", centimetres(row[1]), "_", n(0), x, n(1), x, n(2)});
-    case K_family_equal_angle:
+    case SectionFamily::EqualAngle:
         return join({"L", centimetres(row[1]), "_", n(1), x, n(2)});
-    case K_family_channel:
+    case SectionFamily::Channel:
         return join({"[", n(0), letterPart(row[4]), n(0), x, n(1), x, n(2)});
-    case K_family_ibeam:
+    case SectionFamily::IBeam:
         return join({"I", n(0), letterPart(row[5]), n(0), x, n(1), x, n(2)});
-    case K_family_hbeam:
+    case SectionFamily::HBeam:
         return join({"H_", n(0), x, n(1), x, n(2), x, n(3)});
-    default:
-        return {};
+    case SectionFamily::Custom:
+        break;
     }
+    return {};
 }
 
-std::vector<Text> SizeNames(int family) {
+std::vector<Text> SizeNames(SectionFamily family) {
     std::vector<Text> names;
     for (const SectionRowValues& row : Catalog(family)) {
         names.push_back(SizeName(family, row));

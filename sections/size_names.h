@@ -9,10 +9,10 @@
 
 namespace engcalc {
 
-// The name of one row of family 1..5; empty for any other family.
-Text SizeName(int family, const SectionRowValues& row);
+// The name of one row of a rolled family; empty for the custom type.
+Text SizeName(SectionFamily family, const SectionRowValues& row);
 
 // The names of every row of the family's catalog, in row order.
-std::vector<Text> SizeNames(int family);
+std::vector<Text> SizeNames(SectionFamily family);
 
 } // namespace engcalc

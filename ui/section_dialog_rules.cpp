@@ -34,15 +34,15 @@ const Text& fullWidthColon() {
 
 } // namespace
 
-Text DefineButtonCaption(int typeIndex) {
+Text DefineButtonCaption(SectionFamily family) {
     static const Text define = cp936("定义");
     static const Text view = cp936("查看");
-    return typeIndex == K_family_custom ? define : view;
+    return family == SectionFamily::Custom ? define : view;
 }
 
-std::vector<Text> SizeListItems(int typeIndex) {
-    if (typeIndex != K_family_custom) {
-        return SizeNames(typeIndex);
+std::vector<Text> SizeListItems(SectionFamily family) {
+    if (family != SectionFamily::Custom) {
+        return SizeNames(family);
     }
     std::vector<Text> names;
     for (int i = 0; i < K_custom_shape_count; ++i) {
@@ -51,7 +51,8 @@ std::vector<Text> SizeListItems(int typeIndex) {
     return names;
 }
 
-std::optional<DimensionFields> RolledDimensionFields(int family, const SectionRowValues& row) {
+std::optional<DimensionFields> RolledDimensionFields(SectionFamily family,
+                                                     const SectionRowValues& row) {
     // Each field: its caption and the catalog column (0-based) it shows.
     struct Field {
         const char* label;
@@ -67,7 +68,7 @@ std::optional<DimensionFields> RolledDimensionFields(int family, const SectionRo
         // an H-beam's web thickness t1 and flange thickness t2 appear as d and t
         {{"H：", 0}, {"B：", 1}, {"d：", 2}, {"t：", 3}, {"r：", 4}},
     };
-    if (family < K_family_unequal_angle || family > K_family_hbeam) {
+    if (family == SectionFamily::Custom) {
         return std::nullopt;
     }
     DimensionFields out;
@@ -97,11 +98,11 @@ const std::vector<std::string>& DiagramNames() {
     return names;
 }
 
-std::optional<std::string> RolledDiagramName(int family) {
-    if (family < K_family_unequal_angle || family > K_family_hbeam) {
+std::optional<std::string> RolledDiagramName(SectionFamily family) {
+    if (family == SectionFamily::Custom) {
         return std::nullopt;
     }
-    return DiagramNames()[static_cast<std::size_t>(family - 1)];
+    return DiagramNames()[static_cast<std::size_t>(family) - 1];
 }
 
 std::optional<std::string> CustomDiagramName(int shape) {

@@ -14,11 +14,11 @@
 namespace engcalc {
 
 // The caption of the define/view button: "定义" for the custom type, "查看" for a rolled family.
-Text DefineButtonCaption(int typeIndex);
+Text DefineButtonCaption(SectionFamily family);
 
 // The items of the size list for a type: the seven shape names for the custom type, the size
-// names of a rolled family's catalog; nothing for any other index.
-std::vector<Text> SizeListItems(int typeIndex);
+// names of a rolled family's catalog.
+std::vector<Text> SizeListItems(SectionFamily family);
 
 // The dimension fields the dialog shows, from the first: their captions and the edits' texts.
 struct DimensionFields {
@@ -27,15 +27,17 @@ struct DimensionFields {
     bool operator==(const DimensionFields&) const = default;
 };
 
-// Family 1..5: the captions of the family and the row's dimensions in the normal form (a
-// channel shows its t again as the radius). Nothing for any other family.
-std::optional<DimensionFields> RolledDimensionFields(int family, const SectionRowValues& row);
+// A rolled family: the captions of the family and the row's dimensions in the normal form (a
+// channel shows its t again as the radius). Nothing for the custom type.
+std::optional<DimensionFields> RolledDimensionFields(SectionFamily family,
+                                                     const SectionRowValues& row);
 
 // Shape 0..6: the shape's captions with empty texts. Nothing outside the catalogue.
 std::optional<DimensionFields> CustomDimensionFields(int shape);
 
-// The object name of the diagram of family 1..5 ("I_section1" …), or nothing.
-std::optional<std::string> RolledDiagramName(int family);
+// The object name of the diagram of a rolled family ("I_section1" …); nothing for the custom
+// type.
+std::optional<std::string> RolledDiagramName(SectionFamily family);
 
 // The object name of the diagram of custom shape 0..6 (the inverted T shows "I_usr_rttype",
 // the lowercase t "I_usr_ttype"), or nothing.

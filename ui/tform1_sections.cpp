@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <QComboBox>
 #include <QPushButton>
 
@@ -10,12 +12,16 @@
 // the define/view button prepares the section data dialog.
 
 void TForm1::CB_typeChange() {
-    const int family = CB_type->currentIndex();
-    B_def->setText(engcalc::toQString(engcalc::DefineButtonCaption(family)));
+    const std::optional<engcalc::SectionFamily> family =
+        engcalc::SectionFamilyAt(CB_type->currentIndex());
+    if (!family) {
+        return;
+    }
+    B_def->setText(engcalc::toQString(engcalc::DefineButtonCaption(*family)));
     CB_spec->clear();
-    sectionTable_.CopyCatalog(family);
+    sectionTable_.CopyCatalog(*family);
     QStringList items;
-    for (const engcalc::Text& item : engcalc::SizeListItems(family)) {
+    for (const engcalc::Text& item : engcalc::SizeListItems(*family)) {
         items.append(engcalc::toQString(item));
     }
     CB_spec->addItems(items);
@@ -26,13 +32,17 @@ void TForm1::B_defClick() {
     if (!Form3) {
         return;
     }
-    const int type = CB_type->currentIndex();
+    const std::optional<engcalc::SectionFamily> family =
+        engcalc::SectionFamilyAt(CB_type->currentIndex());
+    if (!family) {
+        return;
+    }
     const int item = CB_spec->currentIndex();
     // The row numbered by the size's item index; the custom type reads none.
     engcalc::SectionRowValues row{};
-    if (type != engcalc::K_family_custom && item >= 0 &&
+    if (*family != engcalc::SectionFamily::Custom && item >= 0 &&
         static_cast<std::size_t>(item) < sectionTable_.rows.size()) {
         row = sectionTable_.rows[static_cast<std::size_t>(item)];
     }
-    Form3->PrepareSectionDialog(type, item, row, state_.Flag_rad);
+    Form3->PrepareSectionDialog(*family, item, row, state_.Flag_rad);
 }

@@ -222,15 +222,15 @@ std::vector<Text> TForm3::listLines() const {
     return lines;
 }
 
-void TForm3::PrepareSectionDialog(int typeIndex, int specIndex, const SectionRowValues& row,
+void TForm3::PrepareSectionDialog(SectionFamily family, int specIndex, const SectionRowValues& row,
                                   int flagRad) {
     resetSection();
-    if (typeIndex == K_family_custom) {
+    if (family == SectionFamily::Custom) {
         PrepareCustomShape(specIndex);
-    } else if (const auto fields = RolledDimensionFields(typeIndex, row)) {
+    } else if (const auto fields = RolledDimensionFields(family, row)) {
         showFields(fields->labels, fields->texts);
-        showDiagram(*RolledDiagramName(typeIndex));
-        setListLines(PropertyLines(RolledSteelProperties(typeIndex, row, flagRad)));
+        showDiagram(*RolledDiagramName(family));
+        setListLines(PropertyLines(RolledSteelProperties(family, row, flagRad)));
     }
     show();
     // Shown again from the task bar, not left as an icon the user has to find; an open dialog

@@ -40,11 +40,11 @@ public:
     QPushButton* B_close = nullptr;
 
     // The define/view command for the main window's choice: the common reset, then the rolled
-    // family's fields, diagram and property list (typeIndex 1..5, `row` the working-table row
-    // of the chosen size) or the custom shape (typeIndex 0, specIndex the shape); then the
-    // dialog is shown and brought to the front, where it stands if already open.
-    void PrepareSectionDialog(int typeIndex, int specIndex, const engcalc::SectionRowValues& row,
-                              int flagRad);
+    // family's fields, diagram and property list (`row` the working-table row of the chosen
+    // size) or the custom shape (specIndex the shape); then the dialog is shown and brought to
+    // the front, where it stands if already open.
+    void PrepareSectionDialog(engcalc::SectionFamily family, int specIndex,
+                              const engcalc::SectionRowValues& row, int flagRad);
     // The custom-shape branch, after the common reset: the shape's captions, its empty
     // fields, its diagram, and "计算" enabled.
     void PrepareCustomShape(int shape);

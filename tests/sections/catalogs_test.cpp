@@ -165,72 +165,74 @@ Rows parseHBeams(std::vector<std::size_t>* runStarts) {
     return rows;
 }
 
-void expectCatalog(int family, const Rows& expected) {
+void expectCatalog(SectionFamily family, const Rows& expected) {
     const auto catalog = Catalog(family);
-    ASSERT_EQ(catalog.size(), expected.size()) << "family " << family;
+    ASSERT_EQ(catalog.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         for (std::size_t k = 0; k < 6; ++k) {
-            EXPECT_EQ(catalog[i][k], expected[i][k])
-                << "family " << family << ", row " << i + 1 << ", column " << k + 1;
+            EXPECT_EQ(catalog[i][k], expected[i][k]) << "row " << i + 1 << ", column " << k + 1;
         }
     }
 }
 
 TEST(Catalog, UnequalLegAnglesAreThePublishedRows) {
-    expectCatalog(1, parseUnequalAngles());
-    EXPECT_EQ(Catalog(1).size(), 71u);
+    expectCatalog(SectionFamily::UnequalAngle, parseUnequalAngles());
+    EXPECT_EQ(Catalog(SectionFamily::UnequalAngle).size(), 71u);
 }
 
 TEST(Catalog, EqualLegAnglesAreThePublishedRows) {
-    expectCatalog(2, parseEqualAngles());
-    EXPECT_EQ(Catalog(2).size(), 114u);
+    expectCatalog(SectionFamily::EqualAngle, parseEqualAngles());
+    EXPECT_EQ(Catalog(SectionFamily::EqualAngle).size(), 114u);
 }
 
 TEST(Catalog, ChannelsAreThePublishedRows) {
-    expectCatalog(3, parseLettered(K_channel_text, 4));
-    EXPECT_EQ(Catalog(3).size(), 41u);
+    expectCatalog(SectionFamily::Channel, parseLettered(K_channel_text, 4));
+    EXPECT_EQ(Catalog(SectionFamily::Channel).size(), 41u);
 }
 
 TEST(Catalog, IBeamsAreThePublishedRows) {
-    expectCatalog(4, parseLettered(K_ibeam_text, 5));
-    EXPECT_EQ(Catalog(4).size(), 45u);
+    expectCatalog(SectionFamily::IBeam, parseLettered(K_ibeam_text, 5));
+    EXPECT_EQ(Catalog(SectionFamily::IBeam).size(), 45u);
 }
 
 TEST(Catalog, HBeamsAreThePublishedRowsInThreeRuns) {
     std::vector<std::size_t> runStarts;
-    expectCatalog(5, parseHBeams(&runStarts));
-    EXPECT_EQ(Catalog(5).size(), 67u);
+    expectCatalog(SectionFamily::HBeam, parseHBeams(&runStarts));
+    EXPECT_EQ(Catalog(SectionFamily::HBeam).size(), 67u);
     EXPECT_EQ(runStarts, (std::vector<std::size_t>{0, 21, 33}));
 }
 
-TEST(Catalog, ColumnsAndFamiliesOutsideTheRange) {
-    EXPECT_EQ(CatalogColumns(1), 4);
-    EXPECT_EQ(CatalogColumns(2), 4);
-    EXPECT_EQ(CatalogColumns(3), 5);
-    EXPECT_EQ(CatalogColumns(4), 6);
-    EXPECT_EQ(CatalogColumns(5), 5);
-    for (int family : {-1, 0, 6}) {
-        EXPECT_TRUE(Catalog(family).empty());
-        EXPECT_EQ(CatalogColumns(family), 0);
-    }
+TEST(Catalog, ColumnsOfEachFamily) {
+    EXPECT_EQ(CatalogColumns(SectionFamily::UnequalAngle), 4);
+    EXPECT_EQ(CatalogColumns(SectionFamily::EqualAngle), 4);
+    EXPECT_EQ(CatalogColumns(SectionFamily::Channel), 5);
+    EXPECT_EQ(CatalogColumns(SectionFamily::IBeam), 6);
+    EXPECT_EQ(CatalogColumns(SectionFamily::HBeam), 5);
+    EXPECT_TRUE(Catalog(SectionFamily::Custom).empty());
+    EXPECT_EQ(CatalogColumns(SectionFamily::Custom), 0);
     // the columns beyond a family's own are empty
-    for (int family = 1; family <= 5; ++family) {
+    for (const SectionFamily family : K_rolled_families) {
         for (const SectionRowValues& row : Catalog(family)) {
             for (std::size_t k = static_cast<std::size_t>(CatalogColumns(family)); k < 6; ++k) {
-                ASSERT_EQ(row[k], 0) << "family " << family;
+                ASSERT_EQ(row[k], 0) << toUtf8(FamilyItemText(family));
             }
         }
     }
 }
 
-TEST(Catalog, FamilyItemTexts) {
+TEST(Catalog, FamiliesByItemIndexWithTheirItemTexts) {
     const std::vector<std::string> items = {"自定义截面", "热轧不等边角钢", "热轧等边角钢",
                                             "槽钢",       "工字钢",         "H型钢"};
-    for (int family = 0; family < K_family_count; ++family) {
-        EXPECT_EQ(toUtf8(FamilyItemText(family)), items[static_cast<std::size_t>(family)]);
+    for (int index = 0; index < K_family_count; ++index) {
+        const std::optional<SectionFamily> family = SectionFamilyAt(index);
+        ASSERT_TRUE(family) << index;
+        EXPECT_EQ(static_cast<int>(*family), index);
+        EXPECT_EQ(toUtf8(FamilyItemText(*family)), items[static_cast<std::size_t>(index)]);
     }
-    EXPECT_EQ(FamilyItemText(6), "");
-    EXPECT_EQ(FamilyItemText(-1), "");
+    EXPECT_EQ(SectionFamilyAt(1), SectionFamily::UnequalAngle);
+    EXPECT_EQ(SectionFamilyAt(5), SectionFamily::HBeam);
+    EXPECT_FALSE(SectionFamilyAt(-1));
+    EXPECT_FALSE(SectionFamilyAt(6));
 }
 
 TEST(SectionWorkingTable, StartsEmptyAndTakesTheChosenCatalog) {
@@ -238,30 +240,30 @@ TEST(SectionWorkingTable, StartsEmptyAndTakesTheChosenCatalog) {
     for (const SectionRowValues& row : table.rows) {
         ASSERT_EQ(row, SectionRowValues{});
     }
-    table.CopyCatalog(2);
+    table.CopyCatalog(SectionFamily::EqualAngle);
     for (std::size_t i = 0; i < 114; ++i) {
-        ASSERT_EQ(table.rows[i], Catalog(2)[i]) << "row " << i;
+        ASSERT_EQ(table.rows[i], Catalog(SectionFamily::EqualAngle)[i]) << "row " << i;
     }
 }
 
 TEST(SectionWorkingTable, ALaterFamilyOverwritesOnlyItsRowsAndColumns) {
     SectionWorkingTable table;
     table.rows[0][5] = 99; // a cell no family before has written
-    table.CopyCatalog(2);
-    table.CopyCatalog(3);
+    table.CopyCatalog(SectionFamily::EqualAngle);
+    table.CopyCatalog(SectionFamily::Channel);
     for (std::size_t i = 0; i < 41; ++i) {
         for (std::size_t k = 0; k < 5; ++k) {
-            ASSERT_EQ(table.rows[i][k], Catalog(3)[i][k]) << "row " << i << " column " << k;
+            ASSERT_EQ(table.rows[i][k], Catalog(SectionFamily::Channel)[i][k])
+                << "row " << i << " column " << k;
         }
     }
     EXPECT_EQ(table.rows[0][5], 99);
     for (std::size_t i = 41; i < 114; ++i) {
-        ASSERT_EQ(table.rows[i], Catalog(2)[i]) << "row " << i;
+        ASSERT_EQ(table.rows[i], Catalog(SectionFamily::EqualAngle)[i]) << "row " << i;
     }
-    // the custom type and an unknown family leave the table as it is
+    // the custom type leaves the table as it is
     const SectionWorkingTable before = table;
-    table.CopyCatalog(0);
-    table.CopyCatalog(7);
+    table.CopyCatalog(SectionFamily::Custom);
     EXPECT_EQ(table.rows, before.rows);
 }
 

@@ -17,8 +17,10 @@
 namespace engcalc {
 namespace {
 
+using enum SectionFamily;
+
 // The row of a catalog size, found by its listed name.
-SectionRowValues rowNamed(int family, const std::string& utf8Name) {
+SectionRowValues rowNamed(SectionFamily family, const std::string& utf8Name) {
     const std::vector<Text> names = SizeNames(family);
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (toUtf8(names[i]) == utf8Name) {
@@ -29,7 +31,7 @@ SectionRowValues rowNamed(int family, const std::string& utf8Name) {
     return {};
 }
 
-std::vector<std::string> linesOf(int family, const SectionRowValues& row, int flagRad) {
+std::vector<std::string> linesOf(SectionFamily family, const SectionRowValues& row, int flagRad) {
     std::vector<std::string> lines;
     for (const Text& line : PropertyLines(RolledSteelProperties(family, row, flagRad))) {
         lines.push_back(toUtf8(line));
@@ -49,7 +51,7 @@ std::string lineWith(const std::vector<std::string>& lines, const std::string& s
 
 struct ListedValue {
     const char* size;
-    int family;
+    SectionFamily family;
     const char* symbol; // a part of the label that names the property
     const char* value;  // as the list shows it
 };
@@ -73,76 +75,79 @@ constexpr const char* K_channel = "[100_100×48×5.3";
 constexpr const char* K_ibeam = "I100_100×68×4.5";
 constexpr const char* K_hbeam = "H_200×200×8×12";
 
-INSTANTIATE_TEST_SUITE_P(UnequalLegAngle, ListedValues,
-                         ::testing::Values(ListedValue{K_unequal, 1, "截面积", "1.1619967E+02"},
-                                           ListedValue{K_unequal, 1, "表面积", "7.9639380E-02"},
-                                           ListedValue{K_unequal, 1, "理论重量", "9.1216740E-01"},
-                                           ListedValue{K_unequal, 1, "X0_", "4.2079317E+00"},
-                                           ListedValue{K_unequal, 1, "Y0_", "8.6061248E+00"},
-                                           ListedValue{K_unequal, 1, "Ix_", "7.0398301E+03"},
-                                           ListedValue{K_unequal, 1, "Iy_", "2.2190171E+03"},
-                                           ListedValue{K_unequal, 1, "Iu_", "1.3439023E+03"},
-                                           ListedValue{K_unequal, 1, "Iv_", "7.9149449E+03"},
-                                           ListedValue{K_unequal, 1, "Wx_", "4.2941831E+02"},
-                                           ListedValue{K_unequal, 1, "Wy_", "1.8817879E+02"},
-                                           ListedValue{K_unequal, 1, "Wu_", "1.5559887E+02"},
-                                           ListedValue{K_unequal, 1, "Wv_", "4.7115963E+02"},
-                                           ListedValue{K_unequal, 1, "ix_", "7.7835666E+00"},
-                                           ListedValue{K_unequal, 1, "iy_", "4.3699642E+00"},
-                                           ListedValue{K_unequal, 1, "iu_", "3.4008024E+00"},
-                                           ListedValue{K_unequal, 1, "iv_", "8.2531835E+00"},
-                                           ListedValue{K_unequal, 1, "(rad)", "3.7356286E-01"}));
+INSTANTIATE_TEST_SUITE_P(
+    UnequalLegAngle, ListedValues,
+    ::testing::Values(ListedValue{K_unequal, UnequalAngle, "截面积", "1.1619967E+02"},
+                      ListedValue{K_unequal, UnequalAngle, "表面积", "7.9639380E-02"},
+                      ListedValue{K_unequal, UnequalAngle, "理论重量", "9.1216740E-01"},
+                      ListedValue{K_unequal, UnequalAngle, "X0_", "4.2079317E+00"},
+                      ListedValue{K_unequal, UnequalAngle, "Y0_", "8.6061248E+00"},
+                      ListedValue{K_unequal, UnequalAngle, "Ix_", "7.0398301E+03"},
+                      ListedValue{K_unequal, UnequalAngle, "Iy_", "2.2190171E+03"},
+                      ListedValue{K_unequal, UnequalAngle, "Iu_", "1.3439023E+03"},
+                      ListedValue{K_unequal, UnequalAngle, "Iv_", "7.9149449E+03"},
+                      ListedValue{K_unequal, UnequalAngle, "Wx_", "4.2941831E+02"},
+                      ListedValue{K_unequal, UnequalAngle, "Wy_", "1.8817879E+02"},
+                      ListedValue{K_unequal, UnequalAngle, "Wu_", "1.5559887E+02"},
+                      ListedValue{K_unequal, UnequalAngle, "Wv_", "4.7115963E+02"},
+                      ListedValue{K_unequal, UnequalAngle, "ix_", "7.7835666E+00"},
+                      ListedValue{K_unequal, UnequalAngle, "iy_", "4.3699642E+00"},
+                      ListedValue{K_unequal, UnequalAngle, "iu_", "3.4008024E+00"},
+                      ListedValue{K_unequal, UnequalAngle, "iv_", "8.2531835E+00"},
+                      ListedValue{K_unequal, UnequalAngle, "(rad)", "3.7356286E-01"}));
 
 INSTANTIATE_TEST_SUITE_P(EqualLegAngle, ListedValues,
-                         ::testing::Values(ListedValue{K_equal, 2, "X0_", "6.0212355E+00"},
-                                           ListedValue{K_equal, 2, "Y0_", "6.0212355E+00"},
-                                           ListedValue{K_equal, 2, "Ix_", "4.0009240E+03"},
-                                           ListedValue{K_equal, 2, "Iy_", "4.0009240E+03"},
-                                           ListedValue{K_equal, 2, "Iu_", "1.6906180E+03"},
-                                           ListedValue{K_equal, 2, "Iv_", "6.3112301E+03"},
-                                           ListedValue{K_equal, 2, "Wv_", "4.4627136E+02"},
-                                           ListedValue{K_equal, 2, "(rad)", "7.8539816E-01"}));
+                         ::testing::Values(ListedValue{K_equal, EqualAngle, "X0_", "6.0212355E+00"},
+                                           ListedValue{K_equal, EqualAngle, "Y0_", "6.0212355E+00"},
+                                           ListedValue{K_equal, EqualAngle, "Ix_", "4.0009240E+03"},
+                                           ListedValue{K_equal, EqualAngle, "Iy_", "4.0009240E+03"},
+                                           ListedValue{K_equal, EqualAngle, "Iu_", "1.6906180E+03"},
+                                           ListedValue{K_equal, EqualAngle, "Iv_", "6.3112301E+03"},
+                                           ListedValue{K_equal, EqualAngle, "Wv_", "4.4627136E+02"},
+                                           ListedValue{K_equal, EqualAngle, "(rad)",
+                                                       "7.8539816E-01"}));
 
-INSTANTIATE_TEST_SUITE_P(Channel, ListedValues,
-                         ::testing::Values(ListedValue{K_channel, 3, "截面积", "1.2742613E+03"},
-                                           ListedValue{K_channel, 3, "表面积", "3.6464533E-01"},
-                                           ListedValue{K_channel, 3, "理论重量", "1.0002951E+01"},
-                                           ListedValue{K_channel, 3, "X0_", "1.5173153E+01"},
-                                           ListedValue{K_channel, 3, "Ix_", "1.9830419E+06"},
-                                           ListedValue{K_channel, 3, "Iy_", "2.5591711E+05"},
-                                           ListedValue{K_channel, 3, "Wx_", "3.9660839E+04"},
-                                           ListedValue{K_channel, 3, "Wy_", "7.7959698E+03"},
-                                           ListedValue{K_channel, 3, "ix_", "3.9449064E+01"},
-                                           ListedValue{K_channel, 3, "iy_", "1.4171650E+01"}));
+INSTANTIATE_TEST_SUITE_P(
+    Channel, ListedValues,
+    ::testing::Values(ListedValue{K_channel, Channel, "截面积", "1.2742613E+03"},
+                      ListedValue{K_channel, Channel, "表面积", "3.6464533E-01"},
+                      ListedValue{K_channel, Channel, "理论重量", "1.0002951E+01"},
+                      ListedValue{K_channel, Channel, "X0_", "1.5173153E+01"},
+                      ListedValue{K_channel, Channel, "Ix_", "1.9830419E+06"},
+                      ListedValue{K_channel, Channel, "Iy_", "2.5591711E+05"},
+                      ListedValue{K_channel, Channel, "Wx_", "3.9660839E+04"},
+                      ListedValue{K_channel, Channel, "Wy_", "7.7959698E+03"},
+                      ListedValue{K_channel, Channel, "ix_", "3.9449064E+01"},
+                      ListedValue{K_channel, Channel, "iy_", "1.4171650E+01"}));
 
 INSTANTIATE_TEST_SUITE_P(IBeam, ListedValues,
-                         ::testing::Values(ListedValue{K_ibeam, 4, "截面积", "1.4333014E+03"},
-                                           ListedValue{K_ibeam, 4, "表面积", "4.3227176E-01"},
-                                           ListedValue{K_ibeam, 4, "理论重量", "1.1251416E+01"},
-                                           ListedValue{K_ibeam, 4, "Ix_", "2.4508380E+06"},
-                                           ListedValue{K_ibeam, 4, "Iy_", "3.2777345E+05"},
-                                           ListedValue{K_ibeam, 4, "Wx_", "4.9016761E+04"},
-                                           ListedValue{K_ibeam, 4, "Wy_", "9.6403955E+03"},
-                                           ListedValue{K_ibeam, 4, "ix_", "4.1351241E+01"},
-                                           ListedValue{K_ibeam, 4, "iy_", "1.5122309E+01"}));
+                         ::testing::Values(ListedValue{K_ibeam, IBeam, "截面积", "1.4333014E+03"},
+                                           ListedValue{K_ibeam, IBeam, "表面积", "4.3227176E-01"},
+                                           ListedValue{K_ibeam, IBeam, "理论重量", "1.1251416E+01"},
+                                           ListedValue{K_ibeam, IBeam, "Ix_", "2.4508380E+06"},
+                                           ListedValue{K_ibeam, IBeam, "Iy_", "3.2777345E+05"},
+                                           ListedValue{K_ibeam, IBeam, "Wx_", "4.9016761E+04"},
+                                           ListedValue{K_ibeam, IBeam, "Wy_", "9.6403955E+03"},
+                                           ListedValue{K_ibeam, IBeam, "ix_", "4.1351241E+01"},
+                                           ListedValue{K_ibeam, IBeam, "iy_", "1.5122309E+01"}));
 
 INSTANTIATE_TEST_SUITE_P(
     HBeam, ListedValues,
-    ::testing::Values(ListedValue{K_hbeam, 5, "截面积", "6.4277523E+03"},
-                      ListedValue{K_hbeam, 5, "表面积", "1.1565310E+00"},
-                      ListedValue{K_hbeam, 5, "理论重量", "5.0457855E+01"},
-                      ListedValue{K_hbeam, 5, "Ix_", "4.7673239E+07"},
-                      ListedValue{K_hbeam, 5, "Iy_", "1.6022093E+07"},
-                      ListedValue{K_hbeam, 5, "Wx_", "4.7673239E+05"},
-                      ListedValue{K_hbeam, 5, "Wy_", "1.6022093E+05"},
-                      ListedValue{K_hbeam, 5, "ix_", "8.6120742E+01"},
-                      ListedValue{K_hbeam, 5, "iy_", "4.9926378E+01"},
-                      ListedValue{"H_100×100×6×8", 5, "表面积", "5.7083185E-01"},
-                      ListedValue{"H_100×100×6×8", 5, "Ix_", "3.8265323E+06"},
-                      ListedValue{"H_100×100×6×8", 5, "Iy_", "1.3374984E+06"}));
+    ::testing::Values(ListedValue{K_hbeam, HBeam, "截面积", "6.4277523E+03"},
+                      ListedValue{K_hbeam, HBeam, "表面积", "1.1565310E+00"},
+                      ListedValue{K_hbeam, HBeam, "理论重量", "5.0457855E+01"},
+                      ListedValue{K_hbeam, HBeam, "Ix_", "4.7673239E+07"},
+                      ListedValue{K_hbeam, HBeam, "Iy_", "1.6022093E+07"},
+                      ListedValue{K_hbeam, HBeam, "Wx_", "4.7673239E+05"},
+                      ListedValue{K_hbeam, HBeam, "Wy_", "1.6022093E+05"},
+                      ListedValue{K_hbeam, HBeam, "ix_", "8.6120742E+01"},
+                      ListedValue{K_hbeam, HBeam, "iy_", "4.9926378E+01"},
+                      ListedValue{"H_100×100×6×8", HBeam, "表面积", "5.7083185E-01"},
+                      ListedValue{"H_100×100×6×8", HBeam, "Ix_", "3.8265323E+06"},
+                      ListedValue{"H_100×100×6×8", HBeam, "Iy_", "1.3374984E+06"}));
 
 TEST(RolledSteelProperties, UnequalLegAngleListsEighteenRowsInOrder) {
-    const auto lines = linesOf(1, rowNamed(1, K_unequal), 0);
+    const auto lines = linesOf(UnequalAngle, rowNamed(UnequalAngle, K_unequal), 0);
     const std::vector<std::string> labels = {
         "  截面积_(mm^2)：", " 表面积_(m^2/m)：", "理论重量_(kg/m)：", "        X0_(mm)：",
         "        Y0_(mm)：", "      Ix_(mm^4)：", "      Iy_(mm^4)：", "      Iu_(mm^4)：",
@@ -159,19 +164,20 @@ TEST(RolledSteelProperties, UnequalLegAngleListsEighteenRowsInOrder) {
     EXPECT_EQ(lines.front(), "  截面积_(mm^2)：1.1619967E+02");
     EXPECT_EQ(lines[2], " 表面积_(m^2/m)：7.9639380E-02");
     EXPECT_EQ(lines.back(), " 主轴转角_(deg)：2.1403575E+01");
-    EXPECT_EQ(linesOf(1, rowNamed(1, K_unequal), 1).back(), " 主轴转角_(rad)：3.7356286E-01");
+    EXPECT_EQ(linesOf(UnequalAngle, rowNamed(UnequalAngle, K_unequal), 1).back(),
+              " 主轴转角_(rad)：3.7356286E-01");
 }
 
 TEST(RolledSteelProperties, EachFamilyListsItsRowsWithSeventeenByteLabels) {
     struct Case {
-        int family;
+        SectionFamily family;
         std::size_t rows;
         const char* firstAfterWeight;
     };
-    for (const Case c : {Case{1, 18, "X0"}, Case{2, 18, "X0"}, Case{3, 10, "X0"}, Case{4, 9, "Ix"},
-                         Case{5, 9, "Ix"}}) {
+    for (const Case c : {Case{UnequalAngle, 18, "X0"}, Case{EqualAngle, 18, "X0"},
+                         Case{Channel, 10, "X0"}, Case{IBeam, 9, "Ix"}, Case{HBeam, 9, "Ix"}}) {
         const auto rows = RolledSteelProperties(c.family, Catalog(c.family)[0], 0);
-        ASSERT_EQ(rows.size(), c.rows) << "family " << c.family;
+        ASSERT_EQ(rows.size(), c.rows) << "family " << static_cast<int>(c.family);
         EXPECT_EQ(PropertyLines(rows).size(), 2 * c.rows - 1);
         for (const PropertyRow& row : rows) {
             EXPECT_EQ(row.label.size(), 17u) << toUtf8(row.label);
@@ -179,9 +185,9 @@ TEST(RolledSteelProperties, EachFamilyListsItsRowsWithSeventeenByteLabels) {
         }
         EXPECT_NE(toUtf8(rows[3].label).find(c.firstAfterWeight), std::string::npos);
     }
-    EXPECT_EQ(toUtf8(RolledSteelProperties(3, Catalog(3)[4], 0).back().label), "        iy_(mm)：");
-    EXPECT_TRUE(RolledSteelProperties(0, Catalog(1)[0], 0).empty());
-    EXPECT_TRUE(RolledSteelProperties(6, Catalog(1)[0], 0).empty());
+    EXPECT_EQ(toUtf8(RolledSteelProperties(Channel, Catalog(Channel)[4], 0).back().label),
+              "        iy_(mm)：");
+    EXPECT_TRUE(RolledSteelProperties(Custom, Catalog(UnequalAngle)[0], 0).empty());
 }
 
 TEST(RolledSteelProperties, ChannelsIBeamsAndHBeamsListTheirRowsInOrder) {
@@ -194,29 +200,29 @@ TEST(RolledSteelProperties, ChannelsIBeamsAndHBeamsListTheirRowsInOrder) {
         "      Ix_(mm^4)：", "      Iy_(mm^4)：", "      Wx_(mm^3)：",
         "      Wy_(mm^3)：", "        ix_(mm)：", "        iy_(mm)："};
     const struct {
-        int family;
+        SectionFamily family;
         const std::vector<std::string>& labels;
-    } cases[] = {{3, channel}, {4, beam}, {5, beam}};
+    } cases[] = {{Channel, channel}, {IBeam, beam}, {HBeam, beam}};
     for (const auto& c : cases) {
         std::vector<std::string> labels;
         for (const PropertyRow& row : RolledSteelProperties(c.family, Catalog(c.family)[0], 0)) {
             labels.push_back(toUtf8(row.label));
         }
-        EXPECT_EQ(labels, c.labels) << "family " << c.family;
+        EXPECT_EQ(labels, c.labels) << "family " << static_cast<int>(c.family);
     }
 }
 
 TEST(RolledSteelProperties, ChannelAndIBeamListsEndAsShown) {
-    const auto channel = linesOf(3, rowNamed(3, K_channel), 0);
+    const auto channel = linesOf(Channel, rowNamed(Channel, K_channel), 0);
     EXPECT_EQ(channel.size(), 19u);
     EXPECT_EQ(channel[2], " 表面积_(m^2/m)：3.6464533E-01");
-    const auto ibeam = linesOf(4, rowNamed(4, K_ibeam), 0);
+    const auto ibeam = linesOf(IBeam, rowNamed(IBeam, K_ibeam), 0);
     EXPECT_EQ(ibeam.size(), 17u);
     EXPECT_EQ(ibeam.back(), "        iy_(mm)：1.5122309E+01");
 }
 
 TEST(RolledSteelProperties, EqualLegAngleIsSymmetricAndItsAxesLieAtFortyFiveDegrees) {
-    for (const SectionRowValues& row : Catalog(2)) {
+    for (const SectionRowValues& row : Catalog(EqualAngle)) {
         const AngleSection a(row[0], row[1], row[2], row[3]);
         ASSERT_EQ(a.centroidX(), a.centroidY()) << row[0] << "x" << row[2];
         ASSERT_EQ(a.momentX(), a.momentY()) << row[0] << "x" << row[2];
@@ -224,7 +230,7 @@ TEST(RolledSteelProperties, EqualLegAngleIsSymmetricAndItsAxesLieAtFortyFiveDegr
         ASSERT_EQ(a.modulusX(), a.modulusY());
         ASSERT_EQ(a.radiusX(), a.radiusY());
     }
-    EXPECT_EQ(lineWith(linesOf(2, rowNamed(2, K_equal), 0), "(deg)"),
+    EXPECT_EQ(lineWith(linesOf(EqualAngle, rowNamed(EqualAngle, K_equal), 0), "(deg)"),
               " 主轴转角_(deg)：4.5000000E+01");
 }
 
@@ -271,7 +277,7 @@ TEST(AngleSection, UnequalLegPrincipalAxesAreConsistent) {
 }
 
 TEST(RolledSteelProperties, EveryCatalogRowGivesFinitePositiveValues) {
-    for (int family = 1; family <= 5; ++family) {
+    for (const SectionFamily family : K_rolled_families) {
         const auto names = SizeNames(family);
         const auto catalog = Catalog(family);
         for (std::size_t i = 0; i < catalog.size(); ++i) {
@@ -290,7 +296,7 @@ TEST(RolledSteelProperties, EveryCatalogRowGivesFinitePositiveValues) {
 // corners at the end of the long leg, the outer corner of the short leg and its tip rounding.
 TEST(AngleSection, PrincipalModuliAreTakenAtTheFarthestFibres) {
     int heelGoverns = 0;
-    for (int family : {1, 2}) {
+    for (const SectionFamily family : {UnequalAngle, EqualAngle}) {
         for (const SectionRowValues& row : Catalog(family)) {
             const double B = row[0], b = row[1], d = row[2];
             const AngleSection a(B, b, d, row[3]);
@@ -322,7 +328,7 @@ TEST(AngleSection, PrincipalModuliAreTakenAtTheFarthestFibres) {
 }
 
 TEST(RolledSteelProperties, AnglesOfEveryCatalogRowHaveTheSameSignAndOrder) {
-    for (int family : {1, 2}) {
+    for (const SectionFamily family : {UnequalAngle, EqualAngle}) {
         for (const SectionRowValues& row : Catalog(family)) {
             const AngleSection a(row[0], row[1], row[2], row[3]);
             EXPECT_LT(a.productOfInertia(), 0);

@@ -18,24 +18,26 @@ std::vector<std::string> utf8(const std::vector<Text>& texts) {
 }
 
 TEST(SectionPanel, CustomTypeListsTheSevenShapesUnderDefine) {
-    EXPECT_EQ(toUtf8(DefineButtonCaption(0)), "定义");
-    EXPECT_EQ(utf8(SizeListItems(0)), (std::vector<std::string>{"圆管", "矩形管", "工字型", "槽型",
-                                                                "倒T型", "t型", "闭口U型"}));
+    EXPECT_EQ(toUtf8(DefineButtonCaption(SectionFamily::Custom)), "定义");
+    EXPECT_EQ(
+        utf8(SizeListItems(SectionFamily::Custom)),
+        (std::vector<std::string>{"圆管", "矩形管", "工字型", "槽型", "倒T型", "t型", "闭口U型"}));
 }
 
 TEST(SectionPanel, RolledFamilyListsItsSizesUnderView) {
-    for (int family = 1; family <= 5; ++family) {
+    for (const SectionFamily family : K_rolled_families) {
         EXPECT_EQ(toUtf8(DefineButtonCaption(family)), "查看");
-        EXPECT_EQ(SizeListItems(family).size(), Catalog(family).size()) << family;
+        EXPECT_EQ(SizeListItems(family).size(), Catalog(family).size())
+            << toUtf8(FamilyItemText(family));
     }
-    const std::vector<Text> equal = SizeListItems(2);
+    const std::vector<Text> equal = SizeListItems(SectionFamily::EqualAngle);
     EXPECT_EQ(toUtf8(equal.front()), "L2_20×3");
     EXPECT_EQ(toUtf8(equal.back()), "L25_250×35");
 }
 
 struct RolledCase {
     const char* name;
-    int family;
+    SectionFamily family;
     int row;
     std::vector<std::string> labels;
     std::vector<std::string> texts;
@@ -56,33 +58,39 @@ TEST_P(RolledFields, ShowTheFamilysCaptionsAndTheRowInNormalForm) {
     EXPECT_EQ(utf8(fields->texts), c.texts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Families, RolledFields,
-    testing::Values(
-        RolledCase{"UnequalAngle", 1, 0, {"B：", "b：", "d：", "r："}, {"25", "16", "3", "3.5"}},
-        RolledCase{"EqualAngleShowsOneLeg", 2, 0, {"b：", "d：", "r："}, {"20", "3", "3.5"}},
-        RolledCase{"ChannelRadiusIsItsFlangeThickness",
-                   3,
-                   4,
-                   {"h：", "b：", "d：", "t：", "r："},
-                   {"100", "48", "5.3", "8.5", "8.5"}},
-        RolledCase{"IBeamLeavesOutTheVariantCode",
-                   4,
-                   44,
-                   {"h：", "b：", "d：", "t：", "r："},
-                   {"630", "180", "17", "22", "15"}},
-        RolledCase{"HBeamWebAndFlangeAsDAndT",
-                   5,
-                   0,
-                   {"H：", "B：", "d：", "t：", "r："},
-                   {"100", "100", "6", "8", "10"}}),
-    [](const testing::TestParamInfo<RolledCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Families, RolledFields,
+                         testing::Values(RolledCase{"UnequalAngle",
+                                                    SectionFamily::UnequalAngle,
+                                                    0,
+                                                    {"B：", "b：", "d：", "r："},
+                                                    {"25", "16", "3", "3.5"}},
+                                         RolledCase{"EqualAngleShowsOneLeg",
+                                                    SectionFamily::EqualAngle,
+                                                    0,
+                                                    {"b：", "d：", "r："},
+                                                    {"20", "3", "3.5"}},
+                                         RolledCase{"ChannelRadiusIsItsFlangeThickness",
+                                                    SectionFamily::Channel,
+                                                    4,
+                                                    {"h：", "b：", "d：", "t：", "r："},
+                                                    {"100", "48", "5.3", "8.5", "8.5"}},
+                                         RolledCase{"IBeamLeavesOutTheVariantCode",
+                                                    SectionFamily::IBeam,
+                                                    44,
+                                                    {"h：", "b：", "d：", "t：", "r："},
+                                                    {"630", "180", "17", "22", "15"}},
+                                         RolledCase{"HBeamWebAndFlangeAsDAndT",
+                                                    SectionFamily::HBeam,
+                                                    0,
+                                                    {"H：", "B：", "d：", "t：", "r："},
+                                                    {"100", "100", "6", "8", "10"}}),
+                         [](const testing::TestParamInfo<RolledCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
-TEST(DialogFields, NoRolledFieldsOutsideTheFamilies) {
-    EXPECT_FALSE(RolledDimensionFields(0, SectionRowValues{}));
-    EXPECT_FALSE(RolledDimensionFields(6, SectionRowValues{}));
-    EXPECT_FALSE(RolledDiagramName(0));
-    EXPECT_FALSE(RolledDiagramName(6));
+TEST(DialogFields, NoRolledFieldsForTheCustomType) {
+    EXPECT_FALSE(RolledDimensionFields(SectionFamily::Custom, SectionRowValues{}));
+    EXPECT_FALSE(RolledDiagramName(SectionFamily::Custom));
 }
 
 TEST(DialogFields, CustomShapeStartsWithItsCaptionsAndEmptyTexts) {
@@ -101,7 +109,7 @@ TEST(DialogFields, CustomShapeStartsWithItsCaptionsAndEmptyTexts) {
 
 TEST(DialogDiagrams, EveryChoiceHasItsOwnDiagramAndTheTShapesCross) {
     std::set<std::string> shown;
-    for (int family = 1; family <= 5; ++family) {
+    for (const SectionFamily family : K_rolled_families) {
         shown.insert(*RolledDiagramName(family));
     }
     for (int shape = 0; shape < 7; ++shape) {
@@ -109,7 +117,7 @@ TEST(DialogDiagrams, EveryChoiceHasItsOwnDiagramAndTheTShapesCross) {
     }
     EXPECT_EQ(shown, std::set<std::string>(DiagramNames().begin(), DiagramNames().end()));
     EXPECT_EQ(shown.size(), 12u);
-    EXPECT_EQ(*RolledDiagramName(3), "I_section3");
+    EXPECT_EQ(*RolledDiagramName(SectionFamily::Channel), "I_section3");
     EXPECT_EQ(*CustomDiagramName(4), "I_usr_rttype"); // 倒T型
     EXPECT_EQ(*CustomDiagramName(5), "I_usr_ttype");  // t型
     EXPECT_FALSE(CustomDiagramName(7));

@@ -1,4 +1,4 @@
 # The Debian packages each command needs (sourced by ./run and ./test).
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
                 fonts-arphic-uming fonts-liberation2 fonts-dejavu-core)
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format)

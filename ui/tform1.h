@@ -78,8 +78,7 @@ public:
     QAction* N4 = nullptr;
     QAction* N3 = nullptr;
 
-    // Read-only views of the calculator state, for the section dialog (the angle unit) and for
-    // checks.
+    // The calculator state and the section working table as they stand, for checks.
     const engcalc::CalculatorState& calculatorState() const { return state_; }
     engcalc::SectionWorkingTable& sectionWorkingTable() { return sectionTable_; }
     const engcalc::SectionWorkingTable& sectionWorkingTable() const { return sectionTable_; }

@@ -1,0 +1,230 @@
+#include "window_fixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "fonts.h"
+#include "history_list_box.h"
+#include "radio_group.h"
+#include "tform1.h"
+#include "tform3.h"
+
+namespace {
+
+// Enough presses to go round the longest focus chain of either window.
+constexpr int K_most_tabs = 120;
+
+QMenu* historyMenu() {
+    return Form1 ? Form1->findChild<QMenu*>(QStringLiteral("PopMenu")) : nullptr;
+}
+
+} // namespace
+
+void WindowFixture::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    // A quick double-click keeps the wait short after a drop-down list opens.
+    QApplication::setDoubleClickInterval(10);
+    engcalc::InstallFontSubstitutions();
+}
+
+void WindowFixture::setUpWindows() {
+    Form1 = new TForm1;
+    Form3 = new TForm3;
+    Form3->hide();
+    Form1->show();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+void WindowFixture::tearDownWindows() {
+    QStringList left;
+    for (QMessageBox* box : openReports()) {
+        left << box->text();
+        box->close();
+    }
+    if (QMenu* menu = historyMenu()) {
+        menu->hide();
+    }
+    for (QComboBox* combo : Form1->findChildren<QComboBox*>()) {
+        combo->hidePopup();
+    }
+    delete Form3;
+    delete Form1;
+    Form3 = nullptr;
+    Form1 = nullptr;
+    QVERIFY2(left.isEmpty(), qPrintable("unexpected error report: " + left.join("; ")));
+}
+
+void WindowFixture::click(QWidget* control) {
+    QVERIFY(control);
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+
+void WindowFixture::clickAt(QWidget* control, QPoint at, Qt::MouseButton button,
+                            Qt::KeyboardModifiers modifiers) {
+    QTest::mouseClick(control, button, modifiers, at);
+}
+
+void WindowFixture::tabTo(QWidget* control) {
+    QVERIFY(control);
+    QWidget* window = control->window();
+    const auto focus = [window] { return window->focusWidget() ? window->focusWidget() : window; };
+    // Forward first; a control that keeps the Tab key for itself ends the walk, and the walk
+    // goes back the other way.
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        for (int i = 0; i < K_most_tabs && focus() != control; ++i) {
+            QWidget* before = focus();
+            QTest::keyClick(before, key);
+            if (focus() == before) {
+                break;
+            }
+        }
+    }
+    QVERIFY2(focus() == control, qPrintable("cannot tab to " + control->objectName()));
+}
+
+void WindowFixture::press(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    tabTo(control);
+    QTest::keyClick(control, key, modifiers);
+}
+
+void WindowFixture::type(QLineEdit* edit, const QString& text) {
+    tabTo(edit);
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    if (!text.isEmpty()) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keySequence(edit, QKeySequence::Paste);
+    }
+}
+
+void WindowFixture::select(QLineEdit* edit, int start, int length) {
+    tabTo(edit);
+    QTest::keyClick(edit, Qt::Key_Home);
+    for (int i = 0; i < start; ++i) {
+        QTest::keyClick(edit, Qt::Key_Right);
+    }
+    const Qt::Key direction = length < 0 ? Qt::Key_Left : Qt::Key_Right;
+    for (int i = 0; i < std::abs(length); ++i) {
+        QTest::keyClick(edit, direction, Qt::ShiftModifier);
+    }
+}
+
+void WindowFixture::chooseItem(QComboBox* combo, int index) {
+    QVERIFY(combo);
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView* view = combo->view();
+    QVERIFY2(view->isVisible(), "the drop-down list did not open");
+    // A list opened by a click takes no click until a double-click's time has passed.
+    QTest::qWait(QApplication::doubleClickInterval() + 5);
+    const QModelIndex item = combo->model()->index(index, 0);
+    view->scrollTo(item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+    QApplication::processEvents();
+}
+
+void WindowFixture::chooseItemByKeys(QComboBox* combo, int index) {
+    press(combo, Qt::Key_F4);
+    QAbstractItemView* view = combo->view();
+    QVERIFY2(view->isVisible(), "the drop-down list did not open");
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int i = 0; i < index; ++i) {
+        QTest::keyClick(view, Qt::Key_Down);
+    }
+    QTest::keyClick(view, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+void WindowFixture::chooseRadio(engcalc::RadioGroup* group, int index) {
+    click(group->item(index));
+}
+
+void WindowFixture::clickLine(QListWidget* list, int row) {
+    QVERIFY(row >= 0 && row < list->count());
+    const QRect r = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+void WindowFixture::rightClick(QWidget* control, QPoint at) {
+    // Through the window, as the platform delivers it: the window turns the click into the
+    // context-menu request.
+    QWidget* window = control->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, control->mapTo(window, at));
+    QApplication::processEvents();
+}
+
+void WindowFixture::openHistoryMenu() {
+    QWidget* viewport = Form1->LB_histry->viewport();
+    rightClick(viewport, viewport->rect().bottomRight() - QPoint(5, 5));
+}
+
+void WindowFixture::historyCommand(Qt::Key accessKey) {
+    QMenu* menu = historyMenu();
+    QVERIFY2(menu && menu->isVisible(), "the history menu is not open");
+    QTest::keyClick(menu, accessKey);
+    QApplication::processEvents();
+    menu->hide();
+}
+
+void WindowFixture::chooseSection(int type, int item) {
+    if (Form1->CB_type->currentIndex() != type) {
+        chooseItem(Form1->CB_type, type);
+    }
+    if (Form1->CB_spec->currentIndex() != item) {
+        chooseItem(Form1->CB_spec, item);
+    }
+}
+
+void WindowFixture::defineSection(int type, int item) {
+    chooseSection(type, item);
+    click(Form1->B_def);
+}
+
+QStringList WindowFixture::lines(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) {
+        out << list->item(i)->text();
+    }
+    return out;
+}
+
+QStringList WindowFixture::historyLines() {
+    return lines(Form1->LB_histry);
+}
+
+QStringList WindowFixture::dialogLines() {
+    return lines(Form3->LB_dat);
+}
+
+QList<QMessageBox*> WindowFixture::openReports() {
+    QList<QMessageBox*> boxes;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+            boxes << box;
+        }
+    }
+    return boxes;
+}
+
+QString WindowFixture::takeReport() {
+    const auto boxes = openReports();
+    if (boxes.size() != 1) {
+        return QStringLiteral("<%1 reports open>").arg(boxes.size());
+    }
+    QMessageBox* box = boxes.first();
+    const QString report = box->windowTitle() + QLatin1Char('|') + box->text();
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    QApplication::processEvents();
+    return report;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// What every window test shares: both windows built anew for each test, offscreen, the
+// calculator window shown and active and the section dialog hidden; the gestures a user makes
+// (clicks, keys, choosing a list item, the history menu); and what a user reads. A test that
+// leaves an error report open without taking it fails.
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <Qt>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QMessageBox;
+class QWidget;
+
+namespace engcalc {
+class RadioGroup;
+} // namespace engcalc
+
+class WindowFixture : public QObject {
+    Q_OBJECT
+
+protected:
+    // Builds Form1 and Form3 and waits until the calculator window is active; a test class
+    // with an init() of its own calls this first.
+    void setUpWindows();
+    // Closes what a test left open, deletes both windows, and fails the test on a stray report.
+    void tearDownWindows();
+
+    // A left click in the middle of the control, or at a point of it.
+    static void click(QWidget* control);
+    static void clickAt(QWidget* control, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+                        Qt::KeyboardModifiers modifiers = {});
+    // A key pressed while `control` has the focus (it is given the focus by the Tab key first).
+    // A right click at a point of the control, delivered through its window.
+    static void rightClick(QWidget* control, QPoint at);
+    static void press(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    // Moves the focus with the Tab key until it reaches `control`, as a user does without the
+    // mouse.
+    static void tabTo(QWidget* control);
+    // Tabs into the edit and replaces its text by pasting `text` (an empty text deletes it all).
+    static void type(QLineEdit* edit, const QString& text);
+    // The caret to UTF-16 offset `start` by the arrow keys, then `length` characters selected
+    // with Shift and the arrow keys (backwards for a negative length).
+    static void select(QLineEdit* edit, int start, int length = 0);
+    // Opens the drop-down list by a click and clicks item `index` in it.
+    static void chooseItem(QComboBox* combo, int index);
+    // Opens the drop-down list with F4, walks to item `index` with the arrow keys and takes it
+    // with Enter.
+    static void chooseItemByKeys(QComboBox* combo, int index);
+    static void chooseRadio(engcalc::RadioGroup* group, int index);
+    static void clickLine(QListWidget* list, int row);
+
+    // A right click in the history list (below its lines, so no line is chosen), which opens
+    // its menu.
+    static void openHistoryMenu();
+    // A command of the open history menu by its access key; the menu is closed afterwards.
+    static void historyCommand(Qt::Key accessKey);
+    // The section panel as the user works it: a type, then a size or shape, then "定义"/"查看".
+    static void chooseSection(int type, int item);
+    static void defineSection(int type, int item);
+
+    static QStringList lines(const QListWidget* list);
+    static QStringList historyLines();
+    static QStringList dialogLines();
+    // The error reports on screen.
+    static QList<QMessageBox*> openReports();
+    // The one report a command was expected to show, as "title|message", closed by its OK
+    // button; "<n reports open>" when there is not exactly one.
+    static QString takeReport();
+
+private slots:
+    void initTestCase();
+    void init() { setUpWindows(); }
+    void cleanup() { tearDownWindows(); }
+};

@@ -5,12 +5,10 @@
 #include <optional>
 #include <string_view>
 
+#include "math_constants.h"
 #include "text.h"
 
 namespace engcalc {
-
-// The 64-bit real nearest to π, the value of "P".
-inline constexpr double K_pi = 3.141592653589793;
 
 // Degrees to radians, (x × π) × (1/180), and radians to degrees, (y × 180) × (1/π), formed in
 // extended precision and rounded to 64 bits. A result beyond the 64-bit range raises

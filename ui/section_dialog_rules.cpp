@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "char_units.h"
 #include "codec.h"
 #include "custom_shape.h"
 #include "number_text.h"
@@ -10,16 +11,9 @@
 namespace engcalc {
 namespace {
 
-// Bytes of the character that starts with `lead`: a byte with the high bit set opens a
-// two-byte character.
-std::size_t charBytes(unsigned char lead) {
-    return lead >= 0x80 ? 2 : 1;
-}
-
 // The byte offset of the first occurrence of `needle` that starts on a character boundary.
 std::optional<std::size_t> findCharAligned(const Text& text, const Text& needle) {
-    for (std::size_t i = 0; i + needle.size() <= text.size();
-         i += charBytes(static_cast<unsigned char>(text[i]))) {
+    for (std::size_t i = 0; i + needle.size() <= text.size(); i += unitLength(text, i)) {
         if (text.compare(i, needle.size(), needle) == 0) {
             return i;
         }

@@ -20,6 +20,7 @@
 #include "fonts.h"
 #include "formula_library.h"
 #include "history_list_box.h"
+#include "keep_on_screen.h"
 #include "qt_text.h"
 #include "radio_group.h"
 #include "reference_memo.h"
@@ -68,6 +69,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                    Qt::WindowCloseButtonHint);
     setFixedSize(659, 433);
     move(392, 203);
+    keepOnScreen(this);
     setFont(pixelFont(K_song, Layout::K_default_pixels));
     QPalette p = palette();
     p.setColor(QPalette::Window, K_window_colour);

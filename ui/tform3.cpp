@@ -12,6 +12,7 @@
 #include "error_report.h"
 #include "fixed_height_delegate.h"
 #include "fonts.h"
+#include "keep_on_screen.h"
 #include "property_row.h"
 #include "qt_text.h"
 #include "rolled_steel_properties.h"
@@ -85,6 +86,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     setFont(pixelFont(K_new_song, 16));
     move(K_form_client.left, K_form_client.top);
+    keepOnScreen(this);
     setFixedSize(K_form_client.width, K_form_client.height);
     createControls();
     createConnections();

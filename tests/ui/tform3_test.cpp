@@ -462,7 +462,7 @@ private slots:
 
     void aMinimizedDialogComesBackOnDefine() {
         define(2, 0);
-        Form3->move(400, 300);
+        Form3->move(100, 300); // a place that lies wholly on the offscreen screen
         const QPoint where = Form3->pos();
         Form3->showMinimized();
         QVERIFY(Form3->isMinimized());

@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 #include <optional>
+#include <unistd.h>
 
 #include "arguments.h"
 #include "calculator_state.h"
@@ -13,9 +14,10 @@
 namespace engcalc::cli {
 
 const char* const K_eval_usage =
-    "engcalc-cli eval [--x TEXT] [--y TEXT] [--rad] [--sci] [--tsv] [EXPR ...]\n"
+    "engcalc-cli eval [--x TEXT] [--y TEXT] [--rad] [--sci] [--tsv] [--line-buffered] [EXPR ...]\n"
     "    One line per EXPR (or per line of standard input when no EXPR is given): the text the\n"
-    "    result field shows; with --tsv that text, a TAB and the history line.\n";
+    "    result field shows; with --tsv that text, a TAB and the history line. Each line is\n"
+    "    flushed at once on a terminal and with --line-buffered, otherwise in blocks.\n";
 
 namespace {
 
@@ -23,13 +25,23 @@ constexpr const char* K_unrepresentable = "含有无效的 UTF-8 或代码页 93
 
 class Evaluation {
 public:
-    Evaluation(const ParsedArguments& parsed, Text x, Text y, std::ostream& out)
+    Evaluation(const ParsedArguments& parsed, Text x, Text y, std::ostream& out, bool flushEachLine)
         : x_(std::move(x)), y_(std::move(y)), scientific_(parsed.has("sci")),
-          tsv_(parsed.has("tsv")), out_(out) {
+          tsv_(parsed.has("tsv")), flushEachLine_(flushEachLine), out_(out) {
         state_.Flag_rad = parsed.has("rad") ? 1 : 0;
     }
 
     void run(const std::string& expressionUtf8) {
+        write(expressionUtf8);
+        if (flushEachLine_) {
+            out_.flush();
+        }
+    }
+
+    bool faulty() const { return faulty_; }
+
+private:
+    void write(const std::string& expressionUtf8) {
         const auto expression = toCp936(expressionUtf8);
         if (!expression) {
             fault(std::string("表达式") + K_unrepresentable);
@@ -52,9 +64,6 @@ public:
         }
     }
 
-    bool faulty() const { return faulty_; }
-
-private:
     void fault(const std::string& message) {
         out_ << '!' << message << '\n';
         faulty_ = true;
@@ -62,7 +71,7 @@ private:
 
     CalculatorState state_;
     Text x_, y_;
-    bool scientific_, tsv_;
+    bool scientific_, tsv_, flushEachLine_;
     std::ostream& out_;
     bool faulty_ = false;
 };
@@ -70,10 +79,16 @@ private:
 } // namespace
 
 int runEvalCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                   std::ostream& err) {
+                   std::ostream& err, bool outputIsTerminal) {
     std::string error;
-    const auto parsed = parseArguments(
-        args, {{"x", true}, {"y", true}, {"rad", false}, {"sci", false}, {"tsv", false}}, error);
+    const auto parsed = parseArguments(args,
+                                       {{"x", true},
+                                        {"y", true},
+                                        {"rad", false},
+                                        {"sci", false},
+                                        {"tsv", false},
+                                        {"line-buffered", false}},
+                                       error);
     if (!parsed) {
         err << "engcalc-cli: " << error << "\nusage: " << K_eval_usage;
         return 2;
@@ -84,7 +99,7 @@ int runEvalCommand(const std::vector<std::string>& args, std::istream& in, std::
         out << "!变量" << (x ? "y" : "x") << "的文本" << K_unrepresentable << '\n';
         return 1;
     }
-    Evaluation evaluation(*parsed, *x, *y, out);
+    Evaluation evaluation(*parsed, *x, *y, out, outputIsTerminal || parsed->has("line-buffered"));
     if (!parsed->positional.empty()) {
         for (const std::string& expression : parsed->positional) {
             evaluation.run(expression);
@@ -102,7 +117,7 @@ int runEvalCommand(const std::vector<std::string>& args, std::istream& in, std::
 }
 
 int runEvalCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    return runEvalCommand(args, std::cin, out, err);
+    return runEvalCommand(args, std::cin, out, err, isatty(STDOUT_FILENO) == 1);
 }
 
 } // namespace engcalc::cli

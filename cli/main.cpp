@@ -26,33 +26,82 @@ const Subcommand K_subcommands[] = {
     {"section", engcalc::cli::runSectionCommand, engcalc::cli::K_section_usage},
 };
 
-int usage(std::ostream& err) {
-    err << "usage:\n";
+void printUsage(std::ostream& out) {
+    out << "usage:\n";
     for (const Subcommand& s : K_subcommands) {
-        err << s.usage;
+        out << s.usage;
     }
+    out << "engcalc-cli help [COMMAND]\n"
+           "    This text, or the usage of one command.\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help     print this text and exit\n"
+           "  --version      print the version and exit\n"
+           "\n"
+           "Texts are UTF-8 in and out. Exit status: 0 when every result is a value or a\n"
+           "property list, 1 when any is an error text or a \"!\" report line, 2 for wrong "
+           "usage.\n";
+}
+
+int usage(std::ostream& err) {
+    printUsage(err);
     return 2;
+}
+
+const Subcommand* findSubcommand(std::string_view name) {
+    for (const Subcommand& s : K_subcommands) {
+        if (s.name == name) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+// "help", "help COMMAND", "--help", "-h": the usage on standard output.
+int help(const std::vector<std::string_view>& topics) {
+    if (topics.empty()) {
+        printUsage(std::cout);
+        return 0;
+    }
+    const Subcommand* s = topics.size() == 1 ? findSubcommand(topics[0]) : nullptr;
+    if (s == nullptr) {
+        std::cerr << "engcalc-cli: no help for " << topics[0] << '\n';
+        return usage(std::cerr);
+    }
+    std::cout << "usage: " << s->usage;
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // The C++ streams keep their own buffers: standard output is written in blocks, not a
+    // line at a time, and reading standard input does not flush it (the eval command flushes
+    // each line itself when it talks to a terminal).
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
     if (argc < 2) {
         return usage(std::cerr);
     }
     const std::string_view name = argv[1];
-    for (const Subcommand& s : K_subcommands) {
-        if (s.name == name) {
-            const std::vector<std::string> args(argv + 2, argv + argc);
-            try {
-                return s.run(args, std::cout, std::cerr);
-            } catch (const std::exception& e) {
-                std::cout.flush();
-                std::cerr << "engcalc-cli: " << e.what() << '\n';
-                return 1;
-            }
-        }
+    if (name == "--help" || name == "-h" || name == "help") {
+        return help(std::vector<std::string_view>(argv + 2, argv + argc));
     }
-    std::cerr << "engcalc-cli: unknown command " << name << '\n';
-    return usage(std::cerr);
+    if (name == "--version") {
+        std::cout << "engcalc-cli " ENGCALC_VERSION "\n";
+        return 0;
+    }
+    const Subcommand* s = findSubcommand(name);
+    if (s == nullptr) {
+        std::cerr << "engcalc-cli: unknown command " << name << '\n';
+        return usage(std::cerr);
+    }
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    try {
+        return s->run(args, std::cout, std::cerr);
+    } catch (const std::exception& e) {
+        std::cout.flush();
+        std::cerr << "engcalc-cli: " << e.what() << '\n';
+        return 1;
+    }
 }

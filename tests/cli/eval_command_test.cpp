@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <poll.h>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "arguments.h"
@@ -197,6 +199,112 @@ TEST(EngcalcCli, KeepsTheCommandLineContract) {
         EXPECT_EQ(r.out, "") << commandLine;
         EXPECT_NE(r.err.find("usage"), std::string::npos) << commandLine;
     }
+}
+
+TEST(EngcalcCli, PrintsHelpAndVersionOnStandardOutput) {
+    const std::string usage = "usage:\nengcalc-cli eval ";
+    for (const char* commandLine : {"--help", "-h", "help"}) {
+        const Outcome r = runProgram(commandLine);
+        EXPECT_EQ(r.status, 0) << commandLine;
+        EXPECT_TRUE(r.out.starts_with(usage)) << commandLine << "\n" << r.out;
+        EXPECT_NE(r.out.find("engcalc-cli help [COMMAND]"), std::string::npos) << commandLine;
+        EXPECT_EQ(r.err, "") << commandLine;
+    }
+    const Outcome one = runProgram("help eval");
+    EXPECT_EQ(one.out, std::string("usage: ") + K_eval_usage);
+    EXPECT_EQ(one.status, 0);
+
+    const Outcome version = runProgram("--version");
+    EXPECT_EQ(version.out, "engcalc-cli " ENGCALC_VERSION "\n");
+    EXPECT_EQ(version.status, 0);
+
+    for (const char* commandLine : {"help nosuch", "help eval custom"}) {
+        const Outcome r = runProgram(commandLine);
+        EXPECT_EQ(r.status, 2) << commandLine;
+        EXPECT_EQ(r.out, "") << commandLine;
+        EXPECT_NE(r.err.find("usage:"), std::string::npos) << commandLine;
+    }
+}
+
+// engcalc-cli eval started with pipes on both sides, as a program that talks to it line by
+// line starts it.
+class TalkingProcess {
+public:
+    explicit TalkingProcess(const std::vector<std::string>& options) {
+        int toChild[2], fromChild[2];
+        if (pipe(toChild) != 0 || pipe(fromChild) != 0) {
+            return;
+        }
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(toChild[0], 0);
+            dup2(fromChild[1], 1);
+            close(toChild[1]);
+            close(fromChild[0]);
+            std::vector<char*> argv{const_cast<char*>(ENGCALC_CLI_PATH), const_cast<char*>("eval")};
+            for (const std::string& o : options) {
+                argv.push_back(const_cast<char*>(o.c_str()));
+            }
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(toChild[0]);
+        close(fromChild[1]);
+        in_ = toChild[1];
+        out_ = fromChild[0];
+    }
+    ~TalkingProcess() {
+        closeInput();
+        close(out_);
+        if (pid_ > 0) {
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    TalkingProcess(const TalkingProcess&) = delete;
+    TalkingProcess& operator=(const TalkingProcess&) = delete;
+
+    void send(const std::string& text) {
+        EXPECT_EQ(write(in_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    }
+    void closeInput() {
+        if (in_ >= 0) {
+            close(in_);
+            in_ = -1;
+        }
+    }
+    // What arrives within `milliseconds`, up to the end of a line.
+    std::string receive(int milliseconds) {
+        std::string text;
+        pollfd p{out_, POLLIN, 0};
+        char c = 0;
+        while (poll(&p, 1, milliseconds) == 1 && read(out_, &c, 1) == 1) {
+            text += c;
+            if (c == '\n') {
+                break;
+            }
+        }
+        return text;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int in_ = -1, out_ = -1;
+};
+
+TEST(EngcalcCli, FlushesEachLineWhenAskedAndWritesBlocksOtherwise) {
+    TalkingProcess lineByLine({"--line-buffered"});
+    for (const auto& [line, answer] :
+         {std::pair{"1+1\n", "2\n"}, std::pair{"2x\n", "E：变量x未赋值\n"}}) {
+        lineByLine.send(line);
+        EXPECT_EQ(lineByLine.receive(10000), answer); // before the input ends
+    }
+
+    TalkingProcess blocks({});
+    blocks.send("1+1\n");
+    EXPECT_EQ(blocks.receive(200), ""); // held in the block
+    blocks.closeInput();
+    EXPECT_EQ(blocks.receive(10000), "2\n");
 }
 
 } // namespace

@@ -24,5 +24,28 @@ TEST(Codec, ShowsBrokenBytesAsReplacementCharacters) {
     EXPECT_EQ(toUtf8("a\xA3"), "a\xEF\xBF\xBD");
 }
 
+// The output room is sized from the input; these texts fill it exactly or outgrow it.
+TEST(Codec, ConvertsTextsThatFillOrOutgrowTheOutputRoom) {
+    std::string fullWidth, euros, broken, brokenShown;
+    for (int i = 0; i < 20000; ++i) {
+        fullWidth += "（1×";
+        euros += "\x80";
+        broken += "\xFF";
+        brokenShown += "\xEF\xBF\xBD";
+    }
+    const auto text = toCp936(fullWidth);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->size(), 20000u * 5); // two bytes for each full-width character
+    EXPECT_EQ(toUtf8(*text), fullWidth);
+
+    const std::string euroSigns = toUtf8(euros); // one byte in, three out
+    EXPECT_EQ(euroSigns.size(), 3 * euros.size());
+    EXPECT_EQ(euroSigns.substr(0, 6), "€€");
+    EXPECT_EQ(toCp936(euroSigns), euros);
+
+    EXPECT_EQ(toUtf8(broken), brokenShown);
+    EXPECT_EQ(toUtf8("\xB9\xA4" + broken.substr(0, 3) + "\xB3"), "工" + brokenShown.substr(0, 12));
+}
+
 } // namespace
 } // namespace engcalc

@@ -2,3 +2,5 @@
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
                 fonts-arphic-uming fonts-liberation2 fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format)
+# The fuzzing pass of ./test: libFuzzer's runtime is only a Recommends of clang.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)

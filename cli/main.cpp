@@ -7,6 +7,7 @@
 
 #include "custom_command.h"
 #include "eval_command.h"
+#include "property_table_commands.h"
 #include "section_command.h"
 
 namespace {
@@ -24,6 +25,8 @@ const Subcommand K_subcommands[] = {
     {"eval", engcalc::cli::runEvalCommand, engcalc::cli::K_eval_usage},
     {"custom", engcalc::cli::runCustomCommand, engcalc::cli::K_custom_usage},
     {"section", engcalc::cli::runSectionCommand, engcalc::cli::K_section_usage},
+    {"table", engcalc::cli::runTableCommand, engcalc::cli::K_table_usage},
+    {"select", engcalc::cli::runSelectCommand, engcalc::cli::K_select_usage},
 };
 
 void printUsage(std::ostream& out) {

@@ -5,6 +5,7 @@
 
 #include "arguments.h"
 #include "codec.h"
+#include "family_argument.h"
 #include "rolled_steel_properties.h"
 #include "section_table.h"
 #include "size_names.h"
@@ -23,25 +24,6 @@ namespace {
 int usageError(std::ostream& err, const std::string& message) {
     err << "engcalc-cli: " << message << "\nusage: " << K_section_usage;
     return 2;
-}
-
-std::optional<SectionFamily> familyOf(const std::string& utf8) {
-    if (const auto index = parseIndex(utf8)) {
-        if (*index >= 1 && *index <= 5) {
-            return SectionFamilyAt(static_cast<int>(*index));
-        }
-        return std::nullopt;
-    }
-    const std::optional<Text> text = toCp936(utf8);
-    if (!text) {
-        return std::nullopt;
-    }
-    for (const SectionFamily family : K_rolled_families) {
-        if (*text == FamilyItemText(family)) {
-            return family;
-        }
-    }
-    return std::nullopt;
 }
 
 std::optional<std::size_t> sizeOf(const std::string& utf8, const std::vector<Text>& names) {
@@ -79,10 +61,10 @@ int runSectionCommand(const std::vector<std::string>& args, std::ostream& out, s
     if (operands.size() > 2) {
         return usageError(err, "too many arguments");
     }
-    if (toCp936(operands[0]) == FamilyItemText(SectionFamily::Custom)) {
+    if (namesCustomType(operands[0])) {
         return usageError(err, "the custom sections are listed by engcalc-cli custom");
     }
-    const std::optional<SectionFamily> family = familyOf(operands[0]);
+    const std::optional<SectionFamily> family = rolledFamilyOf(operands[0]);
     if (!family) {
         return usageError(err, "unknown FAMILY " + operands[0]);
     }

@@ -1,0 +1,31 @@
+#include "family_argument.h"
+
+#include "arguments.h"
+#include "codec.h"
+
+namespace engcalc::cli {
+
+std::optional<SectionFamily> rolledFamilyOf(const std::string& utf8) {
+    if (const auto index = parseIndex(utf8)) {
+        if (*index >= 1 && *index <= 5) {
+            return SectionFamilyAt(static_cast<int>(*index));
+        }
+        return std::nullopt;
+    }
+    const std::optional<Text> text = toCp936(utf8);
+    if (!text) {
+        return std::nullopt;
+    }
+    for (const SectionFamily family : K_rolled_families) {
+        if (*text == FamilyItemText(family)) {
+            return family;
+        }
+    }
+    return std::nullopt;
+}
+
+bool namesCustomType(const std::string& utf8) {
+    return toCp936(utf8) == FamilyItemText(SectionFamily::Custom);
+}
+
+} // namespace engcalc::cli

@@ -1,0 +1,126 @@
+#include "property_table_commands.h"
+
+#include <optional>
+
+#include "arguments.h"
+#include "codec.h"
+#include "family_argument.h"
+#include "property_table.h"
+#include "size_condition.h"
+
+namespace engcalc::cli {
+
+const char* const K_table_usage =
+    "engcalc-cli table FAMILY [--cm] [--rad]\n"
+    "    Every size of a rolled family (FAMILY: 1-5 or 热轧不等边角钢, 热轧等边角钢, 槽钢, "
+    "工字钢,\n"
+    "    H型钢) as tab-separated lines: a header line, then one line per size in catalog order:\n"
+    "    型号, the dimensions in mm, the properties as the section dialog lists them.\n"
+    "    --cm: areas, moments, moduli and lengths of the properties in cm^2, cm^4, cm^3, cm.\n"
+    "    --rad: the principal-axis angle of angles in radians.\n";
+
+const char* const K_select_usage =
+    "engcalc-cli select FAMILY CONDITION... [--cm] [--rad] [--all]\n"
+    "    The header line and the lightest size (least 理论重量) that meets every CONDITION;\n"
+    "    --all: every size that meets them, lightest first. CONDITION: NAME OP NUMBER without\n"
+    "    blanks (\"Wx>=500\"), OP one of >= <= > <, NAME a property's header before \"_(\"\n"
+    "    (截面积, 理论重量, X0, Ix, Wx, ix, …; Ix is a moment, ix a radius) or A, S, G for the\n"
+    "    area, surface and weight; NUMBER in the table's units (mm, or cm with --cm).\n"
+    "    Exit status 1 when no size meets them.\n";
+
+namespace {
+
+const std::vector<OptionRule> K_table_options = {{"cm", false}, {"rad", false}};
+const std::vector<OptionRule> K_select_options = {{"cm", false}, {"rad", false}, {"all", false}};
+
+int usageError(std::ostream& err, const std::string& message, const char* usage) {
+    err << "engcalc-cli: " << message << "\nusage: " << usage;
+    return 2;
+}
+
+struct TableRequest {
+    PropertyTable table;
+    std::vector<std::string> rest; // the operands after FAMILY
+    bool all = false;
+};
+
+// The table that FAMILY and the options ask for, or the usage error's message.
+std::optional<TableRequest> tableRequest(const std::vector<std::string>& args,
+                                         const std::vector<OptionRule>& rules, std::string& error) {
+    const std::optional<ParsedArguments> parsed = parseArguments(args, rules, error);
+    if (!parsed) {
+        return std::nullopt;
+    }
+    const std::vector<std::string>& operands = parsed->positional;
+    if (operands.empty()) {
+        error = "FAMILY is missing";
+        return std::nullopt;
+    }
+    if (namesCustomType(operands[0])) {
+        error = "the custom sections have no table; see engcalc-cli custom";
+        return std::nullopt;
+    }
+    const std::optional<SectionFamily> family = rolledFamilyOf(operands[0]);
+    if (!family) {
+        error = "unknown FAMILY " + operands[0];
+        return std::nullopt;
+    }
+    const TableUnits units = parsed->has("cm") ? TableUnits::Centimetres : TableUnits::Millimetres;
+    TableRequest request{BuildPropertyTable(*family, units, parsed->has("rad") ? 1 : 0),
+                         std::vector<std::string>(operands.begin() + 1, operands.end()),
+                         parsed->has("all")};
+    return request;
+}
+
+} // namespace
+
+int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string error;
+    const std::optional<TableRequest> request = tableRequest(args, K_table_options, error);
+    if (!request) {
+        return usageError(err, error, K_table_usage);
+    }
+    if (!request->rest.empty()) {
+        return usageError(err, "too many arguments", K_table_usage);
+    }
+    out << toUtf8(TableTsv(request->table, AllRows(request->table)));
+    return 0;
+}
+
+int runSelectCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string error;
+    const std::optional<TableRequest> request = tableRequest(args, K_select_options, error);
+    if (!request) {
+        return usageError(err, error, K_select_usage);
+    }
+    const PropertyTable& table = request->table;
+    if (request->rest.empty()) {
+        return usageError(err, "CONDITION is missing", K_select_usage);
+    }
+    std::vector<SizeCondition> conditions;
+    for (const std::string& argument : request->rest) {
+        const std::optional<Text> text = toCp936(argument);
+        if (!text) {
+            return usageError(err, "CONDITION " + argument + " holds a character not allowed here",
+                              K_select_usage);
+        }
+        const ParsedConditions parsed = ParseConditions(table, *text);
+        if (parsed.error) {
+            return usageError(err, toUtf8(ConditionErrorMessage(table, *parsed.error)),
+                              K_select_usage);
+        }
+        if (parsed.conditions.empty()) {
+            return usageError(err, "an empty CONDITION", K_select_usage);
+        }
+        conditions.insert(conditions.end(), parsed.conditions.begin(), parsed.conditions.end());
+    }
+    std::vector<std::size_t> chosen = RowsMeetingLightestFirst(table, AllRows(table), conditions);
+    if (chosen.empty()) {
+        out << "!" << toUtf8(cp936("没有满足全部条件的型号")) << "\n";
+        return 1;
+    }
+    out << toUtf8(TableTsv(table, request->all ? chosen : std::vector{chosen.front()}));
+    return 0;
+}
+
+} // namespace engcalc::cli

@@ -1,0 +1,200 @@
+#include "property_table.h"
+
+#include <array>
+#include <string_view>
+
+#include "catalogs.h"
+#include "codec.h"
+#include "number_text.h"
+#include "property_row.h"
+#include "rolled_steel_properties.h"
+#include "size_names.h"
+
+namespace engcalc {
+namespace {
+
+struct DimensionColumn {
+    const char* name;
+    std::size_t catalogColumn;
+};
+
+// The dimensions as the family's catalog names them; the second leg of an equal-leg angle
+// repeats the first and the variant code of channels and I-beams is part of the name.
+std::vector<DimensionColumn> dimensionColumns(SectionFamily family) {
+    switch (family) {
+    case SectionFamily::UnequalAngle:
+        return {{"B", 0}, {"b", 1}, {"d", 2}, {"r", 3}};
+    case SectionFamily::EqualAngle:
+        return {{"b", 1}, {"d", 2}, {"r", 3}};
+    case SectionFamily::Channel:
+        return {{"h", 0}, {"b", 1}, {"d", 2}, {"t", 3}};
+    case SectionFamily::IBeam:
+        return {{"h", 0}, {"b", 1}, {"d", 2}, {"t", 3}, {"r", 4}};
+    case SectionFamily::HBeam:
+        return {{"H", 0}, {"B", 1}, {"t1", 2}, {"t2", 3}, {"r", 4}};
+    case SectionFamily::Custom:
+        break;
+    }
+    return {};
+}
+
+constexpr std::string_view K_unit_open = "_(";
+
+Text nameOfHeader(const Text& header) {
+    return header.substr(0, header.find(K_unit_open));
+}
+
+// The header in the table's units and the divisor that takes a millimetre value there.
+CentimetreUnit headerInUnits(const Text& header, TableUnits units, Text& shown) {
+    const std::size_t open = header.find(K_unit_open);
+    if (units == TableUnits::Millimetres || open == Text::npos || header.back() != ')') {
+        shown = header;
+        return {Text(), 1};
+    }
+    const std::size_t first = open + K_unit_open.size();
+    const CentimetreUnit cm = CentimetreUnitOf(header.substr(first, header.size() - 1 - first));
+    shown = header.substr(0, first) + cm.unit + ")";
+    return cm;
+}
+
+void appendCsvField(Text& out, const Text& field) {
+    if (field.find_first_of(",\"\r\n") == Text::npos) {
+        out += field;
+        return;
+    }
+    out += '"';
+    for (const char c : field) {
+        out += c;
+        if (c == '"') {
+            out += '"';
+        }
+    }
+    out += '"';
+}
+
+Text joinedLines(const PropertyTable& table, const std::vector<std::size_t>& rows,
+                 const char separator, const char* lineEnd, const bool quote) {
+    Text out;
+    auto field = [&](const Text& text, bool first) {
+        if (!first) {
+            out += separator;
+        }
+        if (quote) {
+            appendCsvField(out, text);
+        } else {
+            out += text;
+        }
+    };
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        field(table.columns[c].header, c == 0);
+    }
+    out += lineEnd;
+    for (const std::size_t r : rows) {
+        const TableRow& row = table.rows.at(r);
+        for (std::size_t c = 0; c < row.cells.size(); ++c) {
+            field(row.cells[c].text, c == 0);
+        }
+        out += lineEnd;
+    }
+    return out;
+}
+
+} // namespace
+
+std::size_t PropertyTable::columnNamed(const Text& name) const {
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c].name == name) {
+            return c;
+        }
+    }
+    return columns.size();
+}
+
+Text HeaderOfLabel(const Text& label) {
+    static const Text colon = cp936("：");
+    std::size_t end = label.size();
+    if (label.ends_with(colon)) {
+        end -= colon.size();
+    }
+    const std::size_t begin = label.find_first_not_of(' ');
+    return begin >= end ? Text() : label.substr(begin, end - begin);
+}
+
+CentimetreUnit CentimetreUnitOf(const Text& millimetreUnit) {
+    struct Scale {
+        std::string_view mm;
+        std::string_view cm;
+        double divisor;
+    };
+    static constexpr std::array<Scale, 4> scales{{
+        {"mm", "cm", 10},
+        {"mm^2", "cm^2", 100},
+        {"mm^3", "cm^3", 1e3},
+        {"mm^4", "cm^4", 1e4},
+    }};
+    for (const Scale& s : scales) {
+        if (millimetreUnit == s.mm) {
+            return {Text(s.cm), s.divisor};
+        }
+    }
+    return {millimetreUnit, 1};
+}
+
+PropertyTable BuildPropertyTable(SectionFamily family, TableUnits units, int flagRad) {
+    PropertyTable table;
+    table.family = family;
+    table.units = units;
+    const std::span<const SectionRowValues> catalog = Catalog(family);
+    if (catalog.empty()) {
+        return table;
+    }
+    const std::vector<DimensionColumn> dimensions = dimensionColumns(family);
+    static const Text sizeHeader = cp936("型号");
+    table.columns.push_back({ColumnKind::SizeName, sizeHeader, sizeHeader});
+    for (const DimensionColumn& d : dimensions) {
+        table.columns.push_back({ColumnKind::Dimension, Text(d.name) + "_(mm)", d.name});
+    }
+
+    std::vector<double> divisors;
+    table.rows.reserve(catalog.size());
+    for (std::size_t r = 0; r < catalog.size(); ++r) {
+        const SectionRowValues& values = catalog[r];
+        const std::vector<PropertyRow> properties = RolledSteelProperties(family, values, flagRad);
+        if (r == 0) {
+            static const Text weightName = cp936("理论重量");
+            for (const PropertyRow& p : properties) {
+                Text shown;
+                divisors.push_back(headerInUnits(HeaderOfLabel(p.label), units, shown).divisor);
+                Text name = nameOfHeader(shown);
+                if (name == weightName) {
+                    table.weightColumn = table.columns.size();
+                }
+                table.columns.push_back({ColumnKind::Property, std::move(shown), std::move(name)});
+            }
+        }
+        TableRow row;
+        row.catalogRow = r;
+        row.cells.reserve(table.columns.size());
+        row.cells.push_back({SizeName(family, values), static_cast<double>(r)});
+        for (const DimensionColumn& d : dimensions) {
+            const double v = values[d.catalogColumn];
+            row.cells.push_back({NormalForm(v), v});
+        }
+        for (std::size_t k = 0; k < properties.size(); ++k) {
+            const double v = properties[k].value / divisors.at(k);
+            row.cells.push_back({FormatPropertyValue(v), v});
+        }
+        table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+Text TableTsv(const PropertyTable& table, const std::vector<std::size_t>& rows) {
+    return joinedLines(table, rows, '\t', "\n", false);
+}
+
+Text TableCsv(const PropertyTable& table, const std::vector<std::size_t>& rows) {
+    return joinedLines(table, rows, ',', "\r\n", true);
+}
+
+} // namespace engcalc

@@ -1,0 +1,70 @@
+#pragma once
+// Every size of a rolled family side by side: the size name, the catalog dimensions and the
+// property list of each size, in millimetres as the list shows them or in the units the
+// published steel tables print (cm², cm⁴, cm³, cm).
+
+#include <cstddef>
+#include <vector>
+
+#include "catalogs.h"
+#include "text.h"
+
+namespace engcalc {
+
+enum class TableUnits { Millimetres, Centimetres };
+
+enum class ColumnKind { SizeName, Dimension, Property };
+
+struct TableColumn {
+    ColumnKind kind = ColumnKind::Property;
+    Text header; // "型号", "B_(mm)", "截面积_(mm^2)", "Ix_(cm^4)", "主轴转角_(deg)"
+    Text name;   // the header before "_(": the name a condition uses ("截面积", "Ix", "ix")
+};
+
+struct TableCell {
+    Text text;        // as shown: the size name, a dimension in the normal form, a property
+                      // in the list's format "0.0000000E+00"
+    double value = 0; // full precision in the shown unit; the row number for the size name
+};
+
+struct TableRow {
+    std::size_t catalogRow = 0;
+    std::vector<TableCell> cells; // one per column
+};
+
+struct PropertyTable {
+    SectionFamily family = SectionFamily::Custom;
+    TableUnits units = TableUnits::Millimetres;
+    std::vector<TableColumn> columns;
+    std::vector<TableRow> rows;   // catalog order
+    std::size_t weightColumn = 0; // the theoretical weight, which ranks the sizes
+
+    // The column whose name is `name`, or columns.size().
+    std::size_t columnNamed(const Text& name) const;
+};
+
+// The table of a rolled family (empty for the custom type); flagRad is the angle unit of the
+// principal-axis angle as in the property list. The property cells come from the property list
+// of each size, so the table shows what the section data dialog shows.
+PropertyTable BuildPropertyTable(SectionFamily family, TableUnits units, int flagRad);
+
+// A property label as a column header: "      Ix_(mm^4)：" gives "Ix_(mm^4)".
+Text HeaderOfLabel(const Text& label);
+
+// The unit of a header in centimetres and the divisor that takes a value there: "mm^2" gives
+// "cm^2" and 100; units that are not lengths ("m^2/m", "kg/m", "deg") stay, divisor 1.
+struct CentimetreUnit {
+    Text unit;
+    double divisor = 1;
+};
+CentimetreUnit CentimetreUnitOf(const Text& millimetreUnit);
+
+// Tab-separated lines: the header line, then one line per listed row (indexes into
+// table.rows), each ended by "\n".
+Text TableTsv(const PropertyTable& table, const std::vector<std::size_t>& rows);
+
+// Comma-separated lines as spreadsheet programs read them: fields that hold a comma, a
+// quotation mark or a line break are quoted; lines end in CR LF.
+Text TableCsv(const PropertyTable& table, const std::vector<std::size_t>& rows);
+
+} // namespace engcalc

@@ -1,0 +1,76 @@
+#pragma once
+// Requirements on the sizes of a property table ("Wx>=500 iy>=3"), the sizes that meet them and
+// the lightest of those.
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "property_table.h"
+#include "text.h"
+
+namespace engcalc {
+
+enum class CompareOp { GreaterEqual, LessEqual, Greater, Less };
+
+// NAME OP NUMBER: the value of the named column compared with the number, in the table's units.
+struct SizeCondition {
+    std::size_t column = 0;
+    CompareOp op = CompareOp::GreaterEqual;
+    double number = 0;
+};
+
+enum class ConditionFault {
+    MissingOperator, // no comparison: «Wx500», «Wx=500»
+    BadOperator,     // a comparison other than >= <= > <: «Wx=>500», «Wx>>500»
+    MissingName,     // «>=500»
+    UnknownName,     // not a property of the family: «Wz>=1», «Iu>=1» for a channel
+    MissingNumber,   // «Wx>=»
+    BadNumber,       // «Wx>=5a», «Wx>=1e999»
+};
+
+struct ConditionError {
+    ConditionFault fault = ConditionFault::MissingOperator;
+    Text condition; // the whole condition as written
+    Text word;      // the part at fault
+};
+
+struct ParsedConditions {
+    std::vector<SizeCondition> conditions;
+    std::optional<ConditionError> error; // the first faulty condition; then no conditions
+};
+
+// The conditions of `text`, separated by blanks (ASCII or full-width) or tabs. NAME is a
+// property's column name (case-sensitive: Ix a moment, ix a radius) or A, S, G for the area,
+// the surface and the weight; NUMBER a number text. The empty text holds no condition.
+ParsedConditions ParseConditions(const PropertyTable& table, const Text& text);
+
+// What is wrong, naming the condition and the word at fault; for an unknown name the names
+// the table knows.
+Text ConditionErrorMessage(const PropertyTable& table, const ConditionError& error);
+
+// Whether the row meets every condition, comparing the full-precision values.
+bool MeetsConditions(const TableRow& row, const std::vector<SizeCondition>& conditions);
+
+// Of the listed rows (indexes into table.rows), those that meet every condition, lightest
+// first; equal weights keep the order of `rows`.
+std::vector<std::size_t> RowsMeetingLightestFirst(const PropertyTable& table,
+                                                  const std::vector<std::size_t>& rows,
+                                                  const std::vector<SizeCondition>& conditions);
+
+// The lightest of the listed rows that meets every condition (an earlier listed row wins a
+// tie), or nothing.
+std::optional<std::size_t> LightestRowMeeting(const PropertyTable& table,
+                                              const std::vector<std::size_t>& rows,
+                                              const std::vector<SizeCondition>& conditions);
+
+// 0, 1, …, n − 1 for the n rows of the table.
+std::vector<std::size_t> AllRows(const PropertyTable& table);
+
+// Whether a size name holds the search text, ignoring letter case and blanks; "×" may be typed
+// as "x" or "*". A channel or I-beam is also found under its published designation, the
+// height in centimetres with the letter ("25a" finds "I250a_250×116×8"). The empty search
+// holds every name.
+bool SizeNameMatches(const Text& sizeName, const Text& search);
+
+} // namespace engcalc

@@ -1,0 +1,181 @@
+#include "property_table.h"
+
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "catalogs.h"
+#include "codec.h"
+#include "property_row.h"
+#include "rolled_steel_properties.h"
+#include "size_names.h"
+
+namespace engcalc {
+namespace {
+
+std::vector<std::string> headersOf(const PropertyTable& table) {
+    std::vector<std::string> headers;
+    for (const TableColumn& c : table.columns) {
+        headers.push_back(toUtf8(c.header));
+    }
+    return headers;
+}
+
+// The divisor from the list's unit to the published one, as the steel tables print them.
+double publishedDivisor(const std::string& label) {
+    for (const auto& [unit, divisor] : {std::pair{"(mm^2)", 100.0}, std::pair{"(mm^3)", 1e3},
+                                        std::pair{"(mm^4)", 1e4}, std::pair{"(mm)", 10.0}}) {
+        if (label.find(unit) != std::string::npos) {
+            return divisor;
+        }
+    }
+    return 1;
+}
+
+// Every cell of every size against the dialog's own list: the name as the size list shows it,
+// the catalog's dimensions, and each property line's value, divided into the published unit.
+TEST(PropertyTable, CellsAreTheDialogsListForEverySizeInBothUnits) {
+    for (const SectionFamily family : K_rolled_families) {
+        for (const TableUnits units : {TableUnits::Millimetres, TableUnits::Centimetres}) {
+            for (const int flagRad : {0, 1}) {
+                const PropertyTable table = BuildPropertyTable(family, units, flagRad);
+                const auto catalog = Catalog(family);
+                const std::vector<Text> names = SizeNames(family);
+                ASSERT_EQ(table.rows.size(), catalog.size());
+                for (std::size_t r = 0; r < catalog.size(); ++r) {
+                    const TableRow& row = table.rows[r];
+                    const auto list = RolledSteelProperties(family, catalog[r], flagRad);
+                    const std::size_t dims = table.columns.size() - 1 - list.size();
+                    ASSERT_EQ(row.cells.size(), table.columns.size());
+                    EXPECT_EQ(row.catalogRow, r);
+                    EXPECT_EQ(row.cells[0].text, names[r]);
+                    const std::vector<Text> lines = PropertyLines(list);
+                    for (std::size_t k = 0; k < list.size(); ++k) {
+                        const TableCell& cell = row.cells[1 + dims + k];
+                        const std::string label = toUtf8(list[k].label);
+                        const double divisor =
+                            units == TableUnits::Centimetres ? publishedDivisor(label) : 1;
+                        const Text expected = divisor == 1
+                                                  ? lines[2 * k].substr(17)
+                                                  : FormatPropertyValue(list[k].value / divisor);
+                        ASSERT_EQ(cell.text, expected) << toUtf8(names[r]) << " " << label
+                                                       << " family " << static_cast<int>(family);
+                        EXPECT_EQ(cell.value, list[k].value / divisor);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(PropertyTable, HeadersNameTheDimensionsAndTheListsLabelsInTheShownUnits) {
+    EXPECT_EQ(
+        headersOf(BuildPropertyTable(SectionFamily::Channel, TableUnits::Millimetres, 0)),
+        (std::vector<std::string>{"型号", "h_(mm)", "b_(mm)", "d_(mm)", "t_(mm)", "截面积_(mm^2)",
+                                  "表面积_(m^2/m)", "理论重量_(kg/m)", "X0_(mm)", "Ix_(mm^4)",
+                                  "Iy_(mm^4)", "Wx_(mm^3)", "Wy_(mm^3)", "ix_(mm)", "iy_(mm)"}));
+    EXPECT_EQ(
+        headersOf(BuildPropertyTable(SectionFamily::HBeam, TableUnits::Centimetres, 0)),
+        (std::vector<std::string>{"型号", "H_(mm)", "B_(mm)", "t1_(mm)", "t2_(mm)", "r_(mm)",
+                                  "截面积_(cm^2)", "表面积_(m^2/m)", "理论重量_(kg/m)", "Ix_(cm^4)",
+                                  "Iy_(cm^4)", "Wx_(cm^3)", "Wy_(cm^3)", "ix_(cm)", "iy_(cm)"}));
+    const auto equal =
+        headersOf(BuildPropertyTable(SectionFamily::EqualAngle, TableUnits::Centimetres, 1));
+    ASSERT_EQ(equal.size(), 1u + 3u + 18u);
+    EXPECT_EQ(std::vector<std::string>(equal.begin() + 1, equal.begin() + 4),
+              (std::vector<std::string>{"b_(mm)", "d_(mm)", "r_(mm)"}));
+    EXPECT_EQ(equal[4 + 3], "X0_(cm)");
+    EXPECT_EQ(equal.back(), "主轴转角_(rad)");
+    EXPECT_EQ(headersOf(BuildPropertyTable(SectionFamily::UnequalAngle, TableUnits::Millimetres, 0))
+                  .back(),
+              "主轴转角_(deg)");
+    EXPECT_TRUE(
+        BuildPropertyTable(SectionFamily::Custom, TableUnits::Millimetres, 0).columns.empty());
+}
+
+// The figures of the published tables, in their units: a changed formula or scale shows here.
+TEST(PropertyTable, CentimetreCellsReadAsThePublishedTables) {
+    struct Case {
+        SectionFamily family;
+        std::size_t row;
+        const char* header;
+        const char* text;
+    };
+    for (const Case c : {
+             Case{SectionFamily::IBeam, 0, "截面积_(cm^2)", "1.4333014E+01"},
+             Case{SectionFamily::IBeam, 0, "Ix_(cm^4)", "2.4508380E+02"},
+             Case{SectionFamily::IBeam, 0, "Wx_(cm^3)", "4.9016761E+01"},
+             Case{SectionFamily::IBeam, 0, "iy_(cm)", "1.5122309E+00"},
+             Case{SectionFamily::IBeam, 0, "理论重量_(kg/m)", "1.1251416E+01"},
+             Case{SectionFamily::IBeam, 0, "h_(mm)", "100"},
+             Case{SectionFamily::Channel, 4, "表面积_(m^2/m)", "3.6464533E-01"},
+             Case{SectionFamily::Channel, 4, "d_(mm)", "5.3"},
+             Case{SectionFamily::UnequalAngle, 0, "截面积_(cm^2)", "1.1619967E+00"},
+             Case{SectionFamily::UnequalAngle, 0, "主轴转角_(deg)", "2.1403575E+01"},
+             Case{SectionFamily::HBeam, 0, "Ix_(cm^4)", "3.8265323E+02"},
+             Case{SectionFamily::EqualAngle, 0, "X0_(cm)", "6.0212355E-01"},
+         }) {
+        const PropertyTable table = BuildPropertyTable(c.family, TableUnits::Centimetres, 0);
+        const auto headers = headersOf(table);
+        const auto at = std::find(headers.begin(), headers.end(), c.header);
+        ASSERT_NE(at, headers.end()) << c.header;
+        EXPECT_EQ(toUtf8(table.rows.at(c.row).cells[at - headers.begin()].text), c.text)
+            << c.header;
+    }
+}
+
+TEST(PropertyTable, WeightColumnAndNamesOfTheColumns) {
+    const PropertyTable table =
+        BuildPropertyTable(SectionFamily::IBeam, TableUnits::Centimetres, 0);
+    EXPECT_EQ(toUtf8(table.columns.at(table.weightColumn).header), "理论重量_(kg/m)");
+    EXPECT_EQ(toUtf8(table.columns.at(table.columnNamed("Wx")).header), "Wx_(cm^3)");
+    EXPECT_EQ(table.columnNamed("Iu"), table.columns.size());
+}
+
+TEST(PropertyTable, HeaderOfLabelAndCentimetreUnits) {
+    EXPECT_EQ(toUtf8(HeaderOfLabel(cp936("      Ix_(mm^4)："))), "Ix_(mm^4)");
+    EXPECT_EQ(toUtf8(HeaderOfLabel(cp936(" 主轴转角_(deg)："))), "主轴转角_(deg)");
+    EXPECT_EQ(toUtf8(HeaderOfLabel(cp936("理论重量_(kg/m)："))), "理论重量_(kg/m)");
+    struct Case {
+        const char* mm;
+        const char* cm;
+        double divisor;
+    };
+    for (const Case c : {Case{"mm", "cm", 10}, Case{"mm^2", "cm^2", 100}, Case{"mm^3", "cm^3", 1e3},
+                         Case{"mm^4", "cm^4", 1e4}, Case{"m^2/m", "m^2/m", 1},
+                         Case{"kg/m", "kg/m", 1}, Case{"rad", "rad", 1}}) {
+        const CentimetreUnit u = CentimetreUnitOf(c.mm);
+        EXPECT_EQ(u.unit, c.cm);
+        EXPECT_EQ(u.divisor, c.divisor) << c.mm;
+    }
+}
+
+TEST(PropertyTable, TsvAndCsvHoldTheHeaderAndTheListedRows) {
+    const PropertyTable table =
+        BuildPropertyTable(SectionFamily::IBeam, TableUnits::Millimetres, 0);
+    const std::string tsv = toUtf8(TableTsv(table, {2, 0}));
+    EXPECT_TRUE(tsv.starts_with("型号\th_(mm)\tb_(mm)\td_(mm)\tt_(mm)\tr_(mm)\t截面积_(mm^2)\t"));
+    const std::size_t second = tsv.find('\n') + 1;
+    EXPECT_TRUE(tsv.substr(second).starts_with("I126_126×74×5\t126\t74\t5\t8.4\t7\t"));
+    EXPECT_NE(tsv.find("\nI100_100×68×4.5\t100\t"), std::string::npos);
+    EXPECT_EQ(std::count(tsv.begin(), tsv.end(), '\n'), 3);
+    EXPECT_EQ(std::count(tsv.begin(), tsv.end(), '\t'), 3 * 14);
+    EXPECT_TRUE(tsv.ends_with("E+01\n"));
+
+    const std::string csv = toUtf8(TableCsv(table, {0}));
+    EXPECT_TRUE(csv.starts_with("型号,h_(mm),b_(mm),"));
+    EXPECT_NE(csv.find("\r\nI100_100×68×4.5,100,68,4.5,7.6,6.5,1.4333014E+03,"), std::string::npos);
+    EXPECT_TRUE(csv.ends_with("\r\n"));
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 2);
+}
+
+TEST(PropertyTable, CsvQuotesFieldsThatHoldSeparators) {
+    PropertyTable table;
+    table.columns = {{ColumnKind::SizeName, "a,b", "a"}, {ColumnKind::Property, "say \"x\"", "x"}};
+    table.rows = {{0, {{"1\n2", 0}, {"plain", 0}}}};
+    EXPECT_EQ(TableCsv(table, {0}), "\"a,b\",\"say \"\"x\"\"\"\r\n\"1\n2\",plain\r\n");
+}
+
+} // namespace
+} // namespace engcalc

@@ -1,0 +1,223 @@
+#include "size_condition.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "catalogs.h"
+#include "codec.h"
+
+namespace engcalc {
+namespace {
+
+const PropertyTable& channels() {
+    static const PropertyTable t =
+        BuildPropertyTable(SectionFamily::Channel, TableUnits::Centimetres, 0);
+    return t;
+}
+
+const PropertyTable& ibeams(TableUnits units) {
+    static const PropertyTable mm =
+        BuildPropertyTable(SectionFamily::IBeam, TableUnits::Millimetres, 0);
+    static const PropertyTable cm =
+        BuildPropertyTable(SectionFamily::IBeam, TableUnits::Centimetres, 0);
+    return units == TableUnits::Millimetres ? mm : cm;
+}
+
+struct GoodCase {
+    const char* text;
+    std::vector<std::string> headers; // of the named columns, in order
+    std::vector<CompareOp> ops;
+    std::vector<double> numbers;
+};
+
+void PrintTo(const GoodCase& c, std::ostream* os) {
+    *os << c.text;
+}
+
+class GoodConditions : public ::testing::TestWithParam<GoodCase> {};
+
+TEST_P(GoodConditions, NameTheColumnTheComparisonAndTheNumber) {
+    const GoodCase& c = GetParam();
+    const ParsedConditions parsed = ParseConditions(channels(), cp936(c.text));
+    ASSERT_FALSE(parsed.error) << toUtf8(ConditionErrorMessage(channels(), *parsed.error));
+    ASSERT_EQ(parsed.conditions.size(), c.headers.size());
+    for (std::size_t k = 0; k < c.headers.size(); ++k) {
+        const SizeCondition& got = parsed.conditions[k];
+        EXPECT_EQ(toUtf8(channels().columns.at(got.column).header), c.headers[k]);
+        EXPECT_EQ(got.op, c.ops[k]);
+        EXPECT_EQ(got.number, c.numbers[k]);
+    }
+}
+
+using enum CompareOp;
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, GoodConditions,
+    ::testing::Values(
+        GoodCase{"", {}, {}, {}}, GoodCase{"  \t", {}, {}, {}},
+        GoodCase{"Wx>=500", {"Wx_(cm^3)"}, {GreaterEqual}, {500}},
+        GoodCase{"Wx>=500 iy>=3", {"Wx_(cm^3)", "iy_(cm)"}, {GreaterEqual, GreaterEqual}, {500, 3}},
+        GoodCase{"Ix<=1e4\tix<2.5", {"Ix_(cm^4)", "ix_(cm)"}, {LessEqual, Less}, {1e4, 2.5}},
+        GoodCase{"X0>-1.5", {"X0_(cm)"}, {Greater}, {-1.5}},
+        GoodCase{"A>=10　S<1 G<20",
+                 {"截面积_(cm^2)", "表面积_(m^2/m)", "理论重量_(kg/m)"},
+                 {GreaterEqual, Less, Less},
+                 {10, 1, 20}},
+        GoodCase{"截面积>=.5 理论重量<=+3E1",
+                 {"截面积_(cm^2)", "理论重量_(kg/m)"},
+                 {GreaterEqual, LessEqual},
+                 {0.5, 30}}));
+
+struct BadCase {
+    const char* text;
+    ConditionFault fault;
+    std::string message;
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.text;
+}
+
+class BadConditions : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadConditions, NameTheConditionAndTheFaultAndHoldNothing) {
+    const BadCase& c = GetParam();
+    const ParsedConditions parsed = ParseConditions(channels(), cp936(c.text));
+    ASSERT_TRUE(parsed.error);
+    EXPECT_EQ(parsed.error->fault, c.fault);
+    EXPECT_TRUE(parsed.conditions.empty());
+    EXPECT_EQ(toUtf8(ConditionErrorMessage(channels(), *parsed.error)), c.message);
+}
+
+const char* const K_channel_names = "可用：A S G 截面积 表面积 理论重量 X0 Ix Iy Wx Wy ix iy";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BadConditions,
+    ::testing::Values(
+        BadCase{"Wx500", ConditionFault::MissingOperator,
+                "条件「Wx500」缺少比较符：应为 >=、<=、> 或 <"},
+        BadCase{"iy>=3 Wx=500", ConditionFault::BadOperator,
+                "条件「Wx=500」的比较符「=」不可用：应为 >=、<=、> 或 <"},
+        BadCase{"Wx=>500", ConditionFault::BadOperator,
+                "条件「Wx=>500」的比较符「=>」不可用：应为 >=、<=、> 或 <"},
+        BadCase{"Wx>>1", ConditionFault::BadOperator,
+                "条件「Wx>>1」的比较符「>>」不可用：应为 >=、<=、> 或 <"},
+        BadCase{">=500", ConditionFault::MissingName, "条件「>=500」缺少性质名"},
+        BadCase{"Wz>=1", ConditionFault::UnknownName,
+                (std::string("条件「Wz>=1」中的「Wz」不是本表的性质名；") + K_channel_names)},
+        BadCase{"Iu>=1", ConditionFault::UnknownName,
+                (std::string("条件「Iu>=1」中的「Iu」不是本表的性质名；") + K_channel_names)},
+        BadCase{"wx>=1", ConditionFault::UnknownName,
+                (std::string("条件「wx>=1」中的「wx」不是本表的性质名；") + K_channel_names)},
+        BadCase{"h>=100", ConditionFault::UnknownName,
+                (std::string("条件「h>=100」中的「h」不是本表的性质名；") + K_channel_names)},
+        BadCase{"Wx>=", ConditionFault::MissingNumber, "条件「Wx>=」缺少数值"},
+        BadCase{"Wx>=5a", ConditionFault::BadNumber, "条件「Wx>=5a」中的「5a」不是数值"},
+        BadCase{"Wx>=.", ConditionFault::BadNumber, "条件「Wx>=.」中的「.」不是数值"},
+        BadCase{"Wx>=1e999", ConditionFault::BadNumber, "条件「Wx>=1e999」中的「1e999」不是数值"},
+        BadCase{"Wx>=1,5", ConditionFault::BadNumber, "条件「Wx>=1,5」中的「1,5」不是数值"}));
+
+TEST(SizeSelection, LightestSizeMeetingEveryConditionInTheShownUnits) {
+    struct Case {
+        TableUnits units;
+        const char* conditions;
+        const char* lightest;
+    };
+    for (const Case c : {
+             Case{TableUnits::Centimetres, "Wx>=500", "I280a_280×122×8.5"},
+             Case{TableUnits::Millimetres, "Wx>=500e3", "I280a_280×122×8.5"},
+             Case{TableUnits::Centimetres, "Wx>=500 iy>=2.6", "I320a_320×130×9.5"},
+             Case{TableUnits::Centimetres, "Wx>=500 Wx<=400", nullptr},
+             Case{TableUnits::Centimetres, "Ix>1e9", nullptr},
+             Case{TableUnits::Centimetres, "", "I100_100×68×4.5"},
+             // the value at full precision, not its eight digits: I100's Wx is 49.0167606997…,
+             // shown as 4.9016761E+01
+             Case{TableUnits::Centimetres, "Wx>=49.0167606", "I100_100×68×4.5"},
+             Case{TableUnits::Centimetres, "Wx>=49.016761", "I120_120×74×5"},
+         }) {
+        const PropertyTable& table = ibeams(c.units);
+        const ParsedConditions parsed = ParseConditions(table, cp936(c.conditions));
+        ASSERT_FALSE(parsed.error) << c.conditions;
+        const auto found = LightestRowMeeting(table, AllRows(table), parsed.conditions);
+        if (c.lightest == nullptr) {
+            EXPECT_FALSE(found) << c.conditions;
+            EXPECT_TRUE(RowsMeetingLightestFirst(table, AllRows(table), parsed.conditions).empty());
+            continue;
+        }
+        ASSERT_TRUE(found) << c.conditions;
+        EXPECT_EQ(toUtf8(table.rows[*found].cells[0].text), c.lightest) << c.conditions;
+        const auto all = RowsMeetingLightestFirst(table, AllRows(table), parsed.conditions);
+        ASSERT_FALSE(all.empty());
+        EXPECT_EQ(all.front(), *found);
+    }
+}
+
+// Three sizes with weights 2, 1, 1 and areas 5, 4, 6: ties go to the earlier row, every
+// condition must hold, and only the listed rows are looked at.
+PropertyTable weightFixture() {
+    PropertyTable table;
+    table.columns = {{ColumnKind::SizeName, "name", "name"},
+                     {ColumnKind::Property, "A_(mm^2)", cp936("截面积")},
+                     {ColumnKind::Property, "G_(kg/m)", cp936("理论重量")}};
+    table.weightColumn = 2;
+    const double areas[] = {5, 4, 6};
+    const double weights[] = {2, 1, 1};
+    for (std::size_t r = 0; r < 3; ++r) {
+        table.rows.push_back(
+            {r, {{std::to_string(r), double(r)}, {"", areas[r]}, {"", weights[r]}}});
+    }
+    return table;
+}
+
+TEST(SizeSelection, TiesGoToTheEarlierRowAndAllAreListedLightestFirst) {
+    const PropertyTable table = weightFixture();
+    const auto conditions = [&](const char* text) {
+        return ParseConditions(table, cp936(text)).conditions;
+    };
+    EXPECT_EQ(LightestRowMeeting(table, {0, 1, 2}, {}), 1u);
+    EXPECT_EQ(LightestRowMeeting(table, {2, 1, 0}, {}), 2u);
+    EXPECT_EQ(RowsMeetingLightestFirst(table, {0, 1, 2}, {}), (std::vector<std::size_t>{1, 2, 0}));
+    EXPECT_EQ(LightestRowMeeting(table, {0, 1, 2}, conditions("A>4.5")), 2u);
+    EXPECT_EQ(RowsMeetingLightestFirst(table, {0, 1, 2}, conditions("A>4.5")),
+              (std::vector<std::size_t>{2, 0}));
+    EXPECT_EQ(LightestRowMeeting(table, {0, 1, 2}, conditions("A>4.5 G>1")), 0u);
+    EXPECT_EQ(LightestRowMeeting(table, {0}, conditions("A<5")), std::nullopt);
+    EXPECT_EQ(LightestRowMeeting(table, {}, {}), std::nullopt);
+}
+
+TEST(SizeSearch, IgnoresCaseAndBlanksAndTakesXOrStarForTheTimesSign) {
+    struct Case {
+        const char* name;
+        const char* search;
+        bool matches;
+    };
+    for (const Case c : {
+             Case{"I250a_250×116×8", "25a", true},
+             Case{"[250a_250×78×9", "25A", true},
+             Case{"I126_126×74×5", "i12.6", true},
+             Case{"[63_63×40×4.8", "[6.3", true},
+             Case{"[250a_250×78×9", "25", true},
+             Case{"L20_200×14", "200X14", true},
+             Case{"L20_200×14", "200*14", true},
+             Case{"L20_200×14", "20x14", false},
+             Case{"L2.5/1.6_25×16×3", "l2.5/1.6", true},
+             Case{"L2.5/1.6_25×16×3", "1.6_25", true},
+             Case{"L2_20×3", "20x3", true},
+             Case{"L2_20×3", "20 × 3", true},
+             Case{"H_400×400×13×21", "h_400", true},
+             Case{"H_400×400×13×21", "H_ 400", true},
+             Case{"H_400×400×13×21", "", true},
+             Case{"H_400×400×13×21", "400x13x21", true},
+             Case{"H_400×400×13×21", "H_401", false},
+             Case{"I250a_250×116×8", "250b", false},
+             Case{"I250a_250×116×8", "25b", false},
+             Case{"I250a_250×116×8", "I25a_", false},
+             Case{"L2_20×3", "x4", false},
+         }) {
+        EXPECT_EQ(SizeNameMatches(cp936(c.name), cp936(c.search)), c.matches)
+            << c.name << " / " << c.search;
+    }
+}
+
+} // namespace
+} // namespace engcalc

@@ -10,6 +10,9 @@
 
 namespace engcalc {
 
+// The most characters an edit holds.
+inline constexpr int K_edit_max_length = 32767;
+
 struct EditState {
     Text text;
     std::size_t caret = 0;     // start of the selection (its lower end), a byte offset from 0

@@ -1,7 +1,5 @@
 #include "history.h"
 
-#include <algorithm>
-
 #include "char_units.h"
 
 namespace engcalc {
@@ -31,6 +29,14 @@ bool equalIgnoringCase(const Text& a, const Text& b) {
     return true;
 }
 
+Text caseFoldedKey(const Text& text) {
+    Text key = text;
+    for (std::size_t i = 0; i < key.size(); i += unitLength(key, i)) {
+        key[i] = foldAscii(key[i]);
+    }
+    return key;
+}
+
 HistoryLineParts splitHistoryLine(const Text& line) {
     const auto eq = line.find('=');
     if (eq == Text::npos) {
@@ -40,10 +46,7 @@ HistoryLineParts splitHistoryLine(const Text& line) {
 }
 
 bool HistoryList::offer(const Text& line) {
-    const bool present = std::any_of(lines_.begin(), lines_.end(), [&](const Text& held) {
-        return equalIgnoringCase(held, line);
-    });
-    if (present) {
+    if (!keys_.insert(caseFoldedKey(line)).second) {
         return false;
     }
     lines_.push_back(line);
@@ -51,8 +54,13 @@ bool HistoryList::offer(const Text& line) {
 }
 
 void HistoryList::removeAt(std::size_t index) {
-    (void)lines_.at(index); // out of range throws instead of erasing past the end
+    keys_.erase(caseFoldedKey(lines_.at(index))); // out of range throws before anything changes
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void HistoryList::clear() {
+    lines_.clear();
+    keys_.clear();
 }
 
 HistoryMenuFlags flagsOnPopup(HistoryMenuFlags current, bool lineSelected, std::size_t lines) {

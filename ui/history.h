@@ -4,6 +4,7 @@
 // and the enabling of the history menu's commands.
 
 #include <cstddef>
+#include <unordered_set>
 #include <vector>
 
 #include "text.h"
@@ -13,6 +14,10 @@ namespace engcalc {
 // Equal texts, ASCII letters compared without regard to case. The second byte of a two-byte
 // character is compared exactly, even when it lies in the range of the ASCII letters.
 bool equalIgnoringCase(const Text& a, const Text& b);
+
+// The text with its ASCII letters upper-cased and the bytes of two-byte characters left as they
+// are: two texts are equal ignoring case exactly when their keys are equal.
+Text caseFoldedKey(const Text& text);
 
 struct HistoryLineParts {
     Text expression; // the bytes before the first "="
@@ -26,13 +31,16 @@ public:
     // Appends the line unless an equal one is there; true when it was appended.
     bool offer(const Text& line);
     void removeAt(std::size_t index);
-    void clear() { lines_.clear(); }
+    void clear();
 
     std::size_t size() const { return lines_.size(); }
     const Text& at(std::size_t index) const { return lines_.at(index); }
+    const std::vector<Text>& lines() const { return lines_; }
 
 private:
     std::vector<Text> lines_;
+    // The keys of the lines, so that a long history finds an equal line at once.
+    std::unordered_set<Text> keys_;
 };
 
 // The enabled flags of the menu's commands: N1 clear the selected line, N2 clear all, N3

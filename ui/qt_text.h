@@ -15,9 +15,6 @@ class QLineEdit;
 
 namespace engcalc {
 
-// The most characters an edit holds.
-inline constexpr int K_edit_max_length = 32767;
-
 QString toQString(const Text& text);
 
 // The text in code page 936, or nothing when a character cannot be held there.

@@ -7,14 +7,25 @@ namespace engcalc {
 namespace {
 
 TEST(EqualIgnoringCase, FoldsAsciiLettersOnly) {
-    EXPECT_TRUE(equalIgnoringCase("sin(30)=0.5", "SIN(30)=0.5"));
-    EXPECT_TRUE(equalIgnoringCase("X+1=3", "x+1=3"));
-    EXPECT_FALSE(equalIgnoringCase("x+1=3", "x+1=4"));
-    EXPECT_FALSE(equalIgnoringCase("x+1=3", "x+1=33"));
-    EXPECT_FALSE(equalIgnoringCase("[", "{")); // 0x5B and 0x7B differ by the case bit too
-    // 丄 (81 41) and 乤 (81 61): second bytes "A" and "a" belong to different characters.
-    EXPECT_FALSE(equalIgnoringCase(cp936("丄=1"), cp936("乤=1")));
-    EXPECT_TRUE(equalIgnoringCase(cp936("丄a=1"), cp936("丄A=1")));
+    struct Case {
+        Text a, b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"sin(30)=0.5", "SIN(30)=0.5", true},
+        {"X+1=3", "x+1=3", true},
+        {"x+1=3", "x+1=4", false},
+        {"x+1=3", "x+1=33", false},
+        {"[", "{", false}, // 0x5B and 0x7B differ by the case bit too
+        // 丄 (81 41) and 乤 (81 61): second bytes "A" and "a" belong to different characters.
+        {cp936("丄=1"), cp936("乤=1"), false},
+        {cp936("丄a=1"), cp936("丄A=1"), true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(equalIgnoringCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
+        // The list finds equal lines by their keys: the two rules must agree.
+        EXPECT_EQ(caseFoldedKey(c.a) == caseFoldedKey(c.b), c.equal) << c.a << " / " << c.b;
+    }
 }
 
 TEST(HistoryList, AppendsOnlyLinesNotYetPresent) {

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "codec.h"
+#include "history_file.h"
+
+namespace engcalc {
+namespace {
+
+std::vector<Text> numberedLines(std::size_t count) {
+    std::vector<Text> lines;
+    for (std::size_t i = 0; i < count; ++i) {
+        lines.push_back(std::to_string(i) + "+0=" + std::to_string(i));
+    }
+    return lines;
+}
+
+std::string fileOf(const std::vector<Text>& lines) {
+    std::string bytes;
+    for (const Text& line : lines) {
+        bytes += storedLineBytes(line);
+    }
+    return bytes;
+}
+
+TEST(ReadStoredLine, TakesBackWhatAnEditHoldsAndNothingElse) {
+    const std::string longest(32767, '1');
+    struct Case {
+        const char* name;
+        std::string utf8;
+        StoredLineFault fault;
+    };
+    const Case cases[] = {
+        {"plain", "2*3=6", StoredLineFault::None},
+        {"chinese", "截面积*2=232.39934", StoredLineFault::None},
+        {"longest expression", longest + "=1", StoredLineFault::None},
+        {"longest result", "1=" + longest, StoredLineFault::None},
+        {"not UTF-8", "2*3=\xff", StoredLineFault::NotUtf8OrNot936},
+        {"cut UTF-8 sequence", "2*3=6\xe6\x88", StoredLineFault::NotUtf8OrNot936},
+        {"outside code page 936", "\xf0\x9f\x98\x80=1", StoredLineFault::NotUtf8OrNot936},
+        {"euro sign, one byte in 936", "\xe2\x82\xac=1", StoredLineFault::NotUtf8OrNot936},
+        {"over-long expression", longest + "1=1", StoredLineFault::TooLong},
+        {"over-long result", "1=" + longest + "1", StoredLineFault::TooLong},
+        {"no equals sign", "2*3", StoredLineFault::NotAHistoryLine},
+        {"control character", "2*3=6\t", StoredLineFault::NotAHistoryLine},
+    };
+    for (const Case& c : cases) {
+        StoredLineFault fault = StoredLineFault::NotAHistoryLine;
+        const auto text = readStoredLine(c.utf8, &fault);
+        EXPECT_EQ(fault, c.fault) << c.name;
+        EXPECT_EQ(text.has_value(), c.fault == StoredLineFault::None) << c.name;
+        if (text) {
+            EXPECT_EQ(toUtf8(*text), c.utf8) << c.name;
+        }
+    }
+}
+
+TEST(StoredHistory, RoundTripKeepsTheLinesInOrder) {
+    const std::vector<Text> lines = {"2*3=6", cp936("1+截面=2"), "sin(30)=0.5"};
+    const StoredHistory stored = parseStoredHistory(fileOf(lines));
+    EXPECT_EQ(stored.lines, lines);
+    EXPECT_EQ(stored.storedLines, 3u);
+    EXPECT_EQ(stored.damagedLines, 0u);
+    EXPECT_EQ(storedHistoryBytes({"a=1", "b=2"}), "a=1\nb=2\n");
+}
+
+TEST(StoredHistory, ListRulesApplyAsIfTheLinesWereJustAdded) {
+    // Two windows may both have appended the same calculation; the first one stays.
+    const StoredHistory stored = parseStoredHistory("x+1=3\nX+1=3\n2=2\nx+1=3\n");
+    EXPECT_EQ(stored.lines, (std::vector<Text>{"x+1=3", "2=2"}));
+    EXPECT_EQ(stored.storedLines, 4u);
+    EXPECT_EQ(stored.damagedLines, 0u);
+}
+
+TEST(StoredHistory, KeepsTheNewestTenThousandLines) {
+    const std::vector<Text> lines = numberedLines(K_history_kept_lines + 5);
+    const StoredHistory stored = parseStoredHistory(fileOf(lines));
+    ASSERT_EQ(stored.lines.size(), K_history_kept_lines);
+    EXPECT_EQ(stored.lines.front(), lines[5]);
+    EXPECT_EQ(stored.lines.back(), lines.back());
+}
+
+TEST(StoredHistory, LineEndsAndDamagedLines) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool fromMidLine;
+        std::vector<Text> lines;
+        std::size_t damaged;
+    };
+    const Case cases[] = {
+        {"CR LF and empty lines", "a=1\r\n\n\nb=2\r\n", false, {"a=1", "b=2"}, 0},
+        {"last line without LF", "a=1\nb=2", false, {"a=1", "b=2"}, 0},
+        {"good lines around bad ones", "a=1\n\xff\xfe\nno result\nb=2\n", false, {"a=1", "b=2"}, 2},
+        {"end of a longer file", "=1\nb=2\nc=3\n", true, {"b=2", "c=3"}, 0},
+        {"end of a file with one line", "a=1", true, {}, 0},
+        {"nothing", "", false, {}, 0},
+    };
+    for (const Case& c : cases) {
+        const StoredHistory stored = parseStoredHistory(c.bytes, c.fromMidLine);
+        EXPECT_EQ(stored.lines, c.lines) << c.name;
+        EXPECT_EQ(stored.damagedLines, c.damaged) << c.name;
+    }
+}
+
+TEST(HistoryLoadPlan, DamageIsKeptAsideAndToldOnceSoundFilesOnlyCompacted) {
+    StoredHistory sound;
+    sound.lines = {"a=1"};
+    sound.storedLines = 1;
+    StoredHistory withDuplicate = sound;
+    withDuplicate.storedLines = 2;
+    StoredHistory damaged = sound;
+    damaged.storedLines = 2;
+    damaged.damagedLines = 1;
+    const HistoryLoadPlan nothing{};
+    const HistoryLoadPlan compact{false, true, false};
+    const HistoryLoadPlan keepAside{true, true, true};
+    EXPECT_EQ(planHistoryLoad(StoredFileState::Missing, {}), nothing);
+    EXPECT_EQ(planHistoryLoad(StoredFileState::Read, sound), nothing);
+    EXPECT_EQ(planHistoryLoad(StoredFileState::Read, withDuplicate), compact);
+    EXPECT_EQ(planHistoryLoad(StoredFileState::Read, damaged), keepAside);
+    EXPECT_EQ(planHistoryLoad(StoredFileState::ReadEndOf, sound), keepAside);
+    EXPECT_EQ(planHistoryLoad(StoredFileState::Unreadable, {}), keepAside);
+}
+
+TEST(DamagedFileName, StampsTheTimeAndCountsTakenNames) {
+    EXPECT_EQ(damagedFileName("history.txt", 2026, 12, 22, 10, 15, 0),
+              "history.txt.damaged-20261222-101500");
+    EXPECT_EQ(damagedFileName("history.txt", 2027, 1, 2, 3, 4, 5, 2),
+              "history.txt.damaged-20270102-030405-2");
+}
+
+TEST(StoredLinesWithout, DeletesWhatTheListHeldAndKeepsOtherWindowsLines) {
+    // This window held "x+1=3" and "截面=2"; another appended "y=5" and the same line in capitals.
+    const std::string file = "x+1=3\n截面=2\ny=5\nX+1=3\n";
+    EXPECT_EQ(storedLinesWithout(file, {"x+1=3"}), (std::vector<std::string>{"截面=2", "y=5"}));
+    EXPECT_EQ(storedLinesWithout(file, {"x+1=3", cp936("截面=2")}),
+              (std::vector<std::string>{"y=5"}));
+    EXPECT_EQ(storedLinesWithout(file, {}).size(), 4u);
+
+    const std::string big = fileOf(numberedLines(K_history_kept_lines + 2));
+    const auto kept = storedLinesWithout(big, {"0+0=0"});
+    ASSERT_EQ(kept.size(), K_history_kept_lines);
+    EXPECT_EQ(kept.front(), "2+0=2");
+}
+
+} // namespace
+} // namespace engcalc

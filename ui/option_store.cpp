@@ -1,0 +1,109 @@
+#include "option_store.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace engcalc {
+namespace {
+
+// Keys, named after the controls they restore.
+const QString K_key_sel = QStringLiteral("options/RG_sel");
+const QString K_key_angle = QStringLiteral("options/RG_angle");
+const QString K_key_format = QStringLiteral("options/RG_format");
+const QString K_key_x = QStringLiteral("fields/Edit_x");
+const QString K_key_y = QStringLiteral("fields/Edit_y");
+const QString K_key_discipline = QStringLiteral("formulas/CB_fn_sel");
+const QString K_key_family = QStringLiteral("sections/CB_type");
+const QString K_key_size = QStringLiteral("sections/CB_spec");
+const QString K_key_keep_history = QStringLiteral("history/keep");
+
+std::optional<int> intValue(const QSettings& s, const QString& key) {
+    bool ok = false;
+    const int value = s.value(key).toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<std::string> textValue(const QSettings& s, const QString& key) {
+    const QVariant value = s.value(key);
+    if (!value.isValid() || value.typeId() != QMetaType::QString) {
+        return std::nullopt;
+    }
+    return value.toString().toStdString();
+}
+
+std::optional<bool> boolValue(const QSettings& s, const QString& key) {
+    const QString value = s.value(key).toString();
+    if (value == QLatin1String("true")) {
+        return true;
+    }
+    if (value == QLatin1String("false")) {
+        return false;
+    }
+    return std::nullopt;
+}
+
+QString positionKey(const QString& window) {
+    return QStringLiteral("windows/") + window;
+}
+
+} // namespace
+
+QString defaultSettingsFilePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/engcalc/engcalc.conf");
+}
+
+OptionStore::OptionStore(const QString& filePath, std::function<void(const QString&)> tell)
+    : settings_(filePath, QSettings::IniFormat), tell_(std::move(tell)) {}
+
+StoredOptions OptionStore::read() const {
+    StoredOptions stored;
+    stored.sel = intValue(settings_, K_key_sel);
+    stored.angle = intValue(settings_, K_key_angle);
+    stored.format = intValue(settings_, K_key_format);
+    stored.x = textValue(settings_, K_key_x);
+    stored.y = textValue(settings_, K_key_y);
+    stored.discipline = intValue(settings_, K_key_discipline);
+    stored.family = intValue(settings_, K_key_family);
+    stored.size = intValue(settings_, K_key_size);
+    stored.keepHistory = boolValue(settings_, K_key_keep_history);
+    return stored;
+}
+
+void OptionStore::write(const KeptOptions& options) {
+    const StoredOptions stored = storedOptions(options);
+    settings_.setValue(K_key_sel, *stored.sel);
+    settings_.setValue(K_key_angle, *stored.angle);
+    settings_.setValue(K_key_format, *stored.format);
+    settings_.setValue(K_key_x, QString::fromStdString(*stored.x));
+    settings_.setValue(K_key_y, QString::fromStdString(*stored.y));
+    settings_.setValue(K_key_discipline, *stored.discipline);
+    settings_.setValue(K_key_family, *stored.family);
+    settings_.setValue(K_key_size, *stored.size);
+    settings_.setValue(K_key_keep_history, *stored.keepHistory);
+    flush();
+}
+
+std::optional<QPoint> OptionStore::windowPosition(const QString& window) const {
+    // A point reads back as one; a damaged value reads as a text.
+    const QVariant value = settings_.value(positionKey(window));
+    if (value.typeId() != QMetaType::QPoint) {
+        return std::nullopt;
+    }
+    return value.toPoint();
+}
+
+void OptionStore::setWindowPosition(const QString& window, const QPoint& topLeft) {
+    settings_.setValue(positionKey(window), topLeft);
+}
+
+void OptionStore::flush() {
+    settings_.sync();
+    if (settings_.status() != QSettings::NoError && !toldFailure_) {
+        toldFailure_ = true;
+        tell_(QStringLiteral("无法保存选项文件 %1。窗口照常工作，本次更改的选项不会保留。")
+                  .arg(QDir::toNativeSeparators(settings_.fileName())));
+    }
+}
+
+} // namespace engcalc

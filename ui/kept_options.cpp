@@ -51,8 +51,10 @@ KeptOptions restoreOptions(const StoredOptions& stored) {
     // A size belongs to its family: when the family fell back, so does the size.
     const bool familyKept = stored.family && *stored.family == options.family;
     options.size =
-        familyKept ? indexOr0(stored.size, static_cast<int>(SizeListItems(options.family).size()))
-                   : 0;
+        familyKept
+            ? indexOr0(stored.size,
+                       static_cast<int>(SizeListItems(*SectionFamilyAt(options.family)).size()))
+            : 0;
     options.keepHistory = stored.keepHistory.value_or(true);
     return options;
 }

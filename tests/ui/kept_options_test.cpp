@@ -16,7 +16,7 @@ TEST(KeptOptions, RoundTripOfEveryOption) {
     options.y = cp936("-2E3");
     options.discipline = 3;
     options.family = 5;
-    options.size = static_cast<int>(SizeListItems(5).size()) - 1;
+    options.size = static_cast<int>(SizeListItems(SectionFamily::HBeam).size()) - 1;
     options.keepHistory = false;
     EXPECT_EQ(restoreOptions(storedOptions(options)), options);
 }
@@ -27,7 +27,7 @@ TEST(KeptOptions, NothingStoredIsTheFirstStart) {
 }
 
 TEST(KeptOptions, ValuesThatNoLongerFitFallBackToTheFirstStart) {
-    const int sizes = static_cast<int>(SizeListItems(2).size());
+    const int sizes = static_cast<int>(SizeListItems(SectionFamily::EqualAngle).size());
     const std::string longest(32767, '7');
     struct Case {
         const char* name;

@@ -14,9 +14,9 @@ void BM_PropertyLinesOfEveryCatalogSize(benchmark::State& state) {
     for (auto _ : state) {
         lines = 0;
         for (const engcalc::SectionFamily family : engcalc::K_rolled_families) {
-            for (const engcalc::SectionRowValues& row : engcalc::Catalog(family)) {
+            for (const engcalc::SectionRowValues& row : engcalc::catalogRows(family)) {
                 for (int flagRad : {0, 1}) {
-                    const auto list = engcalc::PropertyLines(
+                    const auto list = engcalc::propertyLines(
                         engcalc::RolledSteelProperties(family, row, flagRad));
                     lines += list.size();
                     benchmark::DoNotOptimize(list.data());
@@ -31,10 +31,10 @@ BENCHMARK(BM_PropertyLinesOfEveryCatalogSize)->Unit(benchmark::kMillisecond);
 // Choosing a family: the working table is filled and the size list named.
 void BM_ChooseFamily(benchmark::State& state) {
     engcalc::SectionWorkingTable table;
-    const auto family = *engcalc::SectionFamilyAt(static_cast<int>(state.range(0)));
+    const auto family = *engcalc::sectionFamilyAt(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        table.CopyCatalog(family);
-        const auto names = engcalc::SizeNames(family);
+        table.copyCatalog(family);
+        const auto names = engcalc::sizeNames(family);
         benchmark::DoNotOptimize(names.data());
     }
 }

@@ -32,7 +32,7 @@ int usageError(std::ostream& err, const std::string& message) {
 std::optional<CustomShape> shapeOf(const std::string& utf8) {
     if (const auto index = parseIndex(utf8)) {
         return *index < static_cast<std::size_t>(K_custom_shape_count)
-                   ? CustomShapeAt(static_cast<int>(*index))
+                   ? customShapeAt(static_cast<int>(*index))
                    : std::nullopt;
     }
     const std::optional<Text> text = toCp936(utf8);
@@ -40,8 +40,8 @@ std::optional<CustomShape> shapeOf(const std::string& utf8) {
         return std::nullopt;
     }
     for (int index = 0; index < K_custom_shape_count; ++index) {
-        if (*text == ShapeName(*CustomShapeAt(index))) {
-            return CustomShapeAt(index);
+        if (*text == shapeName(*customShapeAt(index))) {
+            return customShapeAt(index);
         }
     }
     return std::nullopt;
@@ -63,7 +63,7 @@ int runCustomCommand(const std::vector<std::string>& args, std::ostream& out, st
     if (!shape) {
         return usageError(err, "unknown SHAPE " + operands[0]);
     }
-    const std::size_t fieldCount = static_cast<std::size_t>(ParameterCount(*shape));
+    const std::size_t fieldCount = static_cast<std::size_t>(parameterCount(*shape));
     if (operands.size() - 1 > fieldCount) {
         return usageError(err,
                           operands[0] + " has " + std::to_string(fieldCount) + " dimension fields");
@@ -85,8 +85,8 @@ int runCustomCommand(const std::vector<std::string>& args, std::ostream& out, st
         for (const Text& line : lines.value()) {
             out << toUtf8(line) << "\n";
         }
-        const bool message = lines->size() == 1 && (lines->front() == IncompleteInputMessage() ||
-                                                    lines->front() == UnreasonableInputMessage());
+        const bool message = lines->size() == 1 && (lines->front() == incompleteInputMessage() ||
+                                                    lines->front() == unreasonableInputMessage());
         return message ? 1 : 0;
     } catch (const std::exception& e) {
         out << "!" << e.what() << "\n";

@@ -8,7 +8,7 @@ namespace engcalc::cli {
 std::optional<SectionFamily> rolledFamilyOf(const std::string& utf8) {
     if (const auto index = parseIndex(utf8)) {
         if (*index >= 1 && *index <= 5) {
-            return SectionFamilyAt(static_cast<int>(*index));
+            return sectionFamilyAt(static_cast<int>(*index));
         }
         return std::nullopt;
     }
@@ -17,7 +17,7 @@ std::optional<SectionFamily> rolledFamilyOf(const std::string& utf8) {
         return std::nullopt;
     }
     for (const SectionFamily family : K_rolled_families) {
-        if (*text == FamilyItemText(family)) {
+        if (*text == familyItemText(family)) {
             return family;
         }
     }
@@ -25,7 +25,7 @@ std::optional<SectionFamily> rolledFamilyOf(const std::string& utf8) {
 }
 
 bool namesCustomType(const std::string& utf8) {
-    return toCp936(utf8) == FamilyItemText(SectionFamily::Custom);
+    return toCp936(utf8) == familyItemText(SectionFamily::Custom);
 }
 
 } // namespace engcalc::cli

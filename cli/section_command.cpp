@@ -68,7 +68,7 @@ int runSectionCommand(const std::vector<std::string>& args, std::ostream& out, s
     if (!family) {
         return usageError(err, "unknown FAMILY " + operands[0]);
     }
-    const std::vector<Text> names = SizeNames(*family);
+    const std::vector<Text> names = sizeNames(*family);
     if (operands.size() == 1) {
         for (const Text& name : names) {
             out << toUtf8(name) << "\n";
@@ -81,10 +81,10 @@ int runSectionCommand(const std::vector<std::string>& args, std::ostream& out, s
     }
     // The dialog reads the chosen size from the main window's copy of the catalog.
     SectionWorkingTable table;
-    table.CopyCatalog(*family);
+    table.copyCatalog(*family);
     try {
         const auto rows = RolledSteelProperties(*family, table.rows.at(*size), flagRad);
-        for (const Text& line : PropertyLines(rows)) {
+        for (const Text& line : propertyLines(rows)) {
             out << toUtf8(line) << "\n";
         }
     } catch (const std::exception& e) {

@@ -37,11 +37,11 @@ template <typename Working> bool checkGroups(Working& working, Text& Str_ans) {
 
 } // namespace
 
-bool CheckBracketGroups(Text& working, Text& Str_ans) {
+bool checkBracketGroups(Text& working, Text& Str_ans) {
     return checkGroups(working, Str_ans);
 }
 
-bool CheckBracketGroups(SmallText& working, Text& Str_ans) {
+bool checkBracketGroups(SmallText& working, Text& Str_ans) {
     return checkGroups(working, Str_ans);
 }
 

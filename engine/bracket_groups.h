@@ -10,7 +10,7 @@ namespace engcalc {
 // their ")", each with its own inner groups already replaced by "#". After a pass, `working`
 // holds the text with every outermost group replaced by "#". On a fault returns false with the
 // error text in `Str_ans`, and `working` is unspecified. Brackets must balance.
-bool CheckBracketGroups(Text& working, Text& Str_ans);
-bool CheckBracketGroups(SmallText& working, Text& Str_ans);
+bool checkBracketGroups(Text& working, Text& Str_ans);
+bool checkBracketGroups(SmallText& working, Text& Str_ans);
 
 } // namespace engcalc

@@ -122,7 +122,7 @@ std::optional<EvaluateResult> EvaluateRequest(CalculatorState& state, const Text
     }
     SmallText working;
     working.append(normalized.data(), normalized.size());
-    if (!CheckBracketGroups(working, state.Str_ans) || !CheckSyntax(view(working), state.Str_ans)) {
+    if (!checkBracketGroups(working, state.Str_ans) || !CheckSyntax(view(working), state.Str_ans)) {
         return failed();
     }
 
@@ -131,8 +131,8 @@ std::optional<EvaluateResult> EvaluateRequest(CalculatorState& state, const Text
     if (!state.Str_ans.empty()) {
         return failed();
     }
-    state.Str_ans = NormalForm(value);
-    EvaluateResult result{scientific ? ScientificForm(value) : state.Str_ans, Text()};
+    state.Str_ans = normalForm(value);
+    EvaluateResult result{scientific ? scientificForm(value) : state.Str_ans, Text()};
     Text& line = *result.historyLine;
     line.reserve(expression.size() + 1 + state.Str_ans.size());
     line.append(expression).append("=").append(state.Str_ans);

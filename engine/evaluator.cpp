@@ -108,7 +108,7 @@ public:
     bool empty() const { return text_.empty(); }
     double value() {
         if (!value_) {
-            value_ = ConvertNumber(text_);
+            value_ = convertNumber(text_);
         }
         return *value_;
     }
@@ -167,7 +167,7 @@ void EvaluateExpression(std::string_view expression, const CalculatorState& stat
             } else if (const auto f = startsWithLetter(token) ? functionFor(token) : std::nullopt) {
                 stack.push_back({false, *f});
             } else {
-                pushValue(ConvertNumber(token));
+                pushValue(convertNumber(token));
             }
         }
         if (c == '(') {
@@ -215,7 +215,7 @@ void EvaluateExpression(std::string_view expression, const CalculatorState& stat
             left = values[live.back()];
             live.pop_back();
         }
-        const auto r = ApplyOperation(e.op, left, values[right], state.Flag_rad != 0, Str_ans);
+        const auto r = applyOperation(e.op, left, values[right], state.Flag_rad != 0, Str_ans);
         if (!r) {
             return;
         }

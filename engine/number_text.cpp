@@ -124,7 +124,7 @@ bool IsNumberText(std::string_view text) {
     return true;
 }
 
-double ConvertNumber(std::string_view text) {
+double convertNumber(std::string_view text) {
     std::size_t i = 0;
     const auto skipBlanks = [&] {
         while (i < text.size() && text[i] == ' ') {
@@ -186,7 +186,7 @@ double ConvertNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-Text NormalForm(double value) {
+Text normalForm(double value) {
     if (!std::isfinite(value)) {
         return nonFiniteText(value);
     }
@@ -221,7 +221,7 @@ Text NormalForm(double value) {
     return out;
 }
 
-Text ScientificForm(double value) {
+Text scientificForm(double value) {
     if (!std::isfinite(value)) {
         return nonFiniteText(value);
     }

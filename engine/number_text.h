@@ -15,12 +15,12 @@ bool IsNumberText(std::string_view text);
 // Blanks, an optional sign, digits with an optional point and fraction, an optional exponent,
 // blanks. Rounded to the nearest 64-bit real. Throws ConversionError for anything else and
 // for a value beyond the range of 64-bit reals.
-double ConvertNumber(std::string_view text);
+double convertNumber(std::string_view text);
 
 // 15 significant digits, fixed between 10^-4 and 10^15, else "1.5E-7"; "INF", "-INF", "NAN".
-Text NormalForm(double value);
+Text normalForm(double value);
 
 // The format "#.####E-0": 5 significant digits, a sign in the exponent only when negative.
-Text ScientificForm(double value);
+Text scientificForm(double value);
 
 } // namespace engcalc

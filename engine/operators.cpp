@@ -56,12 +56,12 @@ std::optional<double> power(double a, double b, Text& Str_ans) {
 
 } // namespace
 
-double DegreesToRadians(double degrees) {
+double degreesToRadians(double degrees) {
     return toDouble(static_cast<long double>(degrees) * static_cast<long double>(K_pi) *
                     K_one_180th);
 }
 
-double RadiansToDegrees(double radians) {
+double radiansToDegrees(double radians) {
     return toDouble(static_cast<long double>(radians) * 180.0L * K_one_over_pi);
 }
 
@@ -107,12 +107,12 @@ std::optional<Operation> functionFor(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<double> ApplyOperation(Operation op, double a, double b, bool radians,
+std::optional<double> applyOperation(Operation op, double a, double b, bool radians,
                                      Text& Str_ans) {
     const Messages& m = messages();
     const double x = b;
-    const auto angle = [&](double v) { return radians ? v : DegreesToRadians(v); };
-    const auto toUnit = [&](double v) { return radians ? v : RadiansToDegrees(v); };
+    const auto angle = [&](double v) { return radians ? v : degreesToRadians(v); };
+    const auto toUnit = [&](double v) { return radians ? v : radiansToDegrees(v); };
     switch (op) {
     case Operation::Add:
         return checkedAdd(a, b);
@@ -165,9 +165,9 @@ std::optional<double> ApplyOperation(Operation op, double a, double b, bool radi
         }
         return std::sqrt(x);
     case Operation::Rad:
-        return DegreesToRadians(x);
+        return degreesToRadians(x);
     case Operation::Dgr:
-        return RadiansToDegrees(x);
+        return radiansToDegrees(x);
     }
     return std::nullopt;
 }

@@ -13,8 +13,8 @@ namespace engcalc {
 // Degrees to radians, (x × π) × (1/180), and radians to degrees, (y × 180) × (1/π), formed in
 // extended precision and rounded to 64 bits. A result beyond the 64-bit range raises
 // FloatingPointError, as storing it would.
-double DegreesToRadians(double degrees);
-double RadiansToDegrees(double radians);
+double degreesToRadians(double degrees);
+double radiansToDegrees(double radians);
 
 enum class Operation {
     Add,      // "+"
@@ -49,6 +49,6 @@ std::optional<Operation> functionFor(std::string_view name);
 // Returns the result, or nothing after inserting the error text at the front of `Str_ans`.
 // The trigonometric functions work in radians when `radians` is set, else in degrees.
 // Overflow and operations without a value in the arithmetic raise FloatingPointError.
-std::optional<double> ApplyOperation(Operation op, double a, double b, bool radians, Text& Str_ans);
+std::optional<double> applyOperation(Operation op, double a, double b, bool radians, Text& Str_ans);
 
 } // namespace engcalc

@@ -80,10 +80,10 @@ void checkLines(const std::vector<Text>& lines, const std::array<Text, 7>& texts
         someRefused = someRefused || !IsDimensionText(texts[static_cast<std::size_t>(k)]);
     }
     if (lines.size() == 1) {
-        if (someEmpty != (lines[0] == IncompleteInputMessage())) {
+        if (someEmpty != (lines[0] == incompleteInputMessage())) {
             fail();
         }
-        if (!someEmpty && lines[0] != UnreasonableInputMessage()) {
+        if (!someEmpty && lines[0] != unreasonableInputMessage()) {
             fail();
         }
         return;
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Input in{data, size};
     const std::uint8_t mode = in.byte();
     const int shapeIndex = mode % K_custom_shape_count;
-    const int n = ParameterCount(*CustomShapeAt(shapeIndex));
+    const int n = parameterCount(*customShapeAt(shapeIndex));
     const std::array<Text, 7> texts = (mode & 0x80) ? numberTexts(in) : rawTexts(in);
 
     try {

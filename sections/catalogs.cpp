@@ -202,14 +202,14 @@ constexpr std::array<SectionRowValues, 67> K_hbeams{{
 
 } // namespace
 
-std::optional<SectionFamily> SectionFamilyAt(int index) {
+std::optional<SectionFamily> sectionFamilyAt(int index) {
     if (index < 0 || index >= K_family_count) {
         return std::nullopt;
     }
     return static_cast<SectionFamily>(index);
 }
 
-std::span<const SectionRowValues> Catalog(SectionFamily family) {
+std::span<const SectionRowValues> catalogRows(SectionFamily family) {
     switch (family) {
     case SectionFamily::UnequalAngle:
         return K_unequal_angles;
@@ -227,7 +227,7 @@ std::span<const SectionRowValues> Catalog(SectionFamily family) {
     return {};
 }
 
-int CatalogColumns(SectionFamily family) {
+int catalogColumns(SectionFamily family) {
     switch (family) {
     case SectionFamily::UnequalAngle:
     case SectionFamily::EqualAngle:
@@ -243,7 +243,7 @@ int CatalogColumns(SectionFamily family) {
     return 0;
 }
 
-Text FamilyItemText(SectionFamily family) {
+Text familyItemText(SectionFamily family) {
     static const std::array<Text, K_family_count> items{
         cp936("自定义截面"), cp936("热轧不等边角钢"), cp936("热轧等边角钢"),
         cp936("槽钢"),       cp936("工字钢"),         cp936("H型钢"),

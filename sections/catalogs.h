@@ -31,15 +31,15 @@ inline constexpr std::array<SectionFamily, 5> K_rolled_families{
 };
 
 // The family of a section-type item index, or nothing outside 0 to 5.
-std::optional<SectionFamily> SectionFamilyAt(int index);
+std::optional<SectionFamily> sectionFamilyAt(int index);
 
 // The rows of a rolled family in their listed order; empty for the custom type.
-std::span<const SectionRowValues> Catalog(SectionFamily family);
+std::span<const SectionRowValues> catalogRows(SectionFamily family);
 
 // How many columns a rolled family fills; 0 for the custom type.
-int CatalogColumns(SectionFamily family);
+int catalogColumns(SectionFamily family);
 
 // The item text of the section type list ("自定义截面", "热轧不等边角钢", …).
-Text FamilyItemText(SectionFamily family);
+Text familyItemText(SectionFamily family);
 
 } // namespace engcalc

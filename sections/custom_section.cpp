@@ -12,17 +12,17 @@
 
 namespace engcalc {
 
-const Text& IncompleteInputMessage() {
+const Text& incompleteInputMessage() {
     static const Text message = cp936("输入数据不完整。");
     return message;
 }
 
-const Text& UnreasonableInputMessage() {
+const Text& unreasonableInputMessage() {
     static const Text message = cp936("输入数据不合理。");
     return message;
 }
 
-bool CustomShapeAccepts(CustomShape shape, const std::vector<double>& values) {
+bool customShapeAccepts(CustomShape shape, const std::vector<double>& values) {
     // Judged in extended precision, so that sums and doubles of huge dimensions are compared
     // as numbers instead of overflowing.
     using X = long double;
@@ -91,38 +91,38 @@ std::optional<std::vector<Text>> CalculateCustomSection(int typeIndex, int shape
     if (typeIndex != 0) {
         return std::nullopt;
     }
-    const std::optional<CustomShape> shape = CustomShapeAt(shapeIndex);
+    const std::optional<CustomShape> shape = customShapeAt(shapeIndex);
     if (!shape) {
         return std::nullopt;
     }
-    const std::size_t n = static_cast<std::size_t>(ParameterCount(*shape));
+    const std::size_t n = static_cast<std::size_t>(parameterCount(*shape));
 
     for (std::size_t k = 0; k < n; ++k) {
         if (texts[k].empty()) {
-            return std::vector<Text>{IncompleteInputMessage()};
+            return std::vector<Text>{incompleteInputMessage()};
         }
     }
     for (std::size_t k = 0; k < n; ++k) {
         if (!IsDimensionText(texts[k])) {
-            return std::vector<Text>{UnreasonableInputMessage()};
+            return std::vector<Text>{unreasonableInputMessage()};
         }
     }
     std::vector<double> values;
     values.reserve(n);
     for (std::size_t k = 0; k < n; ++k) {
-        values.push_back(ConvertNumber(texts[k]));
+        values.push_back(convertNumber(texts[k]));
     }
 
     // The closed U's bend factors come from its slope, which is found before the check: a U
     // without height fails there.
     std::optional<ClosedUBend> bend;
     if (*shape == CustomShape::ClosedU) {
-        bend = ClosedUBendOf(values[2], values[3], values[4]);
+        bend = closedUBendOf(values[2], values[3], values[4]);
     }
-    if (!CustomShapeAccepts(*shape, values)) {
-        return std::vector<Text>{UnreasonableInputMessage()};
+    if (!customShapeAccepts(*shape, values)) {
+        return std::vector<Text>{unreasonableInputMessage()};
     }
-    return PropertyLines(propertiesOf(*shape, values, bend));
+    return propertyLines(propertiesOf(*shape, values, bend));
 }
 
 } // namespace engcalc

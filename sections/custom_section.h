@@ -12,12 +12,12 @@
 namespace engcalc {
 
 // "输入数据不完整。": a dimension field of the shape is empty.
-const Text& IncompleteInputMessage();
+const Text& incompleteInputMessage();
 // "输入数据不合理。": a field is not a non-negative number, or the dimensions do not fit.
-const Text& UnreasonableInputMessage();
+const Text& unreasonableInputMessage();
 
 // Whether the dimensions, in the order of the shape's fields, pass the shape's check.
-bool CustomShapeAccepts(CustomShape shape, const std::vector<double>& values);
+bool customShapeAccepts(CustomShape shape, const std::vector<double>& values);
 
 // The new content of the dialog's property list, or nothing when the list must stay as it is
 // (a rolled-steel type is chosen, or the shape index is outside the catalogue). A single

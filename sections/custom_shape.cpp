@@ -49,26 +49,26 @@ const ShapeTexts& textsOf(CustomShape shape) {
 
 } // namespace
 
-std::optional<CustomShape> CustomShapeAt(int index) {
+std::optional<CustomShape> customShapeAt(int index) {
     if (index < 0 || index >= K_custom_shape_count) {
         return std::nullopt;
     }
     return static_cast<CustomShape>(index);
 }
 
-Text ShapeName(CustomShape shape) {
+Text shapeName(CustomShape shape) {
     return textsOf(shape).name;
 }
 
-int ParameterCount(CustomShape shape) {
+int parameterCount(CustomShape shape) {
     return static_cast<int>(textsOf(shape).labels.size());
 }
 
-std::vector<Text> ParameterLabels(CustomShape shape) {
+std::vector<Text> parameterLabels(CustomShape shape) {
     return textsOf(shape).labels;
 }
 
-const char* DiagramName(CustomShape shape) {
+const char* diagramName(CustomShape shape) {
     return shapeEntries().at(static_cast<std::size_t>(shape)).diagram;
 }
 

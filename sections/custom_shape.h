@@ -25,18 +25,18 @@ inline constexpr int K_custom_shape_count = 7;
 inline constexpr int K_max_parameter_count = 7;
 
 // The shape of a size-list index, or nothing outside 0 to 6.
-std::optional<CustomShape> CustomShapeAt(int index);
+std::optional<CustomShape> customShapeAt(int index);
 
 // The entry text of the size list ("圆管", "矩形管", ...), in code page 936.
-Text ShapeName(CustomShape shape);
+Text shapeName(CustomShape shape);
 
 // How many dimension edits the shape uses: E_para1 to E_paraN.
-int ParameterCount(CustomShape shape);
+int parameterCount(CustomShape shape);
 
 // The captions of L_para1 to L_paraN, in code page 936, each ending in the full-width colon.
-std::vector<Text> ParameterLabels(CustomShape shape);
+std::vector<Text> parameterLabels(CustomShape shape);
 
 // The object name of the shape's diagram ("I_usr_cir", ...).
-const char* DiagramName(CustomShape shape);
+const char* diagramName(CustomShape shape);
 
 } // namespace engcalc

@@ -59,10 +59,10 @@ std::vector<PropertyRow> LowercaseTProperties(double plateWidth, double plateThi
         cp936("     Wxu_(mm^3)："), cp936("     Wxd_(mm^3)："), cp936("        ix_(mm)："),
         cp936("        iy_(mm)："),
     };
-    return PropertyRowsOf(labels, {A, G, Xo, Yo, Ix, Iy, Wxu, Wxd, ix, iy});
+    return propertyRowsOf(labels, {A, G, Xo, Yo, Ix, Iy, Wxu, Wxd, ix, iy});
 }
 
-ClosedUBend ClosedUBendOf(double H, double B2, double B3) {
+ClosedUBend closedUBendOf(double H, double B2, double B3) {
     ClosedUBend bend;
     bend.slope = ((Checked(B2) - B3) * 0.5 / H).value();
     bend.spandrel = ObliqueSpandrel::forSlope(bend.slope);
@@ -123,12 +123,12 @@ std::vector<PropertyRow> ClosedUProperties(const ClosedUBend& bend, double plate
         cp936("     Wxd_(mm^3)："), cp936("      Wy_(mm^3)："), cp936("        ix_(mm)："),
         cp936("        iy_(mm)："),
     };
-    return PropertyRowsOf(labels, {A, G, Yo, Ix, Iy, Wxu, Wxd, Wy, ix, iy});
+    return propertyRowsOf(labels, {A, G, Yo, Ix, Iy, Wxu, Wxd, Wy, ix, iy});
 }
 
 std::vector<PropertyRow> ClosedUProperties(double B1, double d, double H, double B2, double B3,
                                            double t, double r) {
-    return ClosedUProperties(ClosedUBendOf(H, B2, B3), B1, d, H, B2, B3, t, r);
+    return ClosedUProperties(closedUBendOf(H, B2, B3), B1, d, H, B2, B3, t, r);
 }
 
 } // namespace engcalc

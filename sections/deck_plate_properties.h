@@ -21,10 +21,10 @@ struct ClosedUBend {
     double slope = 0;
     ObliqueSpandrel spandrel;
 };
-ClosedUBend ClosedUBendOf(double H, double B2, double B3);
+ClosedUBend closedUBendOf(double H, double B2, double B3);
 
 // Plate B1 × d; rib H high below the plate, B2 wide at the plate and B3 at the bottom, t thick,
-// inner bend radius r (mm): 10 rows. `bend` is ClosedUBendOf(H, B2, B3).
+// inner bend radius r (mm): 10 rows. `bend` is closedUBendOf(H, B2, B3).
 std::vector<PropertyRow> ClosedUProperties(const ClosedUBend& bend, double B1, double d, double H,
                                            double B2, double B3, double t, double r);
 std::vector<PropertyRow> ClosedUProperties(double B1, double d, double H, double B2, double B3,

@@ -51,7 +51,7 @@ std::vector<PropertyRow> IShapeProperties(double height, double topWidth, double
     const Checked ix = checkedSqrt(Ix / A);
     const Checked iy = checkedSqrt(Iy / A);
 
-    return PropertyRowsOf(symmetricShapeLabels(), {A, S, G, yo, Ix, Iy, Wxu, Wxd, Wy, ix, iy});
+    return propertyRowsOf(symmetricShapeLabels(), {A, S, G, yo, Ix, Iy, Wxu, Wxd, Wy, ix, iy});
 }
 
 std::vector<PropertyRow> ChannelProperties(double height, double topWidth, double topThickness,
@@ -91,7 +91,7 @@ std::vector<PropertyRow> ChannelProperties(double height, double topWidth, doubl
         cp936("     Wyr_(mm^3)："), cp936("     Wyl_(mm^3)："), cp936("        ix_(mm)："),
         cp936("        iy_(mm)："),
     };
-    return PropertyRowsOf(labels, {A, S, G, xo, yo, Ix, Iy, Wxu, Wxd, Wyr, Wyl, ix, iy});
+    return propertyRowsOf(labels, {A, S, G, xo, yo, Ix, Iy, Wxu, Wxd, Wyr, Wyl, ix, iy});
 }
 
 std::vector<PropertyRow> InvertedTProperties(double height, double flangeWidth,
@@ -113,7 +113,7 @@ std::vector<PropertyRow> InvertedTProperties(double height, double flangeWidth,
     const Checked ix = checkedSqrt(Ix / A);
     const Checked iy = checkedSqrt(Iy / A);
 
-    return PropertyRowsOf(symmetricShapeLabels(), {A, S, G, yo, Ix, Iy, Wxu, Wxd, Wy, ix, iy});
+    return propertyRowsOf(symmetricShapeLabels(), {A, S, G, yo, Ix, Iy, Wxu, Wxd, Wy, ix, iy});
 }
 
 } // namespace engcalc

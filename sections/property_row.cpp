@@ -7,9 +7,9 @@
 
 namespace engcalc {
 
-Text FormatPropertyValue(double value) {
+Text formatPropertyValue(double value) {
     if (!std::isfinite(value)) {
-        return NormalForm(value);
+        return normalForm(value);
     }
     char buffer[32];
     const auto result =
@@ -22,13 +22,13 @@ Text FormatPropertyValue(double value) {
     return text;
 }
 
-std::vector<Text> PropertyLines(const std::vector<PropertyRow>& rows) {
+std::vector<Text> propertyLines(const std::vector<PropertyRow>& rows) {
     std::vector<Text> lines;
     for (const PropertyRow& row : rows) {
         if (!lines.empty()) {
             lines.emplace_back();
         }
-        lines.push_back(row.label + FormatPropertyValue(row.value));
+        lines.push_back(row.label + formatPropertyValue(row.value));
     }
     return lines;
 }

@@ -19,7 +19,7 @@ struct PropertyRow {
 
 // The rows of a property list: each label with the value in the same place.
 template <std::size_t N>
-std::vector<PropertyRow> PropertyRowsOf(const std::array<Text, N>& labels,
+std::vector<PropertyRow> propertyRowsOf(const std::array<Text, N>& labels,
                                         const std::array<Checked, N>& values) {
     std::vector<PropertyRow> rows;
     rows.reserve(N);
@@ -31,9 +31,9 @@ std::vector<PropertyRow> PropertyRowsOf(const std::array<Text, N>& labels,
 
 // The format "0.0000000E+00": 8 significant digits, a signed power of at least two digits.
 // Infinities and NaN are written as in the normal form.
-Text FormatPropertyValue(double value);
+Text formatPropertyValue(double value);
 
 // One line per row, label and value, with an empty line between two rows: 2·n − 1 lines.
-std::vector<Text> PropertyLines(const std::vector<PropertyRow>& rows);
+std::vector<Text> propertyLines(const std::vector<PropertyRow>& rows);
 
 } // namespace engcalc

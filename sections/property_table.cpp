@@ -144,7 +144,7 @@ PropertyTable BuildPropertyTable(SectionFamily family, TableUnits units, int fla
     PropertyTable table;
     table.family = family;
     table.units = units;
-    const std::span<const SectionRowValues> catalog = Catalog(family);
+    const std::span<const SectionRowValues> catalog = catalogRows(family);
     if (catalog.empty()) {
         return table;
     }
@@ -175,14 +175,14 @@ PropertyTable BuildPropertyTable(SectionFamily family, TableUnits units, int fla
         TableRow row;
         row.catalogRow = r;
         row.cells.reserve(table.columns.size());
-        row.cells.push_back({SizeName(family, values), static_cast<double>(r)});
+        row.cells.push_back({sizeName(family, values), static_cast<double>(r)});
         for (const DimensionColumn& d : dimensions) {
             const double v = values[d.catalogColumn];
-            row.cells.push_back({NormalForm(v), v});
+            row.cells.push_back({normalForm(v), v});
         }
         for (std::size_t k = 0; k < properties.size(); ++k) {
             const double v = properties[k].value / divisors.at(k);
-            row.cells.push_back({FormatPropertyValue(v), v});
+            row.cells.push_back({formatPropertyValue(v), v});
         }
         table.rows.push_back(std::move(row));
     }

@@ -79,7 +79,7 @@ std::vector<PropertyRow> angleRows(const AngleSection& a, int flagRad) {
     if (flagRad == 1) {
         rows.add(l.angleRad, a.principalAngle());
     } else {
-        rows.add(l.angleDeg, PrincipalAngleDegrees(a.principalAngle()));
+        rows.add(l.angleDeg, principalAngleDegrees(a.principalAngle()));
     }
     return rows.take();
 }
@@ -117,7 +117,7 @@ template <typename Beam> std::vector<PropertyRow> beamRows(const Beam& s) {
 
 } // namespace
 
-double PrincipalAngleDegrees(double alphaRadians) {
+double principalAngleDegrees(double alphaRadians) {
     static const long double reciprocalPi = 1.0L / static_cast<long double>(K_pi);
     return static_cast<double>(static_cast<long double>(alphaRadians) * 180.0L * reciprocalPi);
 }

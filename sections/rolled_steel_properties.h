@@ -15,7 +15,7 @@ inline constexpr double K_channel_slope = 0.1;
 
 // The principal-axis angle in degrees: (α·180)·(1/π) formed in extended precision, with 1/π
 // the extended value nearest to the reciprocal of the 64-bit π.
-double PrincipalAngleDegrees(double alphaRadians);
+double principalAngleDegrees(double alphaRadians);
 
 // The rows of a rolled family for one row of the section working table, in listed order: 18
 // for angles (the principal-axis angle last, in degrees when flagRad is 0, radians when 1),

@@ -16,7 +16,7 @@ struct SectionWorkingTable {
 
     // Copies the rows and columns of a rolled family over the first cells; cells beyond them
     // keep what they held. The custom type leaves the table as it is.
-    void CopyCatalog(SectionFamily family);
+    void copyCatalog(SectionFamily family);
 };
 
 } // namespace engcalc

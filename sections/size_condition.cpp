@@ -85,7 +85,7 @@ std::optional<double> numberOf(const Text& text) {
         return std::nullopt;
     }
     try {
-        return ConvertNumber(text);
+        return convertNumber(text);
     } catch (const ConversionError&) {
         return std::nullopt;
     }

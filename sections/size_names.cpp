@@ -18,7 +18,7 @@ const Text& times() {
 // A leg length in centimetres: the product is formed in extended precision, so that 56 mm
 // reads "5.6" and not the double product's 5.6000000000000005.
 Text centimetres(double millimetres) {
-    return NormalForm(static_cast<double>(static_cast<long double>(millimetres) * 0.1L));
+    return normalForm(static_cast<double>(static_cast<long double>(millimetres) * 0.1L));
 }
 
 // The variant code is truncated to an integer: 0, 1, 2 are "a", "b", "c"; anything else
@@ -47,8 +47,8 @@ Text join(std::initializer_list<std::string_view> parts) {
 
 } // namespace
 
-Text SizeName(SectionFamily family, const SectionRowValues& row) {
-    const auto n = [&row](std::size_t column) { return NormalForm(row[column]); };
+Text sizeName(SectionFamily family, const SectionRowValues& row) {
+    const auto n = [&row](std::size_t column) { return normalForm(row[column]); };
     const Text& x = times();
     switch (family) {
     case SectionFamily::UnequalAngle:
@@ -68,10 +68,10 @@ Text SizeName(SectionFamily family, const SectionRowValues& row) {
     return {};
 }
 
-std::vector<Text> SizeNames(SectionFamily family) {
+std::vector<Text> sizeNames(SectionFamily family) {
     std::vector<Text> names;
-    for (const SectionRowValues& row : Catalog(family)) {
-        names.push_back(SizeName(family, row));
+    for (const SectionRowValues& row : catalogRows(family)) {
+        names.push_back(sizeName(family, row));
     }
     return names;
 }

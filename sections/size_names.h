@@ -10,9 +10,9 @@
 namespace engcalc {
 
 // The name of one row of a rolled family; empty for the custom type.
-Text SizeName(SectionFamily family, const SectionRowValues& row);
+Text sizeName(SectionFamily family, const SectionRowValues& row);
 
 // The names of every row of the family's catalog, in row order.
-std::vector<Text> SizeNames(SectionFamily family);
+std::vector<Text> sizeNames(SectionFamily family);
 
 } // namespace engcalc

@@ -37,7 +37,7 @@ std::vector<PropertyRow> RoundTubeProperties(double outerDiameter, double wallTh
         cp936("      Iy_(mm^4)："), cp936("      Wx_(mm^3)："), cp936("      Wy_(mm^3)："),
         cp936("        ix_(mm)："), cp936("        iy_(mm)："),
     };
-    return PropertyRowsOf(labels, {A, G, I, I, W, W, i, i});
+    return propertyRowsOf(labels, {A, G, I, I, W, W, i, i});
 }
 
 std::vector<PropertyRow> RectTubeProperties(double outerHeight, double outerWidth,
@@ -69,7 +69,7 @@ std::vector<PropertyRow> RectTubeProperties(double outerHeight, double outerWidt
         cp936("      Ix_(mm^4)："), cp936("      Iy_(mm^4)："), cp936("      Wx_(mm^3)："),
         cp936("      Wy_(mm^3)："), cp936("        ix_(mm)："), cp936("        iy_(mm)："),
     };
-    return PropertyRowsOf(labels, {A, S, G, Ix, Iy, Wx, Wy, ix, iy});
+    return propertyRowsOf(labels, {A, S, G, Ix, Iy, Wx, Wy, ix, iy});
 }
 
 } // namespace engcalc

@@ -53,7 +53,7 @@ KeptOptions restoreOptions(const StoredOptions& stored) {
     options.size =
         familyKept
             ? indexOr0(stored.size,
-                       static_cast<int>(SizeListItems(*SectionFamilyAt(options.family)).size()))
+                       static_cast<int>(SizeListItems(*sectionFamilyAt(options.family)).size()))
             : 0;
     options.keepHistory = stored.keepHistory.value_or(true);
     return options;

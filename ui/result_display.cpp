@@ -11,7 +11,7 @@ std::optional<Text> ShownResult(const Text& held, bool scientific) {
     if (isErrorText(held) || held == "INF" || held == "-INF" || held == "NAN" || !scientific) {
         return held;
     }
-    return ScientificForm(ConvertNumber(held));
+    return scientificForm(convertNumber(held));
 }
 
 } // namespace engcalc

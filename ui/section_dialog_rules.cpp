@@ -36,11 +36,11 @@ Text DefineButtonCaption(SectionFamily family) {
 
 std::vector<Text> SizeListItems(SectionFamily family) {
     if (family != SectionFamily::Custom) {
-        return SizeNames(family);
+        return sizeNames(family);
     }
     std::vector<Text> names;
     for (int i = 0; i < K_custom_shape_count; ++i) {
-        names.push_back(ShapeName(*CustomShapeAt(i)));
+        names.push_back(shapeName(*customShapeAt(i)));
     }
     return names;
 }
@@ -68,18 +68,18 @@ std::optional<DimensionFields> RolledDimensionFields(SectionFamily family,
     DimensionFields out;
     for (const Field& field : fields[static_cast<std::size_t>(family)]) {
         out.labels.push_back(cp936(field.label));
-        out.texts.push_back(NormalForm(row[static_cast<std::size_t>(field.column)]));
+        out.texts.push_back(normalForm(row[static_cast<std::size_t>(field.column)]));
     }
     return out;
 }
 
 std::optional<DimensionFields> CustomDimensionFields(int shape) {
-    const std::optional<CustomShape> s = CustomShapeAt(shape);
+    const std::optional<CustomShape> s = customShapeAt(shape);
     if (!s) {
         return std::nullopt;
     }
     DimensionFields out;
-    out.labels = ParameterLabels(*s);
+    out.labels = parameterLabels(*s);
     out.texts.assign(out.labels.size(), Text());
     return out;
 }
@@ -100,11 +100,11 @@ std::optional<std::string> RolledDiagramName(SectionFamily family) {
 }
 
 std::optional<std::string> CustomDiagramName(int shape) {
-    const std::optional<CustomShape> s = CustomShapeAt(shape);
+    const std::optional<CustomShape> s = customShapeAt(shape);
     if (!s) {
         return std::nullopt;
     }
-    return std::string(DiagramName(*s));
+    return std::string(diagramName(*s));
 }
 
 bool IsInsertableLine(const Text& line) {

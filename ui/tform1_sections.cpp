@@ -13,13 +13,13 @@
 
 void TForm1::CB_typeChange() {
     const std::optional<engcalc::SectionFamily> family =
-        engcalc::SectionFamilyAt(CB_type->currentIndex());
+        engcalc::sectionFamilyAt(CB_type->currentIndex());
     if (!family) {
         return;
     }
     B_def->setText(engcalc::toQString(engcalc::DefineButtonCaption(*family)));
     CB_spec->clear();
-    sectionTable_.CopyCatalog(*family);
+    sectionTable_.copyCatalog(*family);
     QStringList items;
     for (const engcalc::Text& item : engcalc::SizeListItems(*family)) {
         items.append(engcalc::toQString(item));
@@ -33,7 +33,7 @@ void TForm1::B_defClick() {
         return;
     }
     const std::optional<engcalc::SectionFamily> family =
-        engcalc::SectionFamilyAt(CB_type->currentIndex());
+        engcalc::sectionFamilyAt(CB_type->currentIndex());
     if (!family) {
         return;
     }

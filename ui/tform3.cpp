@@ -232,7 +232,7 @@ void TForm3::PrepareSectionDialog(SectionFamily family, int specIndex, const Sec
     } else if (const auto fields = RolledDimensionFields(family, row)) {
         showFields(fields->labels, fields->texts);
         showDiagram(*RolledDiagramName(family));
-        setListLines(PropertyLines(RolledSteelProperties(family, row, flagRad)));
+        setListLines(propertyLines(RolledSteelProperties(family, row, flagRad)));
     }
     show();
     // Shown again from the task bar, not left as an icon the user has to find; an open dialog

@@ -231,7 +231,7 @@ TEST(LiteralRules, GroupCheckMatchesReplacementWithPositionAdjustment) {
             continue;
         }
         Text fast = t, slow = t, fastAns, slowAns;
-        const bool fastOk = CheckBracketGroups(fast, fastAns);
+        const bool fastOk = checkBracketGroups(fast, fastAns);
         const bool slowOk = literalCheckGroups(slow, slowAns);
         ASSERT_EQ(fastOk, slowOk) << t;
         ASSERT_EQ(toUtf8(fastAns), toUtf8(slowAns)) << t;
@@ -307,13 +307,13 @@ void literalEvaluate(std::string_view expression, const CalculatorState& state, 
                     Str_ans.insert(0, cp936(token == "X" ? "E：变量x未赋值" : "E：变量y未赋值"));
                     return;
                 }
-                slot(ConvertNumber(v));
+                slot(convertNumber(v));
             } else if (token == "P") {
                 slot(3.141592653589793);
             } else if (functions.find(token) != std::string_view::npos) {
                 stack.append(token);
             } else {
-                slot(ConvertNumber(token));
+                slot(convertNumber(token));
             }
             token.clear();
         }
@@ -361,7 +361,7 @@ void literalEvaluate(std::string_view expression, const CalculatorState& state, 
         }
         const double right = values[static_cast<std::size_t>(found[0] - 1)];
         const double left = needed == 2 ? values[static_cast<std::size_t>(found[1] - 1)] : 0;
-        const auto v = ApplyOperation(op, left, right, state.Flag_rad != 0, Str_ans);
+        const auto v = applyOperation(op, left, right, state.Flag_rad != 0, Str_ans);
         if (!v) {
             return;
         }
@@ -408,7 +408,7 @@ bool passesChecks(const Text& normalized) {
             return false;
         }
     }
-    return CheckBracketGroups(working, answer) && CheckSyntax(working, answer);
+    return checkBracketGroups(working, answer) && CheckSyntax(working, answer);
 }
 
 TEST(LiteralRules, EvaluatorMatchesTheBackwardOperandSearch) {

@@ -31,20 +31,20 @@ TEST(ConvertNumber, ReadsTheNumberGrammar) {
                  {" 2 ", 2},   {"-1.5", -1.5}, {"+3", 3},   {"1.5E+2", 150},
                  {"0.1", 0.1}, {"1e-400", 0},  {"007", 7},  {"-.25e1", -2.5}};
     for (const auto& c : cases) {
-        EXPECT_EQ(ConvertNumber(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(convertNumber(c.text), c.value) << '"' << c.text << '"';
     }
 }
 
 TEST(ConvertNumber, FailsOnTextsThatPassTheCheckButAreNoNumber) {
     for (const char* text :
          {"5 5", "- 5", "1 E5", "+", "-", " ", "", "-E5", "1e", "1e+", "1e400", "abc"}) {
-        EXPECT_THROW(ConvertNumber(text), ConversionError) << '"' << text << '"';
+        EXPECT_THROW(convertNumber(text), ConversionError) << '"' << text << '"';
     }
 }
 
 TEST(ConvertNumber, FailureMessageNamesTheText) {
     try {
-        ConvertNumber("5 5");
+        convertNumber("5 5");
         FAIL() << "no exception";
     } catch (const ConversionError& e) {
         EXPECT_STREQ(e.what(), "“5 5”不是有效的数值");
@@ -82,7 +82,7 @@ TEST(NormalForm, WritesFifteenSignificantDigits) {
         {5e-324, "4.94065645841247E-324"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(NormalForm(c.value), c.text) << c.value;
+        EXPECT_EQ(normalForm(c.value), c.text) << c.value;
     }
 }
 
@@ -96,7 +96,7 @@ TEST(ScientificForm, WritesFiveSignificantDigits) {
         {-1e300, "-1E300"},      {std::numeric_limits<double>::infinity(), "INF"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ScientificForm(c.value), c.text) << c.value;
+        EXPECT_EQ(scientificForm(c.value), c.text) << c.value;
     }
 }
 

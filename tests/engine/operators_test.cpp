@@ -13,25 +13,25 @@ namespace {
 TEST(AngleConversion, FormsTheProductsInExtendedPrecision) {
     // (x × π) × (1/180) rounded once: the naive double product differs from it for 1°.
     const long double exact = 1.0L * static_cast<long double>(K_pi) * (1.0L / 180.0L);
-    EXPECT_EQ(DegreesToRadians(1), static_cast<double>(exact));
-    EXPECT_EQ(DegreesToRadians(180), K_pi);
-    EXPECT_EQ(RadiansToDegrees(K_pi), 180);
-    EXPECT_EQ(RadiansToDegrees(K_pi / 2), 90);
-    EXPECT_EQ(RadiansToDegrees(std::numeric_limits<double>::infinity()),
+    EXPECT_EQ(degreesToRadians(1), static_cast<double>(exact));
+    EXPECT_EQ(degreesToRadians(180), K_pi);
+    EXPECT_EQ(radiansToDegrees(K_pi), 180);
+    EXPECT_EQ(radiansToDegrees(K_pi / 2), 90);
+    EXPECT_EQ(radiansToDegrees(std::numeric_limits<double>::infinity()),
               std::numeric_limits<double>::infinity());
-    EXPECT_THROW(RadiansToDegrees(1e308), FloatingPointError);
+    EXPECT_THROW(radiansToDegrees(1e308), FloatingPointError);
 }
 
 TEST(ApplyOperation, DomainBoundariesAreValid) {
     Text answer;
-    EXPECT_EQ(ApplyOperation(Operation::Asin, 0, -1, false, answer), -90);
-    EXPECT_EQ(ApplyOperation(Operation::Acos, 0, 1, false, answer), 0);
-    EXPECT_EQ(ApplyOperation(Operation::Sqrt, 0, 0, false, answer), 0);
-    EXPECT_EQ(ApplyOperation(Operation::Lg, 0, 0, false, answer),
+    EXPECT_EQ(applyOperation(Operation::Asin, 0, -1, false, answer), -90);
+    EXPECT_EQ(applyOperation(Operation::Acos, 0, 1, false, answer), 0);
+    EXPECT_EQ(applyOperation(Operation::Sqrt, 0, 0, false, answer), 0);
+    EXPECT_EQ(applyOperation(Operation::Lg, 0, 0, false, answer),
               -std::numeric_limits<double>::infinity());
-    EXPECT_EQ(ApplyOperation(Operation::Power, -2, 3, false, answer), -8);
-    EXPECT_EQ(ApplyOperation(Operation::Exponent, 2, 3, false, answer), 2000);
-    EXPECT_EQ(ApplyOperation(Operation::Exponent, 1, 400, false, answer),
+    EXPECT_EQ(applyOperation(Operation::Power, -2, 3, false, answer), -8);
+    EXPECT_EQ(applyOperation(Operation::Exponent, 2, 3, false, answer), 2000);
+    EXPECT_EQ(applyOperation(Operation::Exponent, 1, 400, false, answer),
               std::numeric_limits<double>::infinity());
     EXPECT_EQ(answer, "");
 }

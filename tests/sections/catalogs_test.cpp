@@ -166,7 +166,7 @@ Rows parseHBeams(std::vector<std::size_t>* runStarts) {
 }
 
 void expectCatalog(SectionFamily family, const Rows& expected) {
-    const auto catalog = Catalog(family);
+    const auto catalog = catalogRows(family);
     ASSERT_EQ(catalog.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         for (std::size_t k = 0; k < 6; ++k) {
@@ -177,44 +177,44 @@ void expectCatalog(SectionFamily family, const Rows& expected) {
 
 TEST(Catalog, UnequalLegAnglesAreThePublishedRows) {
     expectCatalog(SectionFamily::UnequalAngle, parseUnequalAngles());
-    EXPECT_EQ(Catalog(SectionFamily::UnequalAngle).size(), 71u);
+    EXPECT_EQ(catalogRows(SectionFamily::UnequalAngle).size(), 71u);
 }
 
 TEST(Catalog, EqualLegAnglesAreThePublishedRows) {
     expectCatalog(SectionFamily::EqualAngle, parseEqualAngles());
-    EXPECT_EQ(Catalog(SectionFamily::EqualAngle).size(), 114u);
+    EXPECT_EQ(catalogRows(SectionFamily::EqualAngle).size(), 114u);
 }
 
 TEST(Catalog, ChannelsAreThePublishedRows) {
     expectCatalog(SectionFamily::Channel, parseLettered(K_channel_text, 4));
-    EXPECT_EQ(Catalog(SectionFamily::Channel).size(), 41u);
+    EXPECT_EQ(catalogRows(SectionFamily::Channel).size(), 41u);
 }
 
 TEST(Catalog, IBeamsAreThePublishedRows) {
     expectCatalog(SectionFamily::IBeam, parseLettered(K_ibeam_text, 5));
-    EXPECT_EQ(Catalog(SectionFamily::IBeam).size(), 45u);
+    EXPECT_EQ(catalogRows(SectionFamily::IBeam).size(), 45u);
 }
 
 TEST(Catalog, HBeamsAreThePublishedRowsInThreeRuns) {
     std::vector<std::size_t> runStarts;
     expectCatalog(SectionFamily::HBeam, parseHBeams(&runStarts));
-    EXPECT_EQ(Catalog(SectionFamily::HBeam).size(), 67u);
+    EXPECT_EQ(catalogRows(SectionFamily::HBeam).size(), 67u);
     EXPECT_EQ(runStarts, (std::vector<std::size_t>{0, 21, 33}));
 }
 
 TEST(Catalog, ColumnsOfEachFamily) {
-    EXPECT_EQ(CatalogColumns(SectionFamily::UnequalAngle), 4);
-    EXPECT_EQ(CatalogColumns(SectionFamily::EqualAngle), 4);
-    EXPECT_EQ(CatalogColumns(SectionFamily::Channel), 5);
-    EXPECT_EQ(CatalogColumns(SectionFamily::IBeam), 6);
-    EXPECT_EQ(CatalogColumns(SectionFamily::HBeam), 5);
-    EXPECT_TRUE(Catalog(SectionFamily::Custom).empty());
-    EXPECT_EQ(CatalogColumns(SectionFamily::Custom), 0);
+    EXPECT_EQ(catalogColumns(SectionFamily::UnequalAngle), 4);
+    EXPECT_EQ(catalogColumns(SectionFamily::EqualAngle), 4);
+    EXPECT_EQ(catalogColumns(SectionFamily::Channel), 5);
+    EXPECT_EQ(catalogColumns(SectionFamily::IBeam), 6);
+    EXPECT_EQ(catalogColumns(SectionFamily::HBeam), 5);
+    EXPECT_TRUE(catalogRows(SectionFamily::Custom).empty());
+    EXPECT_EQ(catalogColumns(SectionFamily::Custom), 0);
     // the columns beyond a family's own are empty
     for (const SectionFamily family : K_rolled_families) {
-        for (const SectionRowValues& row : Catalog(family)) {
-            for (std::size_t k = static_cast<std::size_t>(CatalogColumns(family)); k < 6; ++k) {
-                ASSERT_EQ(row[k], 0) << toUtf8(FamilyItemText(family));
+        for (const SectionRowValues& row : catalogRows(family)) {
+            for (std::size_t k = static_cast<std::size_t>(catalogColumns(family)); k < 6; ++k) {
+                ASSERT_EQ(row[k], 0) << toUtf8(familyItemText(family));
             }
         }
     }
@@ -224,15 +224,15 @@ TEST(Catalog, FamiliesByItemIndexWithTheirItemTexts) {
     const std::vector<std::string> items = {"自定义截面", "热轧不等边角钢", "热轧等边角钢",
                                             "槽钢",       "工字钢",         "H型钢"};
     for (int index = 0; index < K_family_count; ++index) {
-        const std::optional<SectionFamily> family = SectionFamilyAt(index);
+        const std::optional<SectionFamily> family = sectionFamilyAt(index);
         ASSERT_TRUE(family) << index;
         EXPECT_EQ(static_cast<int>(*family), index);
-        EXPECT_EQ(toUtf8(FamilyItemText(*family)), items[static_cast<std::size_t>(index)]);
+        EXPECT_EQ(toUtf8(familyItemText(*family)), items[static_cast<std::size_t>(index)]);
     }
-    EXPECT_EQ(SectionFamilyAt(1), SectionFamily::UnequalAngle);
-    EXPECT_EQ(SectionFamilyAt(5), SectionFamily::HBeam);
-    EXPECT_FALSE(SectionFamilyAt(-1));
-    EXPECT_FALSE(SectionFamilyAt(6));
+    EXPECT_EQ(sectionFamilyAt(1), SectionFamily::UnequalAngle);
+    EXPECT_EQ(sectionFamilyAt(5), SectionFamily::HBeam);
+    EXPECT_FALSE(sectionFamilyAt(-1));
+    EXPECT_FALSE(sectionFamilyAt(6));
 }
 
 TEST(SectionWorkingTable, StartsEmptyAndTakesTheChosenCatalog) {
@@ -240,30 +240,30 @@ TEST(SectionWorkingTable, StartsEmptyAndTakesTheChosenCatalog) {
     for (const SectionRowValues& row : table.rows) {
         ASSERT_EQ(row, SectionRowValues{});
     }
-    table.CopyCatalog(SectionFamily::EqualAngle);
+    table.copyCatalog(SectionFamily::EqualAngle);
     for (std::size_t i = 0; i < 114; ++i) {
-        ASSERT_EQ(table.rows[i], Catalog(SectionFamily::EqualAngle)[i]) << "row " << i;
+        ASSERT_EQ(table.rows[i], catalogRows(SectionFamily::EqualAngle)[i]) << "row " << i;
     }
 }
 
 TEST(SectionWorkingTable, ALaterFamilyOverwritesOnlyItsRowsAndColumns) {
     SectionWorkingTable table;
     table.rows[0][5] = 99; // a cell no family before has written
-    table.CopyCatalog(SectionFamily::EqualAngle);
-    table.CopyCatalog(SectionFamily::Channel);
+    table.copyCatalog(SectionFamily::EqualAngle);
+    table.copyCatalog(SectionFamily::Channel);
     for (std::size_t i = 0; i < 41; ++i) {
         for (std::size_t k = 0; k < 5; ++k) {
-            ASSERT_EQ(table.rows[i][k], Catalog(SectionFamily::Channel)[i][k])
+            ASSERT_EQ(table.rows[i][k], catalogRows(SectionFamily::Channel)[i][k])
                 << "row " << i << " column " << k;
         }
     }
     EXPECT_EQ(table.rows[0][5], 99);
     for (std::size_t i = 41; i < 114; ++i) {
-        ASSERT_EQ(table.rows[i], Catalog(SectionFamily::EqualAngle)[i]) << "row " << i;
+        ASSERT_EQ(table.rows[i], catalogRows(SectionFamily::EqualAngle)[i]) << "row " << i;
     }
     // the custom type leaves the table as it is
     const SectionWorkingTable before = table;
-    table.CopyCatalog(SectionFamily::Custom);
+    table.copyCatalog(SectionFamily::Custom);
     EXPECT_EQ(table.rows, before.rows);
 }
 

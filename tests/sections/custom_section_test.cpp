@@ -48,8 +48,8 @@ TEST(CalculateCustomSection, LeavesTheListAloneForRolledTypesAndUnknownShapes) {
 }
 
 TEST(CalculateCustomSection, MessagesAreTheTextsTheDialogShows) {
-    EXPECT_EQ(toUtf8(IncompleteInputMessage()), "输入数据不完整。");
-    EXPECT_EQ(toUtf8(UnreasonableInputMessage()), "输入数据不合理。");
+    EXPECT_EQ(toUtf8(incompleteInputMessage()), "输入数据不完整。");
+    EXPECT_EQ(toUtf8(unreasonableInputMessage()), "输入数据不合理。");
 }
 
 TEST(CalculateCustomSection, RoundTubeWalkThrough) {
@@ -145,7 +145,7 @@ TEST_P(ShapeCheck, RefusesOnlyWhatTheShapeRuleRefuses) {
     if (c.accepted) {
         EXPECT_GT(lines->size(), 1u);
     } else {
-        EXPECT_EQ(*lines, std::vector<Text>{UnreasonableInputMessage()});
+        EXPECT_EQ(*lines, std::vector<Text>{unreasonableInputMessage()});
     }
 }
 

@@ -42,11 +42,11 @@ TEST(CustomShapeCatalogue, EntriesFieldsAndDiagramsInListOrder) {
     for (int index = 0; index < K_custom_shape_count; ++index) {
         const CatalogueEntry& e = entries[index];
         SCOPED_TRACE(e.name);
-        ASSERT_EQ(CustomShapeAt(index), e.shape);
-        EXPECT_EQ(toUtf8(ShapeName(e.shape)), e.name);
-        EXPECT_STREQ(DiagramName(e.shape), e.diagram);
-        EXPECT_EQ(ParameterCount(e.shape), static_cast<int>(e.labels.size()));
-        const std::vector<Text> labels = ParameterLabels(e.shape);
+        ASSERT_EQ(customShapeAt(index), e.shape);
+        EXPECT_EQ(toUtf8(shapeName(e.shape)), e.name);
+        EXPECT_STREQ(diagramName(e.shape), e.diagram);
+        EXPECT_EQ(parameterCount(e.shape), static_cast<int>(e.labels.size()));
+        const std::vector<Text> labels = parameterLabels(e.shape);
         ASSERT_EQ(labels.size(), e.labels.size());
         for (std::size_t k = 0; k < labels.size(); ++k) {
             EXPECT_EQ(toUtf8(labels[k]), e.labels[k]);
@@ -57,7 +57,7 @@ TEST(CustomShapeCatalogue, EntriesFieldsAndDiagramsInListOrder) {
 
 TEST(CustomShapeCatalogue, IndexOutsideTheListIsNoShape) {
     for (int index : {-1, 7, 100}) {
-        EXPECT_FALSE(CustomShapeAt(index).has_value()) << index;
+        EXPECT_FALSE(customShapeAt(index).has_value()) << index;
     }
 }
 

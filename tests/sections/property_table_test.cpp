@@ -40,8 +40,8 @@ TEST(PropertyTable, CellsAreTheDialogsListForEverySizeInBothUnits) {
         for (const TableUnits units : {TableUnits::Millimetres, TableUnits::Centimetres}) {
             for (const int flagRad : {0, 1}) {
                 const PropertyTable table = BuildPropertyTable(family, units, flagRad);
-                const auto catalog = Catalog(family);
-                const std::vector<Text> names = SizeNames(family);
+                const auto catalog = catalogRows(family);
+                const std::vector<Text> names = sizeNames(family);
                 ASSERT_EQ(table.rows.size(), catalog.size());
                 for (std::size_t r = 0; r < catalog.size(); ++r) {
                     const TableRow& row = table.rows[r];
@@ -50,7 +50,7 @@ TEST(PropertyTable, CellsAreTheDialogsListForEverySizeInBothUnits) {
                     ASSERT_EQ(row.cells.size(), table.columns.size());
                     EXPECT_EQ(row.catalogRow, r);
                     EXPECT_EQ(row.cells[0].text, names[r]);
-                    const std::vector<Text> lines = PropertyLines(list);
+                    const std::vector<Text> lines = propertyLines(list);
                     for (std::size_t k = 0; k < list.size(); ++k) {
                         const TableCell& cell = row.cells[1 + dims + k];
                         const std::string label = toUtf8(list[k].label);
@@ -58,7 +58,7 @@ TEST(PropertyTable, CellsAreTheDialogsListForEverySizeInBothUnits) {
                             units == TableUnits::Centimetres ? publishedDivisor(label) : 1;
                         const Text expected = divisor == 1
                                                   ? lines[2 * k].substr(17)
-                                                  : FormatPropertyValue(list[k].value / divisor);
+                                                  : formatPropertyValue(list[k].value / divisor);
                         ASSERT_EQ(cell.text, expected) << toUtf8(names[r]) << " " << label
                                                        << " family " << static_cast<int>(family);
                         EXPECT_EQ(cell.value, list[k].value / divisor);

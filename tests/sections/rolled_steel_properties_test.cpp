@@ -21,10 +21,10 @@ using enum SectionFamily;
 
 // The row of a catalog size, found by its listed name.
 SectionRowValues rowNamed(SectionFamily family, const std::string& utf8Name) {
-    const std::vector<Text> names = SizeNames(family);
+    const std::vector<Text> names = sizeNames(family);
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (toUtf8(names[i]) == utf8Name) {
-            return Catalog(family)[i];
+            return catalogRows(family)[i];
         }
     }
     ADD_FAILURE() << "no size " << utf8Name;
@@ -33,7 +33,7 @@ SectionRowValues rowNamed(SectionFamily family, const std::string& utf8Name) {
 
 std::vector<std::string> linesOf(SectionFamily family, const SectionRowValues& row, int flagRad) {
     std::vector<std::string> lines;
-    for (const Text& line : PropertyLines(RolledSteelProperties(family, row, flagRad))) {
+    for (const Text& line : propertyLines(RolledSteelProperties(family, row, flagRad))) {
         lines.push_back(toUtf8(line));
     }
     return lines;
@@ -176,18 +176,18 @@ TEST(RolledSteelProperties, EachFamilyListsItsRowsWithSeventeenByteLabels) {
     };
     for (const Case c : {Case{UnequalAngle, 18, "X0"}, Case{EqualAngle, 18, "X0"},
                          Case{Channel, 10, "X0"}, Case{IBeam, 9, "Ix"}, Case{HBeam, 9, "Ix"}}) {
-        const auto rows = RolledSteelProperties(c.family, Catalog(c.family)[0], 0);
+        const auto rows = RolledSteelProperties(c.family, catalogRows(c.family)[0], 0);
         ASSERT_EQ(rows.size(), c.rows) << "family " << static_cast<int>(c.family);
-        EXPECT_EQ(PropertyLines(rows).size(), 2 * c.rows - 1);
+        EXPECT_EQ(propertyLines(rows).size(), 2 * c.rows - 1);
         for (const PropertyRow& row : rows) {
             EXPECT_EQ(row.label.size(), 17u) << toUtf8(row.label);
             EXPECT_EQ(row.label.substr(15), "\xA3\xBA") << toUtf8(row.label);
         }
         EXPECT_NE(toUtf8(rows[3].label).find(c.firstAfterWeight), std::string::npos);
     }
-    EXPECT_EQ(toUtf8(RolledSteelProperties(Channel, Catalog(Channel)[4], 0).back().label),
+    EXPECT_EQ(toUtf8(RolledSteelProperties(Channel, catalogRows(Channel)[4], 0).back().label),
               "        iy_(mm)：");
-    EXPECT_TRUE(RolledSteelProperties(Custom, Catalog(UnequalAngle)[0], 0).empty());
+    EXPECT_TRUE(RolledSteelProperties(Custom, catalogRows(UnequalAngle)[0], 0).empty());
 }
 
 TEST(RolledSteelProperties, ChannelsIBeamsAndHBeamsListTheirRowsInOrder) {
@@ -205,7 +205,8 @@ TEST(RolledSteelProperties, ChannelsIBeamsAndHBeamsListTheirRowsInOrder) {
     } cases[] = {{Channel, channel}, {IBeam, beam}, {HBeam, beam}};
     for (const auto& c : cases) {
         std::vector<std::string> labels;
-        for (const PropertyRow& row : RolledSteelProperties(c.family, Catalog(c.family)[0], 0)) {
+        for (const PropertyRow& row :
+             RolledSteelProperties(c.family, catalogRows(c.family)[0], 0)) {
             labels.push_back(toUtf8(row.label));
         }
         EXPECT_EQ(labels, c.labels) << "family " << static_cast<int>(c.family);
@@ -222,7 +223,7 @@ TEST(RolledSteelProperties, ChannelAndIBeamListsEndAsShown) {
 }
 
 TEST(RolledSteelProperties, EqualLegAngleIsSymmetricAndItsAxesLieAtFortyFiveDegrees) {
-    for (const SectionRowValues& row : Catalog(EqualAngle)) {
+    for (const SectionRowValues& row : catalogRows(EqualAngle)) {
         const AngleSection a(row[0], row[1], row[2], row[3]);
         ASSERT_EQ(a.centroidX(), a.centroidY()) << row[0] << "x" << row[2];
         ASSERT_EQ(a.momentX(), a.momentY()) << row[0] << "x" << row[2];
@@ -237,9 +238,9 @@ TEST(RolledSteelProperties, EqualLegAngleIsSymmetricAndItsAxesLieAtFortyFiveDegr
 TEST(RolledSteelProperties, PrincipalAngleInDegreesUsesTheExtendedReciprocalOfPi) {
     // 1/π as the extended value nearest to the reciprocal of the 64-bit π
     EXPECT_EQ(1.0L / static_cast<long double>(K_pi), 0.3183098861837906839522L);
-    EXPECT_EQ(PrincipalAngleDegrees(K_quarter_pi), 45.0);
-    EXPECT_EQ(PrincipalAngleDegrees(0), 0.0);
-    EXPECT_DOUBLE_EQ(PrincipalAngleDegrees(1), 180 / K_pi);
+    EXPECT_EQ(principalAngleDegrees(K_quarter_pi), 45.0);
+    EXPECT_EQ(principalAngleDegrees(0), 0.0);
+    EXPECT_DOUBLE_EQ(principalAngleDegrees(1), 180 / K_pi);
 }
 
 TEST(AngleSection, ToeRadiusIsTheWholePartOfAThirdOfTheThickness) {
@@ -278,8 +279,8 @@ TEST(AngleSection, UnequalLegPrincipalAxesAreConsistent) {
 
 TEST(RolledSteelProperties, EveryCatalogRowGivesFinitePositiveValues) {
     for (const SectionFamily family : K_rolled_families) {
-        const auto names = SizeNames(family);
-        const auto catalog = Catalog(family);
+        const auto names = sizeNames(family);
+        const auto catalog = catalogRows(family);
         for (std::size_t i = 0; i < catalog.size(); ++i) {
             for (int flagRad : {0, 1}) {
                 for (const PropertyRow& row : RolledSteelProperties(family, catalog[i], flagRad)) {
@@ -297,7 +298,7 @@ TEST(RolledSteelProperties, EveryCatalogRowGivesFinitePositiveValues) {
 TEST(AngleSection, PrincipalModuliAreTakenAtTheFarthestFibres) {
     int heelGoverns = 0;
     for (const SectionFamily family : {UnequalAngle, EqualAngle}) {
-        for (const SectionRowValues& row : Catalog(family)) {
+        for (const SectionRowValues& row : catalogRows(family)) {
             const double B = row[0], b = row[1], d = row[2];
             const AngleSection a(B, b, d, row[3]);
             const double r1 = a.toeRadius(), c = std::cos(a.principalAngle()),
@@ -329,7 +330,7 @@ TEST(AngleSection, PrincipalModuliAreTakenAtTheFarthestFibres) {
 
 TEST(RolledSteelProperties, AnglesOfEveryCatalogRowHaveTheSameSignAndOrder) {
     for (const SectionFamily family : {UnequalAngle, EqualAngle}) {
-        for (const SectionRowValues& row : Catalog(family)) {
+        for (const SectionRowValues& row : catalogRows(family)) {
             const AngleSection a(row[0], row[1], row[2], row[3]);
             EXPECT_LT(a.productOfInertia(), 0);
             EXPECT_GT(a.principalAngle(), 0);

@@ -15,7 +15,7 @@ using enum SectionFamily;
 
 std::vector<std::string> namesOf(SectionFamily family) {
     std::vector<std::string> names;
-    for (const Text& n : SizeNames(family)) {
+    for (const Text& n : sizeNames(family)) {
         names.push_back(toUtf8(n));
     }
     return names;
@@ -38,7 +38,7 @@ TEST(SizeNames, EachFamilyHasOneNamePerRowFromFirstToLast) {
         EXPECT_EQ(names.front(), c.first);
         EXPECT_EQ(names.back(), c.last);
     }
-    EXPECT_TRUE(SizeNames(Custom).empty());
+    EXPECT_TRUE(sizeNames(Custom).empty());
 }
 
 TEST(SizeNames, ExamplesAppearInTheirFamily) {
@@ -79,7 +79,7 @@ TEST(SizeNames, HBeamRunsFollowEachOtherAsStored) {
 
 TEST(SizeNames, AreDistinctAndUseTheCodePageMultiplicationSign) {
     for (const SectionFamily family : K_rolled_families) {
-        const auto names = SizeNames(family);
+        const auto names = sizeNames(family);
         EXPECT_EQ(std::set<Text>(names.begin(), names.end()).size(), names.size())
             << "family " << static_cast<int>(family);
         EXPECT_NE(names.front().find("\xA1\xC1"), std::string::npos);
@@ -97,7 +97,7 @@ TEST(SizeName, VariantCodeIsTruncatedAndAnythingElseHasNoLetter) {
     for (const Case c :
          {Case{0, "[90a_90×40×5"}, Case{1.7, "[90b_90×40×5"}, Case{2, "[90c_90×40×5"},
           Case{-1, "[90_90×40×5"}, Case{3, "[90_90×40×5"}, Case{-0.5, "[90a_90×40×5"}}) {
-        EXPECT_EQ(toUtf8(SizeName(Channel, {90, 40, 5, 8, c.code, 0})), c.name) << c.code;
+        EXPECT_EQ(toUtf8(sizeName(Channel, {90, 40, 5, 8, c.code, 0})), c.name) << c.code;
     }
 }
 

@@ -27,8 +27,8 @@ TEST(SectionPanel, CustomTypeListsTheSevenShapesUnderDefine) {
 TEST(SectionPanel, RolledFamilyListsItsSizesUnderView) {
     for (const SectionFamily family : K_rolled_families) {
         EXPECT_EQ(toUtf8(DefineButtonCaption(family)), "查看");
-        EXPECT_EQ(SizeListItems(family).size(), Catalog(family).size())
-            << toUtf8(FamilyItemText(family));
+        EXPECT_EQ(SizeListItems(family).size(), catalogRows(family).size())
+            << toUtf8(familyItemText(family));
     }
     const std::vector<Text> equal = SizeListItems(SectionFamily::EqualAngle);
     EXPECT_EQ(toUtf8(equal.front()), "L2_20×3");
@@ -52,7 +52,7 @@ class RolledFields : public testing::TestWithParam<RolledCase> {};
 TEST_P(RolledFields, ShowTheFamilysCaptionsAndTheRowInNormalForm) {
     const RolledCase& c = GetParam();
     const auto fields =
-        RolledDimensionFields(c.family, Catalog(c.family)[static_cast<std::size_t>(c.row)]);
+        RolledDimensionFields(c.family, catalogRows(c.family)[static_cast<std::size_t>(c.row)]);
     ASSERT_TRUE(fields);
     EXPECT_EQ(utf8(fields->labels), c.labels);
     EXPECT_EQ(utf8(fields->texts), c.texts);

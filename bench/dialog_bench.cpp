@@ -35,7 +35,7 @@ double millisecondsSince(Clock::time_point start) {
 
 void chooseType(int type) {
     Form1->CB_type->setCurrentIndex(type);
-    Form1->CB_typeChange();
+    emit Form1->CB_type->activated(type);
 }
 
 // One define/view click per iteration, walking through every size of the family (or every

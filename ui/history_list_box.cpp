@@ -13,6 +13,10 @@ HistoryListBox::HistoryListBox(int itemHeight, QWidget* parent) : QListWidget(pa
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setContextMenuPolicy(Qt::CustomContextMenu);
+    // A right click opens the menu and leaves the focus, and with it the selection, in the
+    // expression editor: "插入结果" keeps the selected text behind the result. Other clicks
+    // take the focus as usual (mousePressEvent).
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void HistoryListBox::setHorizontalExtent(int pixels) {
@@ -38,6 +42,7 @@ void HistoryListBox::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
+    setFocus(Qt::MouseFocusReason);
     QListWidget::mousePressEvent(event);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The history list box: one line per item, a fixed item height, and a horizontal scroll extent
 // that the window sets (it grows with the widest line ever added and never shrinks when lines
-// go). A right click opens the menu without changing the selected line, and once a line is
-// selected the user can only choose another one: the menu's commands rely on a selected line
-// while they are enabled.
+// go). A right click opens the menu without changing the selected line or the focus, and once a
+// line is selected the user can only choose another one: the menu's commands rely on a selected
+// line while they are enabled.
 
 #include <QListWidget>
 

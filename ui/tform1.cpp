@@ -37,13 +37,11 @@ const QColor K_window_colour(215, 228, 242);
 const QColor K_memo_colour(192, 220, 192);
 constexpr int K_history_item_height = 16;
 
-using Layout = TForm1::Layout;
-
 QString qs(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-void applyLook(QWidget* w, const Layout::Look& look) {
+void applyLook(QWidget* w, const ControlLook& look) {
     w->setFont(pixelFont(look.family, look.pixels, look.bold));
     if (look.blue) {
         QPalette p = w->palette();
@@ -70,7 +68,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setFixedSize(659, 433);
     move(392, 203);
     keepOnScreen(this);
-    setFont(pixelFont(K_song, Layout::K_default_pixels));
+    setFont(pixelFont(K_song, K_default_pixels));
     QPalette p = palette();
     p.setColor(QPalette::Window, K_window_colour);
     setPalette(p);

@@ -78,10 +78,15 @@ public:
     QAction* N4 = nullptr;
     QAction* N3 = nullptr;
 
-    // The calculator state and the section working table as they stand, for checks.
-    const engcalc::CalculatorState& calculatorState() const { return state_; }
-    engcalc::SectionWorkingTable& sectionWorkingTable() { return sectionTable_; }
-    const engcalc::SectionWorkingTable& sectionWorkingTable() const { return sectionTable_; }
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The fixed layout as data (tform1_layout.h).
+    struct Layout;
+
+    // The handlers run only through the connections made in createConnections, createKeypad
+    // and createHistoryMenu, by the user's clicks, keys and choices.
 
     // The section panel: a new family in CB_type, and the define/view button.
     void CB_typeChange();
@@ -151,14 +156,6 @@ public:
     void CB_fn_selChange();
     void CB_revChange();
 
-public:
-    // The fixed layout as data (tform1_layout.h).
-    struct Layout;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void createControls();
     void createKeypad();
     void createHistoryMenu();

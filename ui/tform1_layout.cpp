@@ -4,7 +4,7 @@ using namespace engcalc;
 
 namespace {
 
-using Look = TForm1::Layout::Look;
+using Look = ControlLook;
 
 constexpr Look K_px14{K_song, 14};
 constexpr Look K_px16{K_song, 16};

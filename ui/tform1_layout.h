@@ -9,15 +9,22 @@
 #include "fonts.h"
 #include "tform1.h"
 
-struct TForm1::Layout {
-    static constexpr int K_default_pixels = 21;
+namespace engcalc {
 
-    struct Look {
-        const char* family = engcalc::K_song;
-        int pixels = K_default_pixels;
-        bool bold = false;
-        bool blue = false;
-    };
+inline constexpr int K_default_pixels = 21;
+
+// A control's font, and the blue text of the expression editor.
+struct ControlLook {
+    const char* family = K_song;
+    int pixels = K_default_pixels;
+    bool bold = false;
+    bool blue = false;
+};
+
+} // namespace engcalc
+
+struct TForm1::Layout {
+    using Look = engcalc::ControlLook;
 
     // One control of the upper area and the section panel. The kind is the member it fills.
     struct ControlRow {

@@ -216,14 +216,6 @@ void TForm3::setListLines(const std::vector<Text>& lines) {
     }
 }
 
-std::vector<Text> TForm3::listLines() const {
-    std::vector<Text> lines;
-    for (int i = 0; i < LB_dat->count(); ++i) {
-        lines.push_back(toTextLossy(LB_dat->item(i)->text()));
-    }
-    return lines;
-}
-
 void TForm3::PrepareSectionDialog(SectionFamily family, int specIndex, const SectionRowValues& row,
                                   int flagRad) {
     resetSection();

@@ -45,10 +45,13 @@ public:
     // the front, where it stands if already open.
     void PrepareSectionDialog(engcalc::SectionFamily family, int specIndex,
                               const engcalc::SectionRowValues& row, int flagRad);
+
+private:
     // The custom-shape branch, after the common reset: the shape's captions, its empty
     // fields, its diagram, and "计算" enabled.
     void PrepareCustomShape(int shape);
 
+    // The handlers run only through the connections made in createConnections.
     // A change of the selected line: "插入到表达式" only for a line that holds a value.
     void LB_datClick();
     // The value of the selected line into the main window's expression at its caret.
@@ -58,10 +61,6 @@ public:
     // The custom shape chosen in the main window now, computed from the seven edits.
     void B_calcClick();
 
-    // The lines of LB_dat, in code page 936.
-    std::vector<engcalc::Text> listLines() const;
-
-private:
     void createControls();
     void createConnections();
     void setTabOrder();

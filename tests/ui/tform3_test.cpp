@@ -19,6 +19,7 @@
 #include "section_diagram.h"
 #include "tform1.h"
 #include "tform3.h"
+#include "window_fixture.h"
 
 using engcalc::SectionDiagram;
 
@@ -38,50 +39,19 @@ QStringList visibleDiagrams() {
     return names;
 }
 
-QStringList lines() {
-    QStringList out;
-    for (int i = 0; i < Form3->LB_dat->count(); ++i) {
-        out << Form3->LB_dat->item(i)->text();
-    }
-    return out;
-}
-
-QList<QMessageBox*> openReports() {
-    QList<QMessageBox*> boxes;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-            boxes << box;
-        }
-    }
-    return boxes;
-}
-
 } // namespace
 
-class TForm3Test : public QObject {
+class TForm3Test : public WindowFixture {
     Q_OBJECT
 
 private:
-    // The main window's section panel as the user works it: a type, then a size or shape.
-    void choose(int type, int item) {
-        Form1->CB_type->setCurrentIndex(type);
-        Form1->CB_typeChange();
-        Form1->CB_spec->setCurrentIndex(item);
-    }
-    void define(int type, int item) {
-        choose(type, item);
-        QTest::mouseClick(Form1->B_def, Qt::LeftButton);
-    }
-    void clickLine(int row) {
-        QListWidget* list = Form3->LB_dat;
-        const QRect r = list->visualItemRect(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-    }
+    // Types the texts into the dimension fields from the first, each of them shown.
     void fill(const QStringList& texts) {
         QLineEdit* edits[] = {Form3->E_para1, Form3->E_para2, Form3->E_para3, Form3->E_para4,
                               Form3->E_para5, Form3->E_para6, Form3->E_para7};
         for (int i = 0; i < texts.size(); ++i) {
-            edits[i]->setText(texts[i]);
+            QVERIFY(edits[i]->isVisible());
+            type(edits[i], texts[i]);
         }
     }
     void screenshot(const QString& name) {
@@ -91,24 +61,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { engcalc::InstallFontSubstitutions(); }
-    void init() {
-        Form1 = new TForm1;
-        Form3 = new TForm3;
-        Form1->show();
-    }
-    void cleanup() {
-        const QList<QMessageBox*> left = openReports();
-        for (QMessageBox* box : left) {
-            box->close();
-        }
-        delete Form3;
-        delete Form1;
-        Form3 = nullptr;
-        Form1 = nullptr;
-        QVERIFY2(left.isEmpty(), "an error report was left open");
-    }
-
     void windowIsAFixedModelessDialog() {
         QCOMPARE(Form3->windowTitle(), u("型材截面数据"));
         QCOMPARE(Form3->size(), QSize(648, 248));
@@ -120,7 +72,7 @@ private slots:
         QCOMPARE(Form3->font().family(), u("新宋体"));
         QCOMPARE(Form3->font().pixelSize(), 16);
         QVERIFY(Form3->isHidden());
-        define(0, 0);
+        defineSection(0, 0);
         QVERIFY(Form3->isVisible());
         QVERIFY(!Form3->isModal());
         QVERIFY(Form1->isEnabled());
@@ -173,7 +125,7 @@ private slots:
             QCOMPARE(next->objectName(), order[i + 1]->objectName());
         }
         // first in the order, the list has the focus when the dialog opens
-        define(2, 0);
+        defineSection(2, 0);
         QVERIFY(QTest::qWaitForWindowActive(Form3));
         QCOMPARE(QApplication::focusWidget(), Form3->LB_dat);
     }
@@ -223,9 +175,9 @@ private slots:
         QFETCH(int, listLines);
         QFETCH(bool, calculate);
         // Start from a different choice, so nothing of it may survive.
-        define(type == 4 ? 2 : 4, 0);
-        fill({"7", "7", "7", "7", "7", "7", "7"});
-        define(type, item);
+        defineSection(type == 4 ? 2 : 4, 0);
+        fill({"7", "7", "7"});
+        defineSection(type, item);
         QCOMPARE(visibleDiagrams(), QStringList{diagram});
         QLabel* ls[] = {Form3->L_para1, Form3->L_para2, Form3->L_para3, Form3->L_para4,
                         Form3->L_para5, Form3->L_para6, Form3->L_para7};
@@ -277,22 +229,22 @@ private slots:
     }
 
     void equalAngleListsItsDimensionsAndProperties() {
-        define(2, 0);
+        defineSection(2, 0);
         QCOMPARE(Form3->E_para1->text(), u("20"));
         QCOMPARE(Form3->E_para2->text(), u("3"));
         QCOMPARE(Form3->E_para3->text(), u("3.5"));
-        const QStringList first = lines();
+        const QStringList first = dialogLines();
         QCOMPARE(first.size(), 35);
         QCOMPARE(first[1], QString());
         QCOMPARE(first.last(), u(" 主轴转角_(deg)：4.5000000E+01"));
         QCOMPARE(Form3->LB_dat->visualItemRect(Form3->LB_dat->item(0)).height(), 16);
         // the same button again prepares the same dialog: the list is rebuilt, not extended
         QTest::mouseClick(Form1->B_def, Qt::LeftButton);
-        QCOMPARE(lines(), first);
+        QCOMPARE(dialogLines(), first);
     }
 
     void channelRadiusFieldShowsTheFlangeThickness() {
-        define(3, 4);
+        defineSection(3, 4);
         QCOMPARE(Form1->CB_spec->currentText(), u("[100_100×48×5.3"));
         const QStringList texts = {Form3->E_para1->text(), Form3->E_para2->text(),
                                    Form3->E_para3->text(), Form3->E_para4->text(),
@@ -302,31 +254,30 @@ private slots:
 
     void angleUnitIsReadWhenTheListIsBuilt() {
         QTest::mouseClick(Form1->RG_angle->item(1), Qt::LeftButton);
-        QCOMPARE(Form1->calculatorState().Flag_rad, 1);
-        define(1, 0);
-        QCOMPARE(lines().last(), u(" 主轴转角_(rad)：3.7356286E-01"));
+        defineSection(1, 0);
+        QCOMPARE(dialogLines().last(), u(" 主轴转角_(rad)：3.7356286E-01"));
     }
 
     void aNewSizeWaitsForTheNextDefine() {
-        define(2, 0);
-        const QStringList before = lines();
-        Form1->CB_spec->setCurrentIndex(5);
-        QCOMPARE(lines(), before);
+        defineSection(2, 0);
+        const QStringList before = dialogLines();
+        chooseItem(Form1->CB_spec, 5);
+        QCOMPARE(dialogLines(), before);
         QCOMPARE(Form3->E_para1->text(), u("20"));
         QTest::mouseClick(Form1->B_def, Qt::LeftButton);
-        QVERIFY(lines() != before);
+        QVERIFY(dialogLines() != before);
         QCOMPARE(Form3->E_para1->text(), u("30"));
     }
 
     void lineClickEnablesInsertOnlyForAValue() {
-        define(1, 0);
+        defineSection(1, 0);
         QVERIFY(!Form3->B_ins->isEnabled());
-        clickLine(0);
+        clickLine(Form3->LB_dat, 0);
         QVERIFY(Form3->B_ins->isEnabled());
-        clickLine(1);
+        clickLine(Form3->LB_dat, 1);
         QVERIFY(!Form3->B_ins->isEnabled());
         // the keyboard moves the selection as well
-        Form3->LB_dat->setFocus();
+        tabTo(Form3->LB_dat);
         QTest::keyClick(Form3->LB_dat, Qt::Key_Down);
         QCOMPARE(Form3->LB_dat->currentRow(), 2);
         QVERIFY(Form3->B_ins->isEnabled());
@@ -352,14 +303,10 @@ private slots:
         QFETCH(int, selectionStart);
         QFETCH(int, selectionLength);
         QFETCH(QString, expected);
-        define(1, 0);
-        Form1->Edit_exp->setText(expression);
-        if (selectionLength != 0) {
-            Form1->Edit_exp->setSelection(selectionStart, selectionLength);
-        } else {
-            Form1->Edit_exp->setCursorPosition(selectionStart);
-        }
-        clickLine(0);
+        defineSection(1, 0);
+        type(Form1->Edit_exp, expression);
+        select(Form1->Edit_exp, selectionStart, selectionLength);
+        clickLine(Form3->LB_dat, 0);
         QWidget* focused = QApplication::focusWidget();
         QTest::mouseClick(Form3->B_ins, Qt::LeftButton);
         QCOMPARE(Form1->Edit_exp->text(), expected);
@@ -368,67 +315,70 @@ private slots:
     }
 
     void insertLeavesAFullExpressionWhole() {
-        define(1, 0);
+        defineSection(1, 0);
         const QString full(engcalc::K_edit_max_length - 5, QLatin1Char('1'));
-        Form1->Edit_exp->setText(full);
-        clickLine(0);
+        type(Form1->Edit_exp, full);
+        clickLine(Form3->LB_dat, 0);
         QTest::mouseClick(Form3->B_ins, Qt::LeftButton);
         QCOMPARE(Form1->Edit_exp->text(), full);
     }
 
     void calculateFillsTheListAndMessagesCannotBeInserted() {
-        define(0, 0);
+        defineSection(0, 0);
         fill({"100", "10"});
         QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
-        QCOMPARE(lines().size(), 15);
-        QCOMPARE(lines().first(), u("  截面积_(mm^2)：2.8274334E+03"));
+        QCOMPARE(dialogLines().size(), 15);
+        QCOMPARE(dialogLines().first(), u("  截面积_(mm^2)：2.8274334E+03"));
         QCOMPARE(Form3->LB_dat->selectedItems().size(), 0);
-        clickLine(0);
+        clickLine(Form3->LB_dat, 0);
         QVERIFY(Form3->B_ins->isEnabled());
         // a second calculation with an empty field replaces every line by the message; the
         // insert button keeps its state but has nothing to insert
-        Form3->E_para2->clear();
+        type(Form3->E_para2, QString());
         QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
-        QCOMPARE(lines(), QStringList{u("输入数据不完整。")});
+        QCOMPARE(dialogLines(), QStringList{u("输入数据不完整。")});
         QVERIFY(Form3->B_ins->isEnabled());
-        Form1->Edit_exp->setText("2*");
+        type(Form1->Edit_exp, "2*");
         QTest::mouseClick(Form3->B_ins, Qt::LeftButton);
         QCOMPARE(Form1->Edit_exp->text(), u("2*"));
-        clickLine(0);
+        clickLine(Form3->LB_dat, 0);
         QVERIFY(!Form3->B_ins->isEnabled());
-        Form3->E_para2->setText("-5");
+        type(Form3->E_para2, "-5");
         QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
-        QCOMPARE(lines(), QStringList{u("输入数据不合理。")});
+        QCOMPARE(dialogLines(), QStringList{u("输入数据不合理。")});
     }
 
     void calculateWorksOnTheMainWindowsChoiceNow() {
-        define(0, 0);
+        defineSection(0, 1);
         fill({"100", "40", "10", "10"});
-        // the main window now stands on the rectangular tube: its four texts are read
-        Form1->CB_spec->setCurrentIndex(1);
         QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
-        QCOMPARE(lines().size(), 17);
+        QCOMPARE(dialogLines().size(), 17);
         // outer contour 2·(H + B) less 2·(t + r)·(4 − π) at the rounded corners
-        QCOMPARE(lines()[2], u(" 表面积_(m^2/m)：2.4566371E-01"));
-        // with a rolled family chosen the click does nothing
-        const QStringList before = lines();
-        choose(2, 0);
+        QCOMPARE(dialogLines()[2], u(" 表面积_(m^2/m)：2.4566371E-01"));
+        // the main window now stands on the round tube: its two texts are read, D 100 and t 40
+        chooseItem(Form1->CB_spec, 0);
         QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
-        QCOMPARE(lines(), before);
+        QCOMPARE(dialogLines().size(), 15);
+        QCOMPARE(dialogLines().first(), u("  截面积_(mm^2)：7.5398224E+03"));
+        // with a rolled family chosen the click does nothing
+        const QStringList before = dialogLines();
+        chooseSection(2, 0);
+        QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
+        QCOMPARE(dialogLines(), before);
     }
 
     void aFailedConversionIsReportedAndTheListKept() {
-        define(0, 0);
+        defineSection(0, 0);
         fill({"100", "10"});
         QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
-        const QStringList before = lines();
-        Form3->E_para2->setText("  ");
+        const QStringList before = dialogLines();
+        type(Form3->E_para2, "  ");
         QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
-        QCOMPARE(lines(), before);
+        QCOMPARE(dialogLines(), before);
         const QList<QMessageBox*> reports = openReports();
         QCOMPARE(reports.size(), 1);
         QCOMPARE(reports.first()->objectName(), QStringLiteral("ErrorReport"));
-        reports.first()->close();
+        QVERIFY(takeReport().startsWith(u("计算器|")));
     }
 
     // Sections the checks let through but the formulas cannot divide: the report is shown
@@ -447,26 +397,26 @@ private slots:
         QFETCH(int, shape);
         QFETCH(QStringList, good);
         QFETCH(QStringList, degenerate);
-        define(0, shape);
+        defineSection(0, shape);
         fill(good);
         QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
-        const QStringList before = lines();
+        const QStringList before = dialogLines();
         QVERIFY(before.size() > 1);
         fill(degenerate);
         QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
-        QCOMPARE(lines(), before);
-        const QList<QMessageBox*> reports = openReports();
-        QCOMPARE(reports.size(), 1);
-        reports.first()->close();
+        QCOMPARE(dialogLines(), before);
+        QVERIFY(takeReport().startsWith(u("计算器|")));
     }
 
     void aMinimizedDialogComesBackOnDefine() {
-        define(2, 0);
-        Form3->move(100, 300); // a place that lies wholly on the offscreen screen
+        defineSection(2, 0);
+        // The user moves the dialog to a place that lies wholly on the offscreen screen, and
+        // minimizes it.
+        Form3->move(100, 300);
         const QPoint where = Form3->pos();
         Form3->showMinimized();
         QVERIFY(Form3->isMinimized());
-        define(3, 4);
+        defineSection(3, 4);
         QVERIFY(Form3->isVisible());
         QVERIFY(!Form3->isMinimized());
         QCOMPARE(Form3->pos(), where);
@@ -474,14 +424,14 @@ private slots:
     }
 
     void closeEmptiesTheListButTheCloseBoxKeepsIt() {
-        define(2, 0);
+        defineSection(2, 0);
         QTest::mouseClick(Form3->B_close, Qt::LeftButton);
         QVERIFY(Form3->isHidden());
         QCOMPARE(Form3->LB_dat->count(), 0);
         QTest::mouseClick(Form1->B_def, Qt::LeftButton);
         QVERIFY(Form3->isVisible());
         QCOMPARE(Form3->LB_dat->count(), 35);
-        Form3->close();
+        Form3->close(); // the close box
         QVERIFY(Form3->isHidden());
         QCOMPARE(Form3->LB_dat->count(), 35);
         QTest::mouseClick(Form1->B_def, Qt::LeftButton);
@@ -490,17 +440,14 @@ private slots:
     }
 
     void sectionPanelFollowsTheChosenType() {
-        choose(2, 0);
+        chooseSection(2, 0);
         QCOMPARE(Form1->B_def->text(), u("查看"));
         QCOMPARE(Form1->CB_spec->count(), 114);
         QCOMPARE(Form1->CB_spec->currentIndex(), 0);
         QCOMPARE(Form1->CB_spec->currentText(), u("L2_20×3"));
-        choose(3, 0);
+        chooseSection(3, 0);
         QCOMPARE(Form1->CB_spec->count(), 41);
-        // the later rows of the table still hold equal-leg angles, as nothing lists them
-        QCOMPARE(Form1->sectionWorkingTable().rows[41][0], 75.0);
-        QCOMPARE(Form1->sectionWorkingTable().rows[40][0], 400.0);
-        choose(0, 0);
+        chooseSection(0, 0);
         QCOMPARE(Form1->B_def->text(), u("定义"));
         QCOMPARE(Form1->CB_spec->count(), 7);
         QCOMPARE(Form1->CB_spec->currentText(), u("圆管"));

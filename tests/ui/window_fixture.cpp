@@ -126,12 +126,16 @@ void WindowFixture::chooseItem(QComboBox* combo, int index) {
     QTest::mouseClick(combo, Qt::LeftButton);
     QAbstractItemView* view = combo->view();
     QVERIFY2(view->isVisible(), "the drop-down list did not open");
-    // A list opened by a click takes no click until a double-click's time has passed.
-    QTest::qWait(QApplication::doubleClickInterval() + 5);
     const QModelIndex item = combo->model()->index(index, 0);
     view->scrollTo(item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-    QApplication::processEvents();
+    // A list opened by a click takes no click until a double-click's time has passed: the user
+    // clicks the item again until the list closes.
+    for (int i = 0; i < 200 && view->isVisible(); ++i) {
+        QTest::qWait(QApplication::doubleClickInterval());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+        QApplication::processEvents();
+    }
+    QVERIFY2(!view->isVisible(), "the drop-down list took no click");
 }
 
 void WindowFixture::chooseItemByKeys(QComboBox* combo, int index) {
@@ -174,7 +178,17 @@ void WindowFixture::historyCommand(Qt::Key accessKey) {
     QVERIFY2(menu && menu->isVisible(), "the history menu is not open");
     QTest::keyClick(menu, accessKey);
     QApplication::processEvents();
-    menu->hide();
+    // An access key of a disabled command leaves the menu open.
+    if (menu->isVisible()) {
+        QTest::keyClick(menu, Qt::Key_Escape);
+    }
+}
+
+void WindowFixture::closeHistoryMenu() {
+    QMenu* menu = historyMenu();
+    QVERIFY2(menu && menu->isVisible(), "the history menu is not open");
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QVERIFY(!menu->isVisible());
 }
 
 void WindowFixture::chooseSection(int type, int item) {
@@ -191,6 +205,11 @@ void WindowFixture::defineSection(int type, int item) {
     click(Form1->B_def);
 }
 
+void WindowFixture::evaluate(const QString& expression) {
+    type(Form1->Edit_exp, expression);
+    click(Form1->B_eq);
+}
+
 QStringList WindowFixture::lines(const QListWidget* list) {
     QStringList out;
     for (int i = 0; i < list->count(); ++i) {
@@ -205,6 +224,11 @@ QStringList WindowFixture::historyLines() {
 
 QStringList WindowFixture::dialogLines() {
     return lines(Form3->LB_dat);
+}
+
+QList<bool> WindowFixture::historyMenuFlags() {
+    return {Form1->N1->isEnabled(), Form1->N2->isEnabled(), Form1->N3->isEnabled(),
+            Form1->N4->isEnabled()};
 }
 
 QList<QMessageBox*> WindowFixture::openReports() {

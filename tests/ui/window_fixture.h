@@ -60,13 +60,20 @@ protected:
     static void openHistoryMenu();
     // A command of the open history menu by its access key; the menu is closed afterwards.
     static void historyCommand(Qt::Key accessKey);
+    // Escape in the open history menu.
+    static void closeHistoryMenu();
     // The section panel as the user works it: a type, then a size or shape, then "定义"/"查看".
     static void chooseSection(int type, int item);
     static void defineSection(int type, int item);
 
+    // The expression typed into the editor, then "=" clicked.
+    static void evaluate(const QString& expression);
+
     static QStringList lines(const QListWidget* list);
     static QStringList historyLines();
     static QStringList dialogLines();
+    // Whether the history menu offers 清除选中行, 清除全部, 替换表达式 and 插入结果.
+    static QList<bool> historyMenuFlags();
     // The error reports on screen.
     static QList<QMessageBox*> openReports();
     // The one report a command was expected to show, as "title|message", closed by its OK

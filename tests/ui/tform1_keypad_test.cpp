@@ -1,0 +1,213 @@
+// The keypad and the editing buttons at work on the expression and the variable fields.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "radio_group.h"
+
+#include "tform1.h"
+#include "tform3.h"
+#include "window_fixture.h"
+
+class Form1KeypadTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    // What each key of the keypad puts into an empty expression, and where the caret goes.
+    void everyKeyInsertsItsText_data() {
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("caret");
+        const struct {
+            const char* key;
+            const char* after;
+            int caret;
+        } keys[] = {
+            {"B_sin", "sin()", 4},   {"B_asin", "asin()", 5}, {"B_x2", "^2", 2},
+            {"B_add", "+", 1},       {"B_1", "1", 1},         {"B_2", "2", 1},
+            {"B_3", "3", 1},         {"B_cos", "cos()", 4},   {"B_acos", "acos()", 5},
+            {"B_sqrt", "sqrt()", 5}, {"B_sub", "-", 1},       {"B_4", "4", 1},
+            {"B_5", "5", 1},         {"B_6", "6", 1},         {"B_tan", "tan()", 4},
+            {"B_atan", "atan()", 5}, {"B_rec", "1/()", 3},    {"B_mul", "*", 1},
+            {"B_7", "7", 1},         {"B_8", "8", 1},         {"B_9", "9", 1},
+            {"B_deg", "deg()", 4},   {"B_rad", "rad()", 4},   {"B_lg", "lg()", 3},
+            {"B_div", "/", 1},       {"B_0", "0", 1},         {"B_pt", ".", 1},
+            {"B_pi", "Pi", 2},       {"B_lbra", "(", 1},      {"B_rbra", ")", 1},
+            {"B_ln", "ln()", 3},     {"B_xy", "^", 1},        {"B_x", "x", 1},
+            {"B_y", "y", 1},         {"B_E", "E", 1},
+        };
+        for (const auto& k : keys) {
+            QTest::newRow(k.key) << QString::fromUtf8(k.after) << k.caret;
+        }
+    }
+
+    void everyKeyInsertsItsText() {
+        QFETCH(QString, after);
+        QFETCH(int, caret);
+        click(Form1->findChild<QPushButton*>(QString::fromLatin1(QTest::currentDataTag())));
+        QCOMPARE(Form1->Edit_exp->text(), after);
+        QCOMPARE(Form1->Edit_exp->cursorPosition(), caret);
+    }
+
+    // Keypad commands on Edit_exp: text and selection before, the button, text and caret after.
+    void keypadEditsTheExpression_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("caret");
+        const auto row = [](const char* tag, const char* text, int start, int length, bool wrap,
+                            const char* button, const char* after, int caret) {
+            QTest::newRow(tag) << QString::fromUtf8(text) << start << length << wrap << button
+                               << QString::fromUtf8(after) << caret;
+        };
+        row("sin_wraps_selection", "1+30", 2, 2, true, "B_sin", "1+sin(30)", 9);
+        row("sin_replaces_selection", "1+30", 2, 2, false, "B_sin", "1+sin()", 6);
+        row("square_wraps_before_power", "a+b", 0, 3, true, "B_x2", "(a+b)^2", 5);
+        row("square_replaces_selection", "a+b", 0, 3, false, "B_x2", "^2", 2);
+        row("digit_replaces_selection_in_wrap_mode", "1+30", 2, 2, true, "B_5", "1+5", 3);
+        row("divide_inserts_slash", "2", 0, 0, false, "B_div", "/2", 1);
+        row("sqrt_wraps_chinese", "cos(夹角)", 4, 2, true, "B_sqrt", "cos(sqrt(夹角))", 12);
+        row("caret_behind_chinese", "夹角", 2, 0, false, "B_E", "夹角E", 3);
+        row("backspace_chinese_at_end", "1+夹角", 4, 0, false, "B_bs", "1+夹", 3);
+        row("backspace_selection_only", "1+夹角", 2, 1, false, "B_bs", "1+角", 2);
+        row("backspace_at_start", "12", 0, 0, false, "B_bs", "12", 0);
+        row("clear_all", "1+2", 1, 1, false, "B_ca", "", 0);
+    }
+
+    void keypadEditsTheExpression() {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(bool, wrap);
+        QFETCH(QString, button);
+        QFETCH(QString, after);
+        QFETCH(int, caret);
+        chooseRadio(Form1->RG_sel, wrap ? 1 : 0);
+        type(Form1->Edit_exp, text);
+        select(Form1->Edit_exp, start, length);
+        click(Form1->findChild<QPushButton*>(button));
+        QCOMPARE(Form1->Edit_exp->text(), after);
+        QCOMPARE(QApplication::focusWidget(), Form1->Edit_exp);
+        QVERIFY(!Form1->Edit_exp->hasSelectedText());
+        QCOMPARE(Form1->Edit_exp->cursorPosition(), caret);
+    }
+
+    void keypadFollowsTheLastClickedEdit() {
+        click(Form1->Edit_x);
+        click(Form1->B_7);
+        QCOMPARE(Form1->Edit_x->text(), QStringLiteral("7"));
+        click(Form1->B_sin);
+        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("sin()"));
+        QCOMPARE(QApplication::focusWidget(), Form1->Edit_exp);
+        click(Form1->B_7); // focus by a command is no click
+        QCOMPARE(Form1->Edit_x->text(), QStringLiteral("77"));
+        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("sin()"));
+
+        // π, x and y insert nothing into a variable field; they return the focus to it with
+        // the selection collapsed to its start.
+        select(Form1->Edit_x, 0, 1);
+        click(Form1->B_pi);
+        QVERIFY(!Form1->Edit_x->hasSelectedText());
+        tabTo(Form1->Edit_exp);
+        click(Form1->B_x);
+        QCOMPARE(Form1->Edit_x->text(), QStringLiteral("77"));
+        QCOMPARE(QApplication::focusWidget(), Form1->Edit_x);
+        QVERIFY(!Form1->Edit_x->hasSelectedText());
+        QCOMPARE(Form1->Edit_x->cursorPosition(), 0);
+
+        click(Form1->Edit_y);
+        type(Form1->Edit_y, "12");
+        type(Form1->Edit_exp, "1+2");
+        click(Form1->B_ca);
+        QCOMPARE(Form1->Edit_y->text(), QString());
+        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("1+2"));
+        QCOMPARE(Form1->Edit_x->text(), QStringLiteral("77"));
+
+        // Tabbing back into the expression leaves keypad input with the y field.
+        for (int i = 0; i < 10 && QApplication::focusWidget() != Form1->Edit_exp; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        }
+        QCOMPARE(QApplication::focusWidget(), Form1->Edit_exp);
+        click(Form1->B_3);
+        QCOMPARE(Form1->Edit_y->text(), QStringLiteral("3"));
+
+        click(Form1->Edit_exp);
+        select(Form1->Edit_exp, 0);
+        click(Form1->B_y);
+        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("y1+2"));
+    }
+
+    void insertAnswerTakesTheShownText() {
+        // Empty result field: the selection goes and nothing comes.
+        type(Form1->Edit_exp, "1+23");
+        select(Form1->Edit_exp, 2, 2);
+        click(Form1->B_ins);
+        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("1+"));
+
+        evaluate("1/8");
+        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("0.125"));
+        chooseRadio(Form1->RG_format, 1);
+        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("1.25E-1"));
+        type(Form1->Edit_exp, "2*");
+        select(Form1->Edit_exp, 2);
+        click(Form1->B_ins);
+        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("2*1.25E-1"));
+        QCOMPARE(Form1->Edit_exp->cursorPosition(), 9);
+
+        // An error text is never inserted and the focus stays where it is.
+        evaluate("1/0");
+        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("E：除数不能为0"));
+        type(Form1->Edit_exp, "2*");
+        select(Form1->Edit_exp, 1, 1);
+        click(Form1->B_ins);
+        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("2*"));
+        QCOMPARE(Form1->Edit_exp->selectedText(), QStringLiteral("*"));
+        tabTo(Form1->Edit_x);
+        click(Form1->B_ins);
+        QCOMPARE(QApplication::focusWidget(), Form1->Edit_x);
+    }
+
+    void editsRefuseWhatCodePage936CannotHold_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("chinese") << "角度" << true;
+        QTest::newRow("full_width") << "（１）" << true;
+        QTest::newRow("emoji") << "1😀" << false;
+        QTest::newRow("thai") << "ก" << false;
+        QTest::newRow("euro") << "€" << false;
+    }
+
+    void editsRefuseWhatCodePage936CannotHold() {
+        QFETCH(QString, pasted);
+        QFETCH(bool, accepted);
+        for (QLineEdit* edit : {Form1->Edit_exp, Form1->Edit_x, Form1->Edit_y}) {
+            type(edit, "1+2");
+            select(edit, 2);
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keySequence(edit, QKeySequence::Paste);
+            QCOMPARE(edit->text(), accepted ? "1+" + pasted + "2" : QStringLiteral("1+2"));
+            QCOMPARE(edit->maxLength(), 32767);
+        }
+    }
+
+    void aFullExpressionRefusesMoreText() {
+        const QString full(32767, QLatin1Char('1'));
+        type(Form1->Edit_exp, full); // the caret stands behind the pasted text
+        click(Form1->B_sin);
+        click(Form1->B_2);
+        QCOMPARE(Form1->Edit_exp->text(), full);
+        click(Form1->B_bs);
+        QCOMPARE(Form1->Edit_exp->text().size(), 32766);
+        click(Form1->B_2);
+        QCOMPARE(Form1->Edit_exp->text().size(), 32767);
+        QCOMPARE(Form1->Edit_exp->text().right(1), QStringLiteral("2"));
+    }
+};
+
+QTEST_MAIN(Form1KeypadTest)
+#include "tform1_keypad_test.moc"

@@ -1,12 +1,37 @@
 #include "history_list_box.h"
 
-#include "fixed_height_delegate.h"
 #include <QMouseEvent>
-#include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace engcalc {
-HistoryListBox::HistoryListBox(int itemHeight, QWidget* parent) : QListWidget(parent) {
-    setItemDelegate(new FixedHeightDelegate(itemHeight, this));
+
+// Lines of the fixed height and of the extent's width. A new width is announced as a changed
+// size hint: the view lays its lines out once more and takes its scroll range from them.
+class ExtentDelegate : public QStyledItemDelegate {
+public:
+    ExtentDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+
+    int width() const { return width_; }
+    void setWidth(int width) {
+        if (width == width_) {
+            return;
+        }
+        width_ = width;
+        emit sizeHintChanged(QModelIndex());
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return {width_, height_};
+    }
+
+private:
+    int height_;
+    int width_ = 0;
+};
+
+HistoryListBox::HistoryListBox(int itemHeight, QWidget* parent)
+    : QListWidget(parent), delegate_(new ExtentDelegate(itemHeight, this)) {
+    setItemDelegate(delegate_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setTextElideMode(Qt::ElideNone);
@@ -19,22 +44,19 @@ HistoryListBox::HistoryListBox(int itemHeight, QWidget* parent) : QListWidget(pa
     setFocusPolicy(Qt::TabFocus);
 }
 
+int HistoryListBox::horizontalExtent() const {
+    return delegate_->width();
+}
+
 void HistoryListBox::setHorizontalExtent(int pixels) {
-    extent_ = pixels;
-    updateGeometries();
+    delegate_->setWidth(pixels);
+    // The new range at once, for the command that widened the list.
+    executeDelayedItemsLayout();
 }
 
 int HistoryListBox::selectedRow() const {
     const auto items = selectedItems();
     return items.isEmpty() ? -1 : row(items.first());
-}
-
-void HistoryListBox::updateGeometries() {
-    QListWidget::updateGeometries();
-    // The lines scroll sideways only as far as the extent reaches.
-    QScrollBar* bar = horizontalScrollBar();
-    bar->setRange(0, std::max(0, extent_ - viewport()->width()));
-    bar->setPageStep(viewport()->width());
 }
 
 void HistoryListBox::mousePressEvent(QMouseEvent* event) {

@@ -9,25 +9,28 @@
 
 namespace engcalc {
 
+class ExtentDelegate;
+
 class HistoryListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit HistoryListBox(int itemHeight, QWidget* parent = nullptr);
 
-    int horizontalExtent() const { return extent_; }
+    int horizontalExtent() const;
+    // The width the lines scroll through. Every line is laid out this wide, so the view's own
+    // content width, and with it the scroll range, is the extent: nothing else sets the range.
     void setHorizontalExtent(int pixels);
 
     // The row of the selected line, or -1.
     int selectedRow() const;
 
 protected:
-    void updateGeometries() override;
     void mousePressEvent(QMouseEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
 
 private:
-    int extent_ = 0;
+    ExtentDelegate* delegate_;
 };
 
 } // namespace engcalc

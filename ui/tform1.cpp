@@ -21,6 +21,7 @@
 #include "formula_library.h"
 #include "history_list_box.h"
 #include "keep_on_screen.h"
+#include "narrow_arrow_combo_style.h"
 #include "qt_text.h"
 #include "radio_group.h"
 #include "reference_memo.h"
@@ -134,6 +135,8 @@ void TForm1::createControls() {
     for (QPushButton* b : {B_ca, B_bs, B_ins, B_eq}) {
         b->setFocusPolicy(Qt::TabFocus);
     }
+    // The longest family names fill the whole box: they read whole only beside a narrow arrow.
+    CB_type->setStyle(new NarrowArrowComboStyle(CB_type));
     Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Panel1->setLineWidth(1);
     M_help->setReadOnly(true);

@@ -1,0 +1,39 @@
+#include "narrow_arrow_combo_style.h"
+
+#include <QApplication>
+#include <QStyleOption>
+#include <QStyleFactory>
+
+namespace engcalc {
+
+namespace {
+
+// The arrow's width, the right frame line included; the arrow is drawn in that square.
+constexpr int K_arrow_width = 6;
+// The frame lines above and below the text.
+constexpr int K_frame = 2;
+
+} // namespace
+
+NarrowArrowComboStyle::NarrowArrowComboStyle(QObject* parent)
+    : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {
+    setParent(parent);
+}
+
+QRect NarrowArrowComboStyle::subControlRect(ComplexControl control,
+                                            const QStyleOptionComplex* option, SubControl part,
+                                            const QWidget* widget) const {
+    if (control == CC_ComboBox && (part == SC_ComboBoxArrow || part == SC_ComboBoxEditField)) {
+        const QRect r = option->rect;
+        // The label is drawn one pixel inside the field, so the field starts on the frame line.
+        const QRect rect =
+            part == SC_ComboBoxArrow
+                ? QRect(r.right() - K_arrow_width + 1, r.top(), K_arrow_width, r.height())
+                : QRect(r.left(), r.top() + K_frame, r.width() - K_arrow_width,
+                        r.height() - 2 * K_frame);
+        return visualRect(option->direction, r, rect);
+    }
+    return QProxyStyle::subControlRect(control, option, part, widget);
+}
+
+} // namespace engcalc

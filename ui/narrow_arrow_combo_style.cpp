@@ -1,8 +1,8 @@
 #include "narrow_arrow_combo_style.h"
 
 #include <QApplication>
-#include <QStyleOption>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace engcalc {
 

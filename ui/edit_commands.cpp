@@ -21,6 +21,14 @@ Text withoutSelection(const EditState& e) {
     return t;
 }
 
+std::size_t characterCount(const Text& text) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size(); i += unitLength(text, i)) {
+        ++n;
+    }
+    return n;
+}
+
 } // namespace
 
 EditOutcome insertOverSelection(const EditState& edit, const Text& t) {
@@ -90,6 +98,17 @@ EditOutcome insertHistoryResult(const EditState& edit, const Text& result) {
     text.insert(e.caret, result);
     const std::size_t caret = std::min(e.caret + result.size() + 1, text.size());
     return {std::move(text), caret};
+}
+
+std::optional<Text> insertBeforeSelection(const EditState& edit, const Text& value) {
+    const EditState e = clamped(edit);
+    Text text = e.text;
+    text.insert(e.caret, value);
+    // An edit cuts what exceeds its length; the text is left whole instead.
+    if (characterCount(text) > static_cast<std::size_t>(K_edit_max_length)) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 Text formulaRightSide(const Text& row) {

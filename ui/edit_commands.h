@@ -48,6 +48,10 @@ std::optional<EditOutcome> insertAnswer(const EditState& edit, const Text& answe
 // beyond the inserted result.
 EditOutcome insertHistoryResult(const EditState& edit, const Text& result);
 
+// A value in front of the caret (the start of any selection), keeping the selected text; nothing
+// when the text would then hold more characters than an edit.
+std::optional<Text> insertBeforeSelection(const EditState& edit, const Text& value);
+
 // The text a formula row puts into the expression: everything after its first "=", or the
 // whole row when it has none.
 Text formulaRightSide(const Text& row);

@@ -86,6 +86,13 @@ void focusEditAt(QLineEdit& edit, std::size_t bytes) {
     edit.setCursorPosition(unitOffset(edit.text(), bytes));
 }
 
+QLineEdit* newCp936Edit(QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setMaxLength(K_edit_max_length);
+    edit->setValidator(new Cp936Validator(edit));
+    return edit;
+}
+
 QValidator::State Cp936Validator::validate(QString& input, int&) const {
     // One conversion of the whole text: the validator runs at every keystroke.
     const auto text = toText(input);

@@ -12,6 +12,7 @@
 #include "text.h"
 
 class QLineEdit;
+class QWidget;
 
 namespace engcalc {
 
@@ -39,6 +40,10 @@ bool writeEdit(QLineEdit& edit, const EditOutcome& outcome);
 
 // Focuses the edit with nothing selected and the caret at the byte offset.
 void focusEditAt(QLineEdit& edit, std::size_t bytes);
+
+// An edit of code page 936 text: it holds K_edit_max_length characters and only what code
+// page 936 can hold.
+QLineEdit* newCp936Edit(QWidget* parent);
 
 // Accepts a string only when code page 936 holds every character as one ASCII byte or as a
 // two-byte character: the lone byte 0x80 of the euro sign is refused, since the editing rules

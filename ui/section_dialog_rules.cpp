@@ -127,10 +127,4 @@ std::optional<Text> InsertionValue(const Text& line) {
     return LineValue(line);
 }
 
-Text InsertAtByte(const Text& text, std::size_t caret, const Text& value) {
-    Text out = text;
-    out.insert(std::min(caret, out.size()), value);
-    return out;
-}
-
 } // namespace engcalc

@@ -58,7 +58,4 @@ std::optional<Text> LineValue(const Text& line);
 // The value to insert for a selected line: its LineValue when the line is insertable.
 std::optional<Text> InsertionValue(const Text& line);
 
-// The text with `value` put in at byte offset `caret` (clamped to the text), replacing nothing.
-Text InsertAtByte(const Text& text, std::size_t caret, const Text& value);
-
 } // namespace engcalc

@@ -25,6 +25,7 @@
 #include "qt_text.h"
 #include "radio_group.h"
 #include "reference_memo.h"
+#include "section_dialog_rules.h"
 #include "tform1_layout.h"
 
 using namespace engcalc;
@@ -49,13 +50,6 @@ void applyLook(QWidget* w, const ControlLook& look) {
         p.setColor(QPalette::Text, Qt::blue);
         w->setPalette(p);
     }
-}
-
-QLineEdit* makeEdit(QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setMaxLength(K_edit_max_length);
-    edit->setValidator(new Cp936Validator(edit));
-    return edit;
 }
 
 } // namespace
@@ -104,7 +98,7 @@ void TForm1::createControls() {
                     std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
                 Control* c = nullptr;
                 if constexpr (std::is_same_v<Control, QLineEdit>) {
-                    c = makeEdit(parent);
+                    c = newCp936Edit(parent);
                 } else if constexpr (std::is_same_v<Control, QPushButton> ||
                                      std::is_same_v<Control, QLabel> ||
                                      std::is_same_v<Control, QGroupBox>) {
@@ -150,9 +144,22 @@ void TForm1::createControls() {
         lines << toQString(line);
     }
     M_help->setPlainText(lines.join(QLatin1Char('\n')));
-    for (const Text& row : *FormulaRows(0)) {
-        CB_rev->addItem(toQString(row));
+
+    // The lists whose items the libraries define: the section types, the custom shapes the
+    // size list starts with, the formula disciplines and the first discipline's formulas.
+    const auto fill = [](QComboBox* list, const std::vector<Text>& items) {
+        for (const Text& item : items) {
+            list->addItem(toQString(item));
+        }
+    };
+    std::vector<Text> families;
+    for (int i = 0; i < K_family_count; ++i) {
+        families.push_back(familyItemText(*sectionFamilyAt(i)));
     }
+    fill(CB_type, families);
+    fill(CB_spec, SizeListItems(SectionFamily::Custom));
+    fill(CB_fn_sel, FormulaDisciplines());
+    fill(CB_rev, *FormulaRows(0));
 }
 
 void TForm1::createKeypad() {

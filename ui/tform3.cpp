@@ -116,10 +116,8 @@ void TForm3::createControls() {
         place(label, K_label_places[static_cast<std::size_t>(i)]);
         *labelMembers[i] = label;
 
-        auto* edit = new QLineEdit(this);
+        QLineEdit* edit = newCp936Edit(this);
         edit->setObjectName(QStringLiteral("E_para") + n);
-        edit->setMaxLength(K_edit_max_length);
-        edit->setValidator(new Cp936Validator(edit));
         place(edit, K_edit_places[static_cast<std::size_t>(i)]);
         *editMembers[i] = edit;
     }
@@ -260,17 +258,9 @@ void TForm3::B_insClick() {
     if (!value) {
         return;
     }
-    QLineEdit& expression = *Form1->Edit_exp;
-    const QString text = expression.text();
-    const int caret =
-        expression.hasSelectedText() ? expression.selectionStart() : expression.cursorPosition();
-    const QString result =
-        toQString(InsertAtByte(toTextLossy(text), byteOffset(text, caret), *value));
-    // An edit cuts what exceeds its length; the expression is left whole instead.
-    if (result.size() > expression.maxLength()) {
-        return;
+    if (const auto text = insertBeforeSelection(readEdit(*Form1->Edit_exp), *value)) {
+        Form1->Edit_exp->setText(toQString(*text));
     }
-    expression.setText(result);
 }
 
 void TForm3::B_closeClick() {

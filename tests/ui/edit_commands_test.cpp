@@ -140,6 +140,43 @@ TEST(InsertHistoryResult, KeepsTheSelectionAndLeavesTheCaretOneBeyondTheResult) 
     EXPECT_EQ(insertHistoryResult({"1+", 2, 0}, "7"), (EditOutcome{"1+7", 3}));
 }
 
+// The section dialog's value goes in front of the caret, or of the selection's start, and the
+// selected text stays behind it.
+class InsertBeforeSelection : public testing::TestWithParam<EditCase> {};
+
+TEST_P(InsertBeforeSelection, PutsTheValueInFrontAndKeepsEverything) {
+    const EditCase& c = GetParam();
+    const std::optional<Text> got = insertBeforeSelection(stateOf(c), cp936("1.5E+02"));
+    ASSERT_TRUE(got);
+    EXPECT_EQ(toUtf8(*got), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InsertBeforeSelection,
+    testing::Values(EditCase{"at_the_end", "2*", 2, 0, "2*1.5E+02", 0},
+                    EditCase{"before_a_selection", "x+abc", 2, 3, "x+1.5E+02abc", 0},
+                    EditCase{"at_the_start", "+1", 0, 0, "1.5E+02+1", 0},
+                    EditCase{"into_an_empty_text", "", 0, 0, "1.5E+02", 0},
+                    EditCase{"after_a_two_byte_character", "（2", 2, 0, "（1.5E+022", 0},
+                    EditCase{"beyond_the_end_appends", "2*", 9, 0, "2*1.5E+02", 0}));
+
+// An edit holds 32767 characters, a two-byte character counting as one.
+TEST(InsertBeforeSelection, RefusesATextLongerThanAnEditHolds) {
+    const Text value = "1.5E+02";
+    const auto filled = [&](std::size_t characters, const Text& character) {
+        Text t;
+        for (std::size_t i = 0; i < characters; ++i) {
+            t += character;
+        }
+        return EditState{t, 0, 0};
+    };
+    const std::size_t room = K_edit_max_length - value.size();
+    EXPECT_TRUE(insertBeforeSelection(filled(room, "1"), value));
+    EXPECT_FALSE(insertBeforeSelection(filled(room + 1, "1"), value));
+    EXPECT_TRUE(insertBeforeSelection(filled(room, cp936("夹")), value));
+    EXPECT_FALSE(insertBeforeSelection(filled(room + 1, cp936("夹")), value));
+}
+
 TEST(FormulaRightSide, TakesWhatFollowsTheFirstEqualsSign) {
     EXPECT_EQ(toUtf8(formulaRightSide(cp936("黄金分割：Ф=(sqrt(5)-1)/2"))), "(sqrt(5)-1)/2");
     EXPECT_EQ(toUtf8(formulaRightSide(cp936("a：b=c=d"))), "c=d");

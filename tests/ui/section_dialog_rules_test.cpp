@@ -163,33 +163,5 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"InputInsideALine", "x：请输入", false, std::nullopt}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
-struct InsertCase {
-    const char* name;
-    const char* text;
-    std::size_t caret;
-    const char* expected;
-};
-
-void PrintTo(const InsertCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class Insertion : public testing::TestWithParam<InsertCase> {};
-
-TEST_P(Insertion, PutsTheValueAtTheByteCaretAndKeepsEverything) {
-    const InsertCase& c = GetParam();
-    EXPECT_EQ(toUtf8(InsertAtByte(cp936(c.text), c.caret, cp936("1.5E+02"))), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Carets, Insertion,
-    testing::Values(InsertCase{"AtTheEnd", "2*", 2, "2*1.5E+02"},
-                    InsertCase{"BeforeASelection", "x+abc", 2, "x+1.5E+02abc"},
-                    InsertCase{"AtTheStart", "+1", 0, "1.5E+02+1"},
-                    InsertCase{"IntoAnEmptyText", "", 0, "1.5E+02"},
-                    InsertCase{"AfterATwoByteCharacter", "（2", 2, "（1.5E+022"},
-                    InsertCase{"BeyondTheEndAppends", "2*", 9, "2*1.5E+02"}),
-    [](const testing::TestParamInfo<InsertCase>& info) { return std::string(info.param.name); });
-
 } // namespace
 } // namespace engcalc

@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "desktop_palette.h"
 #include "error_report.h"
 #include "fonts.h"
 #include "formula_library.h"
@@ -34,9 +35,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The system colour of inactive caption gradients (Windows' default) and money green.
-const QColor K_window_colour(215, 228, 242);
-const QColor K_memo_colour(192, 220, 192);
 constexpr int K_history_item_height = 16;
 
 QString qs(const char* utf8) {
@@ -45,11 +43,26 @@ QString qs(const char* utf8) {
 
 void applyLook(QWidget* w, const ControlLook& look) {
     w->setFont(pixelFont(look.family, look.pixels, look.bold));
-    if (look.blue) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Text, Qt::blue);
-        w->setPalette(p);
+}
+
+// The desktop's colours on the window: the background of the caption gradient worked out from
+// the palette, blue texts that read on the edits' base, the money-green memo in black. Every
+// other colour is the palette's own.
+void applyDesktopColours(TForm1* form, const std::vector<QWidget*>& blueTexts,
+                         const QPalette& desktop) {
+    const PaletteColours colours = paletteColours(desktop);
+    QPalette window;
+    window.setColor(QPalette::Window, toQColor(captionGradientColour(colours)));
+    form->setPalette(window);
+    QPalette blue;
+    blue.setColor(QPalette::Text, toQColor(blueTextColour(colours.base)));
+    for (QWidget* w : blueTexts) {
+        w->setPalette(blue);
     }
+    QPalette memo;
+    memo.setColor(QPalette::Base, toQColor(K_money_green));
+    memo.setColor(QPalette::Text, toQColor(K_black));
+    form->M_help->setPalette(memo);
 }
 
 } // namespace
@@ -64,12 +77,19 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     move(392, 203);
     keepOnScreen(this);
     setFont(pixelFont(K_song, K_default_pixels));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, K_window_colour);
-    setPalette(p);
     setAutoFillBackground(true);
 
     createControls();
+    std::vector<QWidget*> blueTexts;
+    for (const Layout::ControlRow& row : Layout::controls()) {
+        if (row.look.blue) {
+            blueTexts.push_back(
+                std::visit([this](auto member) -> QWidget* { return this->*member; }, row.member));
+        }
+    }
+    followDesktopPalette(this, [this, blueTexts](const QPalette& desktop) {
+        applyDesktopColours(this, blueTexts, desktop);
+    });
     createKeypad();
     createHistoryMenu();
     setInitialState();
@@ -136,9 +156,6 @@ void TForm1::createControls() {
     M_help->setReadOnly(true);
     M_help->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     M_help->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette memo = M_help->palette();
-    memo.setColor(QPalette::Base, K_memo_colour);
-    M_help->setPalette(memo);
     QStringList lines;
     for (const Text& line : ReferenceMemoLines()) {
         lines << toQString(line);

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "custom_section.h"
+#include "desktop_palette.h"
 #include "error_report.h"
 #include "fixed_height_delegate.h"
 #include "fonts.h"
@@ -80,9 +81,11 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    QPalette face = palette();
-    face.setColor(QPalette::Window, QColor(240, 240, 240)); // the button face colour
-    setPalette(face);
+    followDesktopPalette(this, [this](const QPalette& desktop) {
+        QPalette face;
+        face.setColor(QPalette::Window, toQColor(buttonFaceColour(paletteColours(desktop))));
+        setPalette(face);
+    });
     setAutoFillBackground(true);
     setFont(pixelFont(K_new_song, 16));
     move(K_form_client.left, K_form_client.top);

@@ -4,7 +4,7 @@
 
 namespace engcalc {
 
-std::optional<Text> PropertyCopyLine(const Text& line) {
+std::optional<Text> propertyCopyLine(const Text& line) {
     if (line.empty()) {
         return std::nullopt;
     }
@@ -20,10 +20,10 @@ std::optional<Text> PropertyCopyLine(const Text& line) {
     return label + '\t' + *value;
 }
 
-std::optional<Text> PropertyCopyTable(const std::vector<Text>& lines) {
+std::optional<Text> propertyCopyTable(const std::vector<Text>& lines) {
     Text table;
     for (const Text& line : lines) {
-        if (const std::optional<Text> row = PropertyCopyLine(line)) {
+        if (const std::optional<Text> row = propertyCopyLine(line)) {
             table += *row + '\n';
         }
     }

@@ -12,9 +12,9 @@ namespace engcalc {
 // "  截面积_(mm^2)：1.1619967E+02" as "截面积_(mm^2)<TAB>1.1619967E+02": the label without its
 // blanks and its final "：". A line without a colon (a message) is copied as it stands; the
 // empty separator line gives nothing.
-std::optional<Text> PropertyCopyLine(const Text& line);
+std::optional<Text> propertyCopyLine(const Text& line);
 
 // Every line that gives something, one row each, rows ended by LF; nothing when no line does.
-std::optional<Text> PropertyCopyTable(const std::vector<Text>& lines);
+std::optional<Text> propertyCopyTable(const std::vector<Text>& lines);
 
 } // namespace engcalc

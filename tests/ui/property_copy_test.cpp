@@ -9,7 +9,7 @@
 namespace engcalc {
 namespace {
 
-TEST(PropertyCopyLine, LabelAndValueInTwoColumns) {
+TEST(propertyCopyLine, LabelAndValueInTwoColumns) {
     struct Case {
         const char* name;
         Text line;
@@ -23,15 +23,15 @@ TEST(PropertyCopyLine, LabelAndValueInTwoColumns) {
         {"empty separator line", "", std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(PropertyCopyLine(c.line), c.copied) << c.name;
+        EXPECT_EQ(propertyCopyLine(c.line), c.copied) << c.name;
     }
 }
 
-TEST(PropertyCopyTable, EveryPropertyRowWithoutTheSeparators) {
-    const SectionRowValues& row = Catalog(SectionFamily::UnequalAngle)[0];
+TEST(propertyCopyTable, EveryPropertyRowWithoutTheSeparators) {
+    const SectionRowValues& row = catalogRows(SectionFamily::UnequalAngle)[0];
     const std::vector<Text> lines =
-        PropertyLines(RolledSteelProperties(SectionFamily::UnequalAngle, row, 0));
-    const std::optional<Text> table = PropertyCopyTable(lines);
+        propertyLines(RolledSteelProperties(SectionFamily::UnequalAngle, row, 0));
+    const std::optional<Text> table = propertyCopyTable(lines);
     ASSERT_TRUE(table);
     std::size_t rows = 0;
     std::size_t tabs = 0;
@@ -43,8 +43,8 @@ TEST(PropertyCopyTable, EveryPropertyRowWithoutTheSeparators) {
     EXPECT_EQ(tabs, rows);
     EXPECT_EQ(table->substr(0, table->find('\n')), cp936("截面积_(mm^2)\t1.1619967E+02"));
     EXPECT_EQ(table->back(), '\n');
-    EXPECT_EQ(PropertyCopyTable({"", ""}), std::nullopt);
-    EXPECT_EQ(PropertyCopyTable({cp936("输入数据不合理。")}), cp936("输入数据不合理。\n"));
+    EXPECT_EQ(propertyCopyTable({"", ""}), std::nullopt);
+    EXPECT_EQ(propertyCopyTable({cp936("输入数据不合理。")}), cp936("输入数据不合理。\n"));
 }
 
 } // namespace

@@ -92,6 +92,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     });
     createKeypad();
     createHistoryMenu();
+    createCopyCommands();
     setInitialState();
     createConnections();
     setTabOrder();

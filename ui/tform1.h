@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "calculator_state.h"
 #include "history.h"
@@ -77,6 +78,22 @@ public:
     QAction* N5 = nullptr;
     QAction* N4 = nullptr;
     QAction* N3 = nullptr;
+    // The history's copy and export commands and whether it is kept, and the result field's
+    // copy menu.
+    QAction* N6 = nullptr;
+    QAction* N7 = nullptr;
+    QAction* N8 = nullptr; // checked while the history is kept across sessions
+    QMenu* PopMenu_ans = nullptr;
+    QAction* N9 = nullptr;
+
+    // The lines of an earlier session join the list by its rules, oldest first.
+    void restoreHistory(const std::vector<engcalc::Text>& lines);
+    const std::vector<engcalc::Text>& historyLines() const { return history_.lines(); }
+
+signals:
+    // A calculation added its line to the history; a clear command deleted lines.
+    void historyLineAdded(const engcalc::Text& line);
+    void historyLinesDeleted(const std::vector<engcalc::Text>& lines);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -169,6 +186,13 @@ private:
     // variable field that takes keypad input.
     void insertOrRefocus(const engcalc::Text& t);
     void offerHistoryLine(const engcalc::Text& line);
+    // tform1_copy.cpp: the copy, export and keep commands.
+    void createCopyCommands();
+    void enableCopyCommands();
+    void N6Click();
+    void N7Click();
+    void exportHistoryTo(const QString& path);
+    void N9Click();
     void applyHistoryMenuFlags(const engcalc::HistoryMenuFlags& flags);
     engcalc::HistoryMenuFlags historyMenuFlags() const;
     // The selected history line split into expression and result, or nothing.

@@ -5,6 +5,7 @@
 
 #include "fonts.h"
 #include "history_list_box.h"
+#include "line_widths.h"
 #include "qt_text.h"
 #include "tform1.h"
 
@@ -18,6 +19,12 @@ namespace {
 // History lines are measured in the larger font: "宋体" at 16 points.
 constexpr int K_history_measure_points = 16;
 
+QFont historyMeasureFont() {
+    QFont measure(QString::fromUtf8(K_song));
+    measure.setPointSize(K_history_measure_points);
+    return measure;
+}
+
 } // namespace
 
 void TForm1::offerHistoryLine(const Text& line) {
@@ -26,9 +33,25 @@ void TForm1::offerHistoryLine(const Text& line) {
     }
     const QString shown = toQString(line);
     LB_histry->addItem(shown);
-    QFont measure(QString::fromUtf8(K_song));
-    measure.setPointSize(K_history_measure_points);
-    const int width = QFontMetrics(measure, LB_histry).horizontalAdvance(shown);
+    const int width = QFontMetrics(historyMeasureFont(), LB_histry).horizontalAdvance(shown);
+    if (LB_histry->horizontalExtent() < width) {
+        LB_histry->setHorizontalExtent(width);
+    }
+    emit historyLineAdded(line);
+}
+
+void TForm1::restoreHistory(const std::vector<Text>& lines) {
+    QStringList shown;
+    for (const Text& line : lines) {
+        if (history_.offer(line)) {
+            shown << toQString(line);
+        }
+    }
+    if (shown.isEmpty()) {
+        return;
+    }
+    LB_histry->addItems(shown);
+    const int width = widestLineWidth(historyMeasureFont(), LB_histry, shown);
     if (LB_histry->horizontalExtent() < width) {
         LB_histry->setHorizontalExtent(width);
     }
@@ -52,19 +75,28 @@ void TForm1::PopMenu_pop() {
 
 void TForm1::N1Click() {
     const int row = LB_histry->selectedRow();
+    std::vector<Text> deleted;
     if (row >= 0) {
+        deleted.push_back(history_.at(static_cast<std::size_t>(row)));
         history_.removeAt(static_cast<std::size_t>(row));
         delete LB_histry->takeItem(row);
     }
     LB_histry->clearSelection();
     LB_histry->setCurrentRow(-1);
     applyHistoryMenuFlags(flagsAfterClearing());
+    if (!deleted.empty()) {
+        emit historyLinesDeleted(deleted);
+    }
 }
 
 void TForm1::N2Click() {
+    const std::vector<Text> deleted = history_.lines();
     history_.clear();
     LB_histry->clear();
     applyHistoryMenuFlags(flagsAfterClearing());
+    if (!deleted.empty()) {
+        emit historyLinesDeleted(deleted);
+    }
 }
 
 std::optional<HistoryLineParts> TForm1::selectedHistoryLine() const {

@@ -279,12 +279,21 @@ private slots:
 
     void historyMenuItems() {
         const auto actions = Form1->PopMenu->actions();
-        QCOMPARE(actions.size(), 5);
+        QCOMPARE(actions.size(), 10);
         QCOMPARE(actions[0], Form1->N1);
         QCOMPARE(actions[1], Form1->N2);
         QCOMPARE(actions[2], Form1->N5);
         QCOMPARE(actions[3], Form1->N4);
         QCOMPARE(actions[4], Form1->N3);
+        // Copy, export and keeping follow, each group behind a separator.
+        QVERIFY(actions[5]->isSeparator() && actions[8]->isSeparator());
+        QCOMPARE(actions[6], Form1->N6);
+        QCOMPARE(actions[7], Form1->N7);
+        QCOMPARE(actions[9], Form1->N8);
+        QCOMPARE(Form1->N6->text(), QStringLiteral("复制(&C)"));
+        QCOMPARE(Form1->N7->text(), QStringLiteral("导出记录(&X)…"));
+        QCOMPARE(Form1->N8->text(), QStringLiteral("保留记录(&K)"));
+        QVERIFY(Form1->N8->isCheckable() && Form1->N8->isChecked());
         QCOMPARE(Form1->N1->text(), QStringLiteral("清除选中行(&L)"));
         QCOMPARE(Form1->N2->text(), QStringLiteral("清除全部(&A)"));
         QCOMPARE(Form1->N4->text(), QStringLiteral("插入结果(&R)"));

@@ -1,0 +1,154 @@
+#include "session_keeper.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+
+#include "error_report.h"
+#include "history_store.h"
+#include "option_store.h"
+#include "qt_text.h"
+#include "radio_group.h"
+#include "tform1.h"
+#include "tform3.h"
+
+namespace engcalc {
+namespace {
+
+// A choice as the user makes it: the item's click runs the group's handler.
+void chooseRadio(RadioGroup* group, int index) {
+    if (group->itemIndex() != index) {
+        group->item(index)->click();
+    }
+}
+
+// A drop-down choice as the user makes it: the list's activation runs its handler.
+void chooseItem(QComboBox* combo, int index) {
+    if (combo->currentIndex() != index && index < combo->count()) {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+}
+
+} // namespace
+
+SessionKeeper::SessionKeeper(const QString& historyFile, const QString& settingsFile, TForm1* form1,
+                             TForm3* form3)
+    : QObject(form1), form1_(form1), form3_(form3),
+      history_(std::make_unique<HistoryStore>(historyFile, [this](const QString& m) { tell(m); })),
+      options_(std::make_unique<OptionStore>(settingsFile, [this](const QString& m) { tell(m); })) {
+}
+
+SessionKeeper::~SessionKeeper() = default;
+
+void SessionKeeper::restore() {
+    const KeptOptions options = restoreOptions(options_->read());
+    applyOptions(options);
+    keepHistory_ = options.keepHistory;
+    form1_->N8->setChecked(keepHistory_);
+    if (keepHistory_) {
+        form1_->restoreHistory(history_->load());
+    }
+    for (QWidget* window : {static_cast<QWidget*>(form1_), static_cast<QWidget*>(form3_)}) {
+        if (const auto at = options_->windowPosition(window->objectName())) {
+            // A place off every present screen is moved onto one when the window is shown.
+            window->move(*at);
+        }
+    }
+    followWindows();
+}
+
+void SessionKeeper::applyOptions(const KeptOptions& options) {
+    chooseRadio(form1_->RG_sel, options.sel);
+    chooseRadio(form1_->RG_angle, options.angle);
+    chooseRadio(form1_->RG_format, options.format);
+    form1_->Edit_x->setText(toQString(options.x));
+    form1_->Edit_y->setText(toQString(options.y));
+    chooseItem(form1_->CB_fn_sel, options.discipline);
+    chooseItem(form1_->CB_type, options.family);
+    chooseItem(form1_->CB_spec, options.size);
+}
+
+void SessionKeeper::followWindows() {
+    const auto save = [this] { runGuarded(form1_, [this] { saveOptions(); }); };
+    for (RadioGroup* group : {form1_->RG_sel, form1_->RG_angle, form1_->RG_format}) {
+        connect(group, &RadioGroup::itemClicked, this, save);
+    }
+    for (QLineEdit* edit : {form1_->Edit_x, form1_->Edit_y}) {
+        connect(edit, &QLineEdit::textChanged, this, save);
+    }
+    for (QComboBox* combo : {form1_->CB_fn_sel, form1_->CB_type, form1_->CB_spec}) {
+        connect(combo, &QComboBox::activated, this, save);
+    }
+    connect(form1_->N8, &QAction::toggled, this,
+            [this](bool keep) { runGuarded(form1_, [&] { keepHistoryChanged(keep); }); });
+    connect(form1_, &TForm1::historyLineAdded, this, [this](const Text& line) {
+        if (keepHistory_) {
+            history_->append(line);
+        }
+    });
+    connect(form1_, &TForm1::historyLinesDeleted, this, [this](const std::vector<Text>& lines) {
+        if (keepHistory_) {
+            history_->remove(lines);
+        }
+    });
+    form1_->installEventFilter(this);
+    form3_->installEventFilter(this);
+}
+
+KeptOptions SessionKeeper::currentOptions() const {
+    KeptOptions options;
+    options.sel = form1_->RG_sel->itemIndex();
+    options.angle = form1_->RG_angle->itemIndex();
+    options.format = form1_->RG_format->itemIndex();
+    options.x = toTextLossy(form1_->Edit_x->text());
+    options.y = toTextLossy(form1_->Edit_y->text());
+    options.discipline = form1_->CB_fn_sel->currentIndex();
+    options.family = form1_->CB_type->currentIndex();
+    options.size = form1_->CB_spec->currentIndex();
+    options.keepHistory = keepHistory_;
+    return options;
+}
+
+void SessionKeeper::saveOptions() {
+    options_->write(currentOptions());
+}
+
+void SessionKeeper::keepHistoryChanged(bool keep) {
+    if (keep == keepHistory_) {
+        return;
+    }
+    keepHistory_ = keep;
+    if (keep) {
+        history_->restart(form1_->historyLines());
+    } else {
+        history_->discard();
+    }
+    saveOptions();
+}
+
+bool SessionKeeper::eventFilter(QObject* watched, QEvent* event) {
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (window && (watched == form1_ || watched == form3_)) {
+        if (event->type() == QEvent::Move) {
+            options_->setWindowPosition(window->objectName(), window->pos());
+        } else if (event->type() == QEvent::Hide) {
+            options_->flush();
+        }
+    }
+    return false;
+}
+
+void SessionKeeper::tell(const QString& message) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("计算器"), message,
+                                QMessageBox::Ok, form1_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Over the main window once it is on screen: a message at start waits for the window.
+    QMetaObject::invokeMethod(
+        box, [box] { box->open(); }, Qt::QueuedConnection);
+}
+
+} // namespace engcalc

@@ -1,0 +1,51 @@
+#pragma once
+// Keeps the user's work from one session to the next: at start the kept history, options,
+// fields and window positions go back into the windows, the options through the same controls
+// and handlers a user's choice runs; afterwards every new history line is appended before "="
+// returns, deletions rewrite the file, and every change of an option is written at once.
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "kept_options.h"
+
+class TForm1;
+class TForm3;
+
+namespace engcalc {
+
+class HistoryStore;
+class OptionStore;
+
+class SessionKeeper : public QObject {
+    Q_OBJECT
+public:
+    // The files' places; the windows outlive the keeper.
+    SessionKeeper(const QString& historyFile, const QString& settingsFile, TForm1* form1,
+                  TForm3* form3);
+    ~SessionKeeper() override;
+
+    // Restores what the files hold, then follows the windows. Messages (a damaged file, a
+    // directory that cannot be written) appear over the main window once it is shown.
+    void restore();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyOptions(const KeptOptions& options);
+    void followWindows();
+    KeptOptions currentOptions() const;
+    void saveOptions();
+    void keepHistoryChanged(bool keep);
+    void tell(const QString& message);
+
+    TForm1* form1_;
+    TForm3* form3_;
+    std::unique_ptr<HistoryStore> history_;
+    std::unique_ptr<OptionStore> options_;
+    bool keepHistory_ = true;
+};
+
+} // namespace engcalc

@@ -1,0 +1,104 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <stdexcept>
+
+#include "copy_key.h"
+#include "error_report.h"
+#include "history_file.h"
+#include "history_list_box.h"
+#include "tform1.h"
+
+// What leaves the program: the history's selected line or all of it (to a text file), and the
+// result field's text; and the choice whether the history is kept.
+
+using namespace engcalc;
+
+void TForm1::createCopyCommands() {
+    const auto item = [&](QMenu* menu, QAction*& slot, const char* name, const QString& caption,
+                          void (TForm1::*click)()) {
+        slot = menu->addAction(caption);
+        slot->setObjectName(QString::fromLatin1(name));
+        connect(slot, &QAction::triggered, this, guarded(this, click));
+    };
+    PopMenu->addSeparator();
+    item(PopMenu, N6, "N6", QStringLiteral("复制(&C)"), &TForm1::N6Click);
+    item(PopMenu, N7, "N7", QStringLiteral("导出记录(&X)…"), &TForm1::N7Click);
+    PopMenu->addSeparator();
+    // Whoever keeps the history follows the check mark; the window itself keeps nothing.
+    N8 = PopMenu->addAction(QStringLiteral("保留记录(&K)"));
+    N8->setObjectName(QStringLiteral("N8"));
+    N8->setCheckable(true);
+    N8->setChecked(true);
+    enableCopyCommands();
+    connect(PopMenu, &QMenu::aboutToShow, this, guarded(this, &TForm1::enableCopyCommands));
+    onCopyKey(LB_histry, [this] { N6Click(); });
+
+    PopMenu_ans = new QMenu(this);
+    PopMenu_ans->setObjectName(QStringLiteral("PopMenu_ans"));
+    item(PopMenu_ans, N9, "N9", QStringLiteral("复制(&C)"), &TForm1::N9Click);
+    Edit_ans->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Edit_ans, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        N9->setEnabled(!Edit_ans->text().isEmpty());
+        PopMenu_ans->popup(Edit_ans->mapToGlobal(at));
+    });
+    onCopyKey(Edit_ans, [this] { N9Click(); });
+}
+
+void TForm1::enableCopyCommands() {
+    N6->setEnabled(LB_histry->selectedRow() >= 0);
+    N7->setEnabled(history_.size() > 0);
+}
+
+void TForm1::N6Click() {
+    const int row = LB_histry->selectedRow();
+    if (row >= 0) {
+        QApplication::clipboard()->setText(LB_histry->item(row)->text());
+    }
+}
+
+void TForm1::N7Click() {
+    if (history_.size() == 0) {
+        return;
+    }
+    auto* dialog = new QFileDialog(this, QStringLiteral("导出记录"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilters({QStringLiteral("文本文件 (*.txt)"), QStringLiteral("所有文件 (*)")});
+    dialog->setDefaultSuffix(QStringLiteral("txt"));
+    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog->selectFile(QStringLiteral("计算记录.txt"));
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [this](const QString& path) { runGuarded(this, [&] { exportHistoryTo(path); }); });
+    dialog->open();
+}
+
+void TForm1::exportHistoryTo(const QString& path) {
+    std::string bytes;
+    for (const Text& line : history_.lines()) {
+        bytes += storedLineBytes(line);
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !file.commit()) {
+        throw std::runtime_error(QStringLiteral("无法导出计算记录到 %1（%2）。")
+                                     .arg(QDir::toNativeSeparators(path), file.errorString())
+                                     .toStdString());
+    }
+}
+
+void TForm1::N9Click() {
+    const QString shown = Edit_ans->hasSelectedText() ? Edit_ans->selectedText() : Edit_ans->text();
+    if (!shown.isEmpty()) {
+        QApplication::clipboard()->setText(shown);
+    }
+}

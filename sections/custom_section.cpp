@@ -1,6 +1,8 @@
 #include "custom_section.h"
 
 #include <cstddef>
+#include <initializer_list>
+#include <utility>
 
 #include "codec.h"
 #include "deck_plate_properties.h"
@@ -22,43 +24,69 @@ const Text& unreasonableInputMessage() {
     return message;
 }
 
-bool customShapeAccepts(CustomShape shape, const std::vector<double>& values) {
+namespace {
+
+struct Condition {
+    bool refuses;
+    std::size_t firstField;
+};
+
+std::optional<std::size_t> firstRefusal(std::initializer_list<Condition> conditions) {
+    for (const Condition& c : conditions) {
+        if (c.refuses) {
+            return c.firstField;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::size_t> customShapeRefusedField(CustomShape shape,
+                                                   const std::vector<double>& values) {
     // Judged in extended precision, so that sums and doubles of huge dimensions are compared
-    // as numbers instead of overflowing.
+    // as numbers instead of overflowing. Each condition names the first field it involves, in
+    // the order of the shape's fields.
     using X = long double;
     const auto v = [&](std::size_t k) { return static_cast<X>(values.at(k)); };
     switch (shape) {
     case CustomShape::RoundTube: {
         const X D = v(0), t = v(1);
-        return !(D <= 0 || t <= 0 || 2 * t >= D);
+        return firstRefusal({{D <= 0, 0}, {t <= 0, 1}, {2 * t >= D, 0}});
     }
     case CustomShape::RectTube: {
         const X H = v(0), B = v(1), t = v(2), r = v(3);
         // The height must exceed the two walls and bends; the width may equal them.
-        return !(2 * (t + r) >= H || 2 * (t + r) > B || H <= 0 || B < 0);
+        return firstRefusal({{2 * (t + r) >= H, 0}, {2 * (t + r) > B, 1}, {H <= 0, 0}, {B < 0, 1}});
     }
     case CustomShape::IShape: {
         const X H = v(0), B1 = v(1), d1 = v(2), B2 = v(3), d2 = v(4), t = v(5);
-        return !(d1 + d2 >= H || B1 < 0 || d1 < 0 || B2 < 0 || d2 < 0 || t < 0);
+        return firstRefusal(
+            {{d1 + d2 >= H, 0}, {B1 < 0, 1}, {d1 < 0, 2}, {B2 < 0, 3}, {d2 < 0, 4}, {t < 0, 5}});
     }
     case CustomShape::Channel: {
         const X H = v(0), B1 = v(1), d1 = v(2), B2 = v(3), d2 = v(4), t = v(5);
-        return !(d2 + d1 >= H || B2 < 0 || d2 < 0 || B1 < 0 || d1 < 0 || t < 0);
+        return firstRefusal(
+            {{d2 + d1 >= H, 0}, {B2 < 0, 3}, {d2 < 0, 4}, {B1 < 0, 1}, {d1 < 0, 2}, {t < 0, 5}});
     }
     case CustomShape::InvertedT: {
         const X H = v(0), B = v(1), d = v(2), t = v(3);
-        return !(H < d || B < t || d < 0 || t < 0);
+        return firstRefusal({{H < d, 0}, {B < t, 1}, {d < 0, 2}, {t < 0, 3}});
     }
     case CustomShape::LowercaseT: {
         const X H = v(2), B2 = v(3), h = v(4), t = v(5), r = v(6);
-        return !(2 * (t + r) >= B2 || H < h);
+        return firstRefusal({{2 * (t + r) >= B2, 3}, {H < h, 2}});
     }
     case CustomShape::ClosedU: {
         const X B1 = v(0), H = v(2), B2 = v(3), B3 = v(4), t = v(5);
-        return !(B2 < B3 || H < t || B1 < B2);
+        return firstRefusal({{B2 < B3, 3}, {H < t, 2}, {B1 < B2, 0}});
     }
     }
-    return false;
+    return 0;
+}
+
+bool customShapeAccepts(CustomShape shape, const std::vector<double>& values) {
+    return !customShapeRefusedField(shape, values);
 }
 
 namespace {
@@ -88,6 +116,15 @@ std::vector<PropertyRow> propertiesOf(CustomShape shape, const std::vector<doubl
 
 std::optional<std::vector<Text>> CalculateCustomSection(int typeIndex, int shapeIndex,
                                                         const std::array<Text, 7>& texts) {
+    auto outcome = CalculateCustomSectionAndField(typeIndex, shapeIndex, texts);
+    if (!outcome) {
+        return std::nullopt;
+    }
+    return std::move(outcome->lines);
+}
+
+std::optional<CustomCalculation> CalculateCustomSectionAndField(int typeIndex, int shapeIndex,
+                                                                const std::array<Text, 7>& texts) {
     if (typeIndex != 0) {
         return std::nullopt;
     }
@@ -99,12 +136,12 @@ std::optional<std::vector<Text>> CalculateCustomSection(int typeIndex, int shape
 
     for (std::size_t k = 0; k < n; ++k) {
         if (texts[k].empty()) {
-            return std::vector<Text>{incompleteInputMessage()};
+            return CustomCalculation{{incompleteInputMessage()}, k};
         }
     }
     for (std::size_t k = 0; k < n; ++k) {
         if (!IsDimensionText(texts[k])) {
-            return std::vector<Text>{unreasonableInputMessage()};
+            return CustomCalculation{{unreasonableInputMessage()}, k};
         }
     }
     std::vector<double> values;
@@ -119,10 +156,10 @@ std::optional<std::vector<Text>> CalculateCustomSection(int typeIndex, int shape
     if (*shape == CustomShape::ClosedU) {
         bend = closedUBendOf(values[2], values[3], values[4]);
     }
-    if (!customShapeAccepts(*shape, values)) {
-        return std::vector<Text>{unreasonableInputMessage()};
+    if (const auto field = customShapeRefusedField(*shape, values)) {
+        return CustomCalculation{{unreasonableInputMessage()}, field};
     }
-    return propertyLines(propertiesOf(*shape, values, bend));
+    return CustomCalculation{propertyLines(propertiesOf(*shape, values, bend)), std::nullopt};
 }
 
 } // namespace engcalc

@@ -189,6 +189,66 @@ TEST(CalculateCustomSection, ClosedUWithoutHeightFailsBeforeItsCheck) {
     EXPECT_EQ(calculate(6, {"400", "14", "0.5", "300", "180", "8", "40"}), K_unreasonable);
 }
 
+// A refusal names the field to look at: the first empty one before any text is judged, then
+// the first unreasonable text, then the first field of the shape's first failed condition.
+TEST(CalculateCustomSection, ARefusalPointsAtTheFieldToLookAt) {
+    const struct {
+        const char* name;
+        int shape;
+        std::initializer_list<const char*> fields;
+        std::size_t field;
+    } cases[] = {
+        {"round tube without wall", 0, {"100", ""}, 1},
+        {"empty field before an unreasonable one", 2, {"-1", "150", "10", "", "10", "8"}, 3},
+        {"unreasonable text", 1, {"100", "50", "5-3", "x"}, 2},
+        {"round tube wall of half the diameter", 0, {"100", "50"}, 0},
+        {"round tube without diameter", 0, {"0", "5"}, 0},
+        {"rect tube too low", 1, {"40", "100", "10", "10"}, 0},
+        {"rect tube too narrow", 1, {"100", "39", "10", "10"}, 1},
+        {"i shape flanges fill the height", 2, {"20", "150", "10", "200", "10", "8"}, 0},
+        {"channel flanges fill the height", 3, {"20", "100", "10", "80", "10", "8"}, 0},
+        {"inverted t lower than its flange", 4, {"10", "150", "12", "8"}, 0},
+        {"inverted t web wider than its flange", 4, {"200", "7", "12", "8"}, 1},
+        {"lowercase t bends wider than the rib", 5, {"300", "12", "200", "32", "60", "6", "10"}, 3},
+        {"lowercase t leg higher than the web", 5, {"300", "12", "50", "80", "60", "6", "10"}, 2},
+        {"closed u wider at the bottom", 6, {"400", "14", "280", "180", "300", "8", "40"}, 3},
+        {"closed u lower than its wall", 6, {"400", "14", "7", "300", "180", "8", "40"}, 2},
+        {"closed u plate narrower than the u", 6, {"299", "14", "280", "300", "180", "8", "40"}, 0},
+    };
+    for (const auto& c : cases) {
+        const auto outcome =
+            CalculateCustomSectionAndField(K_custom_type, c.shape, fields(c.fields));
+        ASSERT_TRUE(outcome.has_value()) << c.name;
+        EXPECT_EQ(outcome->lines.size(), 1u) << c.name;
+        EXPECT_EQ(outcome->refusedField, c.field) << c.name;
+    }
+    const auto accepted = CalculateCustomSectionAndField(K_custom_type, 0, fields({"100", "10"}));
+    ASSERT_TRUE(accepted.has_value());
+    EXPECT_EQ(accepted->refusedField, std::nullopt);
+}
+
+// The conditions on negative dimensions, which no accepted text reaches, name their own field.
+TEST(CustomShapeRefusedField, NegativeDimensionsPointAtThemselves) {
+    const struct {
+        CustomShape shape;
+        std::vector<double> values;
+        std::size_t field;
+    } cases[] = {
+        {CustomShape::RectTube, {100, -1, 0, 0}, 1},
+        {CustomShape::IShape, {300, 150, 10, -1, 10, 8}, 3},
+        {CustomShape::IShape, {300, 150, 10, 200, 10, -1}, 5},
+        {CustomShape::Channel, {300, -1, 10, 80, 10, 8}, 1},
+        {CustomShape::Channel, {300, 100, 10, 80, -1, 8}, 4},
+        {CustomShape::InvertedT, {200, 150, -1, 8}, 2},
+        {CustomShape::InvertedT, {200, 150, 12, -1}, 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(customShapeRefusedField(c.shape, c.values), c.field)
+            << static_cast<int>(c.shape) << " field " << c.field;
+        EXPECT_FALSE(customShapeAccepts(c.shape, c.values));
+    }
+}
+
 double rowValue(const std::vector<PropertyRow>& rows, const char* label) {
     for (const PropertyRow& row : rows) {
         if (toUtf8(row.label) == label) {

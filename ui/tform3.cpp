@@ -215,6 +215,8 @@ void TForm3::setListLines(const std::vector<Text>& lines) {
     for (const Text& line : lines) {
         LB_dat->addItem(toQString(line));
     }
+    // A new list opens at its first line, wherever the last one was scrolled to.
+    LB_dat->scrollToTop();
 }
 
 void TForm3::PrepareSectionDialog(SectionFamily family, int specIndex, const SectionRowValues& row,
@@ -279,9 +281,19 @@ void TForm3::B_calcClick() {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         texts[i] = toTextLossy(edits()[i]->text());
     }
-    const std::optional<std::vector<Text>> lines = CalculateCustomSection(
+    const std::optional<CustomCalculation> outcome = CalculateCustomSectionAndField(
         Form1->CB_type->currentIndex(), Form1->CB_spec->currentIndex(), texts);
-    if (lines) {
-        setListLines(*lines);
+    if (!outcome) {
+        return;
+    }
+    setListLines(outcome->lines);
+    // A refusal shows the user where to look: the caret goes to the end of that field (a
+    // field of another shape chosen since the dialog was prepared may be hidden).
+    if (outcome->refusedField) {
+        QLineEdit* field = edits().at(*outcome->refusedField);
+        if (field->isVisible()) {
+            field->setFocus(Qt::OtherFocusReason);
+            field->end(false);
+        }
     }
 }

@@ -228,7 +228,16 @@ private slots:
             setUpWindows();
         }
 
+        // The window in use, as the README shows it.
         type(Form1->Edit_x, QStringLiteral("2"));
+        for (const char* expression : {"sqrt(x^2+3^2)*sin(30)", "(sqrt(5)-1)/2", "1/3"}) {
+            type(Form1->Edit_exp, QString::fromUtf8(expression));
+            click(Form1->B_eq);
+        }
+        type(Form1->Edit_exp, QStringLiteral("2*x+夹角"));
+        select(Form1->Edit_exp, 4);
+        screenshot(Form1, "form1_" + palette);
+
         type(Form1->Edit_y, QStringLiteral("3"));
         type(Form1->Edit_exp, QStringLiteral("sin(30)+x*y"));
         click(Form1->B_eq);
@@ -257,7 +266,6 @@ private slots:
         check("LB_histry line", Form1->LB_histry->viewport(), line(Form1->LB_histry, 0));
         QWidget* memo = Form1->M_help->viewport();
         check("M_help", memo, QRect(0, 0, memo->width(), memo->height() / 2));
-        screenshot(Form1, "form1_" + palette);
 
         // The dialog of a rolled size, a property line chosen; then a custom shape.
         defineSection(2, 0);

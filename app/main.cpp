@@ -7,6 +7,7 @@
 
 #include "error_report.h"
 #include "fonts.h"
+#include "qt_translations.h"
 #include "tform1.h"
 #include "tform3.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
     Q_INIT_RESOURCE(resources); // the icon lives in the ui library's resources
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/engcalc/engcalc.svg")));
     engcalc::InstallFontSubstitutions();
+    engcalc::InstallQtTranslations();
     // Every handler reports its own failures; this catches what fails while the windows are
     // built, and the program still ends normally.
     try {

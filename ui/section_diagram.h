@@ -5,6 +5,7 @@
 #include <QString>
 #include <QSvgRenderer>
 #include <QWidget>
+#include <memory>
 
 namespace engcalc {
 
@@ -13,15 +14,20 @@ class SectionDiagram : public QWidget {
 public:
     // `name` is the object name and the resource ":/diagrams/<name>.svg".
     SectionDiagram(const QString& name, QWidget* parent);
+    ~SectionDiagram() override;
 
     // Whether the drawing was found and read.
-    bool isLoaded() const { return renderer_.isValid(); }
+    bool isLoaded() const { return renderer().isValid(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSvgRenderer renderer_;
+    // The drawing is read when it is first needed: the dialog starts hidden and shows one
+    // drawing at a time, and reading all twelve would delay the main window.
+    QSvgRenderer& renderer() const;
+
+    mutable std::unique_ptr<QSvgRenderer> renderer_;
 };
 
 } // namespace engcalc

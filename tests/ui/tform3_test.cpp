@@ -445,7 +445,9 @@ private slots:
         QCOMPARE(Form1->CB_spec->count(), 114);
         QCOMPARE(Form1->CB_spec->currentIndex(), 0);
         QCOMPARE(Form1->CB_spec->currentText(), u("L2_20×3"));
-        chooseSection(3, 0);
+        // the type list answers the keyboard as well
+        chooseItemByKeys(Form1->CB_type, 3);
+        QCOMPARE(Form1->CB_type->currentText(), u("槽钢"));
         QCOMPARE(Form1->CB_spec->count(), 41);
         chooseSection(0, 0);
         QCOMPARE(Form1->B_def->text(), u("定义"));

@@ -70,11 +70,6 @@ void WindowFixture::click(QWidget* control) {
     QTest::mouseClick(control, Qt::LeftButton);
 }
 
-void WindowFixture::clickAt(QWidget* control, QPoint at, Qt::MouseButton button,
-                            Qt::KeyboardModifiers modifiers) {
-    QTest::mouseClick(control, button, modifiers, at);
-}
-
 void WindowFixture::tabTo(QWidget* control) {
     QVERIFY(control);
     QWidget* window = control->window();

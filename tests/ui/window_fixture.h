@@ -31,13 +31,11 @@ protected:
     // Closes what a test left open, deletes both windows, and fails the test on a stray report.
     void tearDownWindows();
 
-    // A left click in the middle of the control, or at a point of it.
+    // A left click in the middle of the control.
     static void click(QWidget* control);
-    static void clickAt(QWidget* control, QPoint at, Qt::MouseButton button = Qt::LeftButton,
-                        Qt::KeyboardModifiers modifiers = {});
-    // A key pressed while `control` has the focus (it is given the focus by the Tab key first).
     // A right click at a point of the control, delivered through its window.
     static void rightClick(QWidget* control, QPoint at);
+    // A key pressed while `control` has the focus (it is given the focus by the Tab key first).
     static void press(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // Moves the focus with the Tab key until it reaches `control`, as a user does without the
     // mouse.

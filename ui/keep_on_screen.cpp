@@ -40,10 +40,21 @@ public:
                 break;
             case QEvent::Move:
             case QEvent::Resize:
-                // A frame learnt after the window was mapped can push it over an edge, and the
-                // first fit placed the window without it: fit the place asked for again.
-                if (frameMargins(window_) != margins_) {
-                    fit();
+            case QEvent::Paint:
+            case QEvent::WindowActivate:
+                // The window manager tells the frame only once the window is mapped, and the
+                // client area need not move when it does. A frame learnt then can push the
+                // window over an edge, and the first fit placed it without one: fit the place
+                // asked for again, once this event is through.
+                if (!refitPending_ && frameMargins(window_) != margins_) {
+                    refitPending_ = true;
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this] {
+                            refitPending_ = false;
+                            fit();
+                        },
+                        Qt::QueuedConnection);
                 }
                 break;
             default:
@@ -79,7 +90,8 @@ private:
 
     QWidget* window_;
     bool shown_ = false; // the frame's moves before the first show are the platform's own
-    QPoint requested_;   // the frame's place when the window was shown
+    bool refitPending_ = false;
+    QPoint requested_; // the frame's place when the window was shown
     QMargins margins_;
 };
 

@@ -7,9 +7,7 @@
 
 namespace engcalc {
 
-namespace {
-
-template <typename Working> bool checkGroups(Working& working, Text& Str_ans) {
+std::optional<Text> checkBracketGroups(SmallText& working) {
     // The reduced text grows at its end; an open group is always its tail, so the group closed
     // by a ")" is the tail from its "(" and is replaced there by "#". The reduced text is never
     // longer than what has been read, so it is built in place over the bytes already read.
@@ -24,25 +22,15 @@ template <typename Working> bool checkGroups(Working& working, Text& Str_ans) {
         } else if (c == ')' && !openAt.empty()) {
             const std::size_t start = openAt.back();
             openAt.pop_back();
-            if (!CheckSyntax(std::string_view(working.data() + start, kept - start), Str_ans)) {
-                return false;
+            if (auto fault = CheckSyntax(std::string_view(working.data() + start, kept - start))) {
+                return fault;
             }
             kept = start;
             working[kept++] = '#';
         }
     }
     working.resize(kept);
-    return true;
-}
-
-} // namespace
-
-bool checkBracketGroups(Text& working, Text& Str_ans) {
-    return checkGroups(working, Str_ans);
-}
-
-bool checkBracketGroups(SmallText& working, Text& Str_ans) {
-    return checkGroups(working, Str_ans);
+    return std::nullopt;
 }
 
 } // namespace engcalc

@@ -1,5 +1,6 @@
 #include "evaluate_request.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,7 @@ constexpr ByteSet K_reserved_symbols("~#!$%");
 
 // The symbols the engine keeps for itself and a "P" that is not the start of "PI". The second
 // byte of a two-byte character is part of that character, not a symbol.
-bool scanRawText(std::string_view t, Text& Str_ans) {
+std::optional<Text> scanRawText(std::string_view t) {
     const Messages& m = messages();
     for (std::size_t i = 0; i < t.size(); i += unitLength(t, i)) {
         const char c = t[i];
@@ -44,31 +45,27 @@ bool scanRawText(std::string_view t, Text& Str_ans) {
             continue;
         }
         if (K_reserved_symbols.contains(c)) {
-            Str_ans = m.invalidSymbol + c;
-            return false;
+            return m.invalidSymbol + c;
         }
         if (c == '&') {
-            Str_ans = m.ampersand;
-            return false;
+            return m.ampersand;
         }
         if (c == 'P' || c == 'p') {
             if (i + 1 == t.size()) {
-                Str_ans = m.trailingP;
-                return false;
+                return m.trailingP;
             }
             if (t[i + 1] != 'I' && t[i + 1] != 'i') {
-                Str_ans = m.unknownP;
-                return false;
+                return m.unknownP;
             }
         }
     }
-    return true;
+    return std::nullopt;
 }
 
 // The pairs without "(" and the pairs without ")" of the bracket pairing, counted as it would
 // list them: a ")" met with no "(" open has no partner, and every "(" still open at the end
 // is never closed.
-bool checkBracketCounts(std::string_view working, Text& Str_ans) {
+std::optional<Text> checkBracketCounts(std::string_view working) {
     long open = 0, withoutLeft = 0;
     for (char c : working) {
         if (c == '(') {
@@ -82,14 +79,26 @@ bool checkBracketCounts(std::string_view working, Text& Str_ans) {
         }
     }
     if (withoutLeft != 0) {
-        Str_ans = messages().errorMark + std::to_string(withoutLeft) + messages().unclosedRight;
-        return false;
+        return messages().errorMark + std::to_string(withoutLeft) + messages().unclosedRight;
     }
     if (open != 0) {
-        Str_ans = messages().errorMark + std::to_string(open) + messages().unclosedLeft;
-        return false;
+        return messages().errorMark + std::to_string(open) + messages().unclosedLeft;
     }
-    return true;
+    return std::nullopt;
+}
+
+// The checks in their order, on the normalized text; nothing when it passes them all.
+std::optional<Text> checkNormalized(std::string_view normalized) {
+    if (auto fault = checkBracketCounts(normalized)) {
+        return fault;
+    }
+    // The checks reduce a copy; the evaluator takes the normalized text, brackets and all.
+    SmallText working;
+    working.append(normalized.data(), normalized.size());
+    if (auto fault = checkBracketGroups(working)) {
+        return fault;
+    }
+    return CheckSyntax(view(working));
 }
 
 } // namespace
@@ -100,37 +109,32 @@ std::optional<EvaluateResult> EvaluateRequest(CalculatorState& state, const Text
         return std::nullopt;
     }
     state.Flag_sci = scientific ? 1 : 0;
-    const auto failed = [&] { return EvaluateResult{state.Str_ans, std::nullopt}; };
+    // A fault is the answer: it is shown, and kept as the last answer.
+    const auto failed = [&](const Text& errorText) {
+        state.Str_ans = errorText;
+        return EvaluateResult{state.Str_ans, std::nullopt};
+    };
     if (!IsNumberText(x) || !IsNumberText(y)) {
-        state.Str_ans = messages().invalidVariable;
-        return failed();
+        return failed(messages().invalidVariable);
     }
     state.Str_x = x;
     state.Str_y = y;
     state.Str_ans.clear();
 
-    if (!scanRawText(expression, state.Str_ans)) {
-        return failed();
+    if (const auto fault = scanRawText(expression)) {
+        return failed(*fault);
     }
-    // The normalized text is kept for the evaluator, brackets and all; the checks reduce a
-    // copy of it.
     SmallText normalizedText;
     NormalizeExpression(expression, normalizedText);
     const std::string_view normalized = view(normalizedText);
-    if (!checkBracketCounts(normalized, state.Str_ans)) {
-        return failed();
+    if (const auto fault = checkNormalized(normalized)) {
+        return failed(*fault);
     }
-    SmallText working;
-    working.append(normalized.data(), normalized.size());
-    if (!checkBracketGroups(working, state.Str_ans) || !CheckSyntax(view(working), state.Str_ans)) {
-        return failed();
+    const Computed<double> computed = EvaluateExpression(normalized, state);
+    if (computed.fault) {
+        return failed(computed.fault.text());
     }
-
-    double value = 0;
-    EvaluateExpression(normalized, state, state.Str_ans, value);
-    if (!state.Str_ans.empty()) {
-        return failed();
-    }
+    const double value = computed.value;
     state.Str_ans = normalForm(value);
     EvaluateResult result{scientific ? scientificForm(value) : state.Str_ans, Text()};
     Text& line = *result.historyLine;

@@ -101,6 +101,13 @@ struct Entry {
     Operation op;
 };
 
+// The expression in postfix order: the operands' values in their slots and the entries that
+// refer to them.
+struct Postfix {
+    SmallVector<double, 64> values;
+    SmallVector<Entry, 128> entries;
+};
+
 // The variable's value, converted once for all its uses in the expression.
 class Variable {
 public:
@@ -118,95 +125,120 @@ private:
     std::optional<double> value_;
 };
 
-} // namespace
+// The shunting-yard pass: operands go straight to the postfix list, operations wait on a stack
+// until an operation of lower priority, a ")" or the end moves them on.
+class PostfixBuilder {
+public:
+    PostfixBuilder(const CalculatorState& state, std::size_t length, Postfix& out)
+        : x_(state.Str_x), y_(state.Str_y), out_(out) {
+        // Every token and every operator takes at least one byte, and every token ends at a
+        // delimiter: long expressions get their lists at once instead of growing them.
+        out_.entries.reserve(length);
+        out_.values.reserve(length / 2 + 1);
+    }
 
-void EvaluateExpression(std::string_view expression, const CalculatorState& state, Text& Str_ans,
-                        double& result) {
-    const Messages& m = messages();
-    SmallText rewritten;
-    rewriteSigns(expression, rewritten);
-    const std::string_view w = view(rewritten);
-    Variable x(state.Str_x), y(state.Str_y);
-
-    SmallVector<double, 64> values;
-    SmallVector<Entry, 128> postfix;
-    SmallVector<Pending, 64> stack;
-    // Every token and every operator takes at least one byte, and every token ends at a
-    // delimiter: long expressions get their lists at once instead of growing them.
-    postfix.reserve(w.size());
-    values.reserve(w.size() / 2 + 1);
-    const auto pushValue = [&](double v) {
-        values.push_back(v);
-        postfix.push_back({true, static_cast<std::uint32_t>(values.size() - 1), {}});
-    };
-    const auto moveTop = [&] {
-        postfix.push_back({false, 0, stack.back().op});
-        stack.pop_back();
-    };
-
-    std::size_t tokenStart = 0;
-    for (std::size_t i = 0; i < w.size(); ++i) {
-        const char c = w[i];
-        if (!K_delimiters.contains(c)) {
-            continue;
-        }
-        const std::string_view token = w.substr(tokenStart, i - tokenStart);
-        tokenStart = i + 1;
-        if (!token.empty()) {
-            const bool single = token.size() == 1;
-            if (single && (token[0] == 'X' || token[0] == 'Y')) {
-                const bool isX = token[0] == 'X';
-                Variable& v = isX ? x : y;
-                if (v.empty()) {
-                    Str_ans.insert(0, isX ? m.xUnassigned : m.yUnassigned);
-                    return;
-                }
-                pushValue(v.value());
-            } else if (single && token[0] == 'P') {
-                pushValue(K_pi);
-            } else if (const auto f = startsWithLetter(token) ? functionFor(token) : std::nullopt) {
-                stack.push_back({false, *f});
-            } else {
-                pushValue(convertNumber(token));
+    // A number, a variable, "P" or a function name; an unassigned variable is a fault.
+    Fault addToken(std::string_view token) {
+        const bool single = token.size() == 1;
+        if (single && (token[0] == 'X' || token[0] == 'Y')) {
+            const bool isX = token[0] == 'X';
+            Variable& v = isX ? x_ : y_;
+            if (v.empty()) {
+                return Fault(isX ? messages().xUnassigned : messages().yUnassigned);
             }
+            addValue(v.value());
+        } else if (single && token[0] == 'P') {
+            addValue(K_pi);
+        } else if (const auto f = startsWithLetter(token) ? functionFor(token) : std::nullopt) {
+            stack_.push_back({false, *f});
+        } else {
+            addValue(convertNumber(token));
         }
+        return Fault();
+    }
+
+    // "(", ")" or an operator symbol; the end mark "#" adds nothing.
+    void addDelimiter(char c) {
         if (c == '(') {
-            stack.push_back({true, {}});
+            stack_.push_back({true, {}});
         } else if (c == ')') {
-            while (!stack.empty() && !stack.back().bracket) {
+            while (!stack_.empty() && !stack_.back().bracket) {
                 moveTop();
             }
-            if (!stack.empty()) {
-                stack.pop_back();
+            if (!stack_.empty()) {
+                stack_.pop_back();
             }
         } else if (const auto op = operatorFor(c)) {
             const unsigned p = priority(*op);
-            while (!stack.empty() && !stack.back().bracket && !(priority(stack.back().op) < p)) {
+            while (!stack_.empty() && !stack_.back().bracket && !(priority(stack_.back().op) < p)) {
                 moveTop();
             }
-            stack.push_back({false, *op});
-        }
-    }
-    while (!stack.empty()) {
-        // A "(" left over can only come from an unchecked text; it is no operation.
-        if (stack.back().bracket) {
-            stack.pop_back();
-        } else {
-            moveTop();
+            stack_.push_back({false, *op});
         }
     }
 
-    // The live operands are those not yet consumed, the nearest to the current entry on top.
+    // Moves every operation still waiting to the list.
+    void finish() {
+        while (!stack_.empty()) {
+            // A "(" left over can only come from an unchecked text; it is no operation.
+            if (stack_.back().bracket) {
+                stack_.pop_back();
+            } else {
+                moveTop();
+            }
+        }
+    }
+
+private:
+    void addValue(double v) {
+        out_.values.push_back(v);
+        out_.entries.push_back({true, static_cast<std::uint32_t>(out_.values.size() - 1), {}});
+    }
+    void moveTop() {
+        out_.entries.push_back({false, 0, stack_.back().op});
+        stack_.pop_back();
+    }
+
+    Variable x_, y_;
+    Postfix& out_;
+    SmallVector<Pending, 64> stack_;
+};
+
+// The sign-rewritten text in postfix order: every token ends at a delimiter.
+Fault toPostfix(std::string_view rewritten, const CalculatorState& state, Postfix& postfix) {
+    PostfixBuilder builder(state, rewritten.size(), postfix);
+    std::size_t tokenStart = 0;
+    for (std::size_t i = 0; i < rewritten.size(); ++i) {
+        const char c = rewritten[i];
+        if (!K_delimiters.contains(c)) {
+            continue;
+        }
+        const std::string_view token = rewritten.substr(tokenStart, i - tokenStart);
+        tokenStart = i + 1;
+        if (!token.empty()) {
+            if (const Fault fault = builder.addToken(token)) {
+                return fault;
+            }
+        }
+        builder.addDelimiter(c);
+    }
+    builder.finish();
+    return Fault();
+}
+
+// Runs the postfix list; each result takes the slot of its right operand. The live operands
+// are those not yet consumed, the nearest to the current entry on top.
+Computed<double> evaluatePostfix(Postfix& postfix, bool radians) {
+    auto& values = postfix.values;
     SmallVector<std::uint32_t, 64> live;
-    for (const Entry& e : postfix) {
+    for (const Entry& e : postfix.entries) {
         if (e.operand) {
             live.push_back(e.slot);
             continue;
         }
         const std::size_t needed = isBinary(e.op) ? 2 : 1;
         if (live.size() < needed) {
-            Str_ans.insert(0, m.tooFewOperands);
-            return;
+            return Fault(messages().tooFewOperands);
         }
         const std::uint32_t right = live.back();
         live.pop_back();
@@ -215,18 +247,29 @@ void EvaluateExpression(std::string_view expression, const CalculatorState& stat
             left = values[live.back()];
             live.pop_back();
         }
-        const auto r = applyOperation(e.op, left, values[right], state.Flag_rad != 0, Str_ans);
-        if (!r) {
-            return;
+        const Computed<double> r = applyOperation(e.op, left, values[right], radians);
+        if (r.fault) {
+            return r;
         }
-        values[right] = *r;
+        values[right] = r.value;
         live.push_back(right);
     }
     if (values.empty()) {
-        Str_ans.insert(0, m.tooFewOperands);
-        return;
+        return Fault(messages().tooFewOperands);
     }
-    result = values.back();
+    return values.back();
+}
+
+} // namespace
+
+Computed<double> EvaluateExpression(std::string_view expression, const CalculatorState& state) {
+    SmallText rewritten;
+    rewriteSigns(expression, rewritten);
+    Postfix postfix;
+    if (const Fault fault = toPostfix(view(rewritten), state, postfix)) {
+        return fault;
+    }
+    return evaluatePostfix(postfix, state.Flag_rad != 0);
 }
 
 } // namespace engcalc

@@ -27,11 +27,6 @@ const Messages& messages() {
     return m;
 }
 
-std::nullopt_t fail(Text& Str_ans, const Text& message) {
-    Str_ans.insert(0, message);
-    return std::nullopt;
-}
-
 // Storing an extended result as a 64-bit real overflows like any other store.
 double toDouble(long double value) {
     const auto d = static_cast<double>(value);
@@ -41,12 +36,12 @@ double toDouble(long double value) {
     return d;
 }
 
-std::optional<double> power(double a, double b, Text& Str_ans) {
+Computed<double> power(double a, double b) {
     if (a < 0 && std::floor(b) < b) {
-        return fail(Str_ans, messages().negativeBase);
+        return Fault(messages().negativeBase);
     }
     if (a == 0 && b < 0) {
-        return fail(Str_ans, messages().zeroBase);
+        return Fault(messages().zeroBase);
     }
     if (a == 0 && b == 0) {
         return 1.0;
@@ -107,8 +102,7 @@ std::optional<Operation> functionFor(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<double> applyOperation(Operation op, double a, double b, bool radians,
-                                     Text& Str_ans) {
+Computed<double> applyOperation(Operation op, double a, double b, bool radians) {
     const Messages& m = messages();
     const double x = b;
     const auto angle = [&](double v) { return radians ? v : degreesToRadians(v); };
@@ -122,11 +116,11 @@ std::optional<double> applyOperation(Operation op, double a, double b, bool radi
         return checkedMul(a, b);
     case Operation::Divide:
         if (b == 0) {
-            return fail(Str_ans, m.divisionByZero);
+            return Fault(m.divisionByZero);
         }
         return checkedDiv(a, b);
     case Operation::Power:
-        return power(a, b, Str_ans);
+        return power(a, b);
     case Operation::Exponent:
         return checkedMul(a, std::pow(10.0, b));
     case Operation::Negate:
@@ -139,29 +133,29 @@ std::optional<double> applyOperation(Operation op, double a, double b, bool radi
         return std::tan(angle(x));
     case Operation::Asin:
         if (x < -1 || x > 1) {
-            return fail(Str_ans, m.asinRange);
+            return Fault(m.asinRange);
         }
         return toUnit(std::asin(x));
     case Operation::Acos:
         if (x < -1 || x > 1) {
-            return fail(Str_ans, m.acosRange);
+            return Fault(m.acosRange);
         }
         return toUnit(std::acos(x));
     case Operation::Atan:
         return toUnit(std::atan(x));
     case Operation::Lg:
         if (x < 0) {
-            return fail(Str_ans, m.negativeLog);
+            return Fault(m.negativeLog);
         }
         return std::log10(x);
     case Operation::Ln:
         if (x < 0) {
-            return fail(Str_ans, m.negativeLog);
+            return Fault(m.negativeLog);
         }
         return std::log(x);
     case Operation::Sqrt:
         if (x < 0) {
-            return fail(Str_ans, m.negativeRoot);
+            return Fault(m.negativeRoot);
         }
         return std::sqrt(x);
     case Operation::Rad:
@@ -169,7 +163,7 @@ std::optional<double> applyOperation(Operation op, double a, double b, bool radi
     case Operation::Dgr:
         return radiansToDegrees(x);
     }
-    return std::nullopt;
+    return x; // every operation has its case above
 }
 
 } // namespace engcalc

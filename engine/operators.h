@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "fault.h"
 #include "math_constants.h"
 #include "text.h"
 
@@ -46,9 +47,9 @@ std::optional<Operation> operatorFor(char symbol);
 std::optional<Operation> functionFor(std::string_view name);
 
 // Applies `op` to `a` and `b` (the left and right operand; a unary operation uses `b` only).
-// Returns the result, or nothing after inserting the error text at the front of `Str_ans`.
-// The trigonometric functions work in radians when `radians` is set, else in degrees.
-// Overflow and operations without a value in the arithmetic raise FloatingPointError.
-std::optional<double> applyOperation(Operation op, double a, double b, bool radians, Text& Str_ans);
+// Returns the result, or the fault of an undefined case (a zero divisor, a root of a negative
+// number …). The trigonometric functions work in radians when `radians` is set, else in
+// degrees. Overflow and operations without a value in the arithmetic raise FloatingPointError.
+Computed<double> applyOperation(Operation op, double a, double b, bool radians);
 
 } // namespace engcalc

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "byte_set.h"
 #include "char_units.h"
@@ -46,9 +47,9 @@ const Messages& messages() {
     return m;
 }
 
-bool fail(Text& Str_ans, const Text& message, std::string_view detail = {}) {
-    Str_ans.insert(0, Text(message).append(detail));
-    return false;
+// A fault of the text: its error text, followed by what it names.
+std::optional<Text> fault(const Text& message, std::string_view detail = {}) {
+    return Text(message).append(detail);
 }
 
 // A name of at most four bytes as one number: its bytes and its length.
@@ -112,8 +113,8 @@ bool occursInFunctionList(std::string_view s) {
     return (isExactName(s) && s.size() > 1) || occursIn(K_function_list, s);
 }
 
-// Stage 2: every maximal run of bytes outside the structural ones must be a known name.
-bool checkNames(std::string_view content, Text& Str_ans) {
+// Every maximal run of bytes outside the structural ones must be a known name.
+std::optional<Text> checkNames(std::string_view content) {
     std::size_t start = 0;
     bool inRun = false;
     for (std::size_t i = 0; i < content.size();) {
@@ -122,7 +123,7 @@ bool checkNames(std::string_view content, Text& Str_ans) {
         if (structural && inRun) {
             const std::string_view run = content.substr(start, i - start);
             if (!isExactName(run)) {
-                return fail(Str_ans, messages().unknownName, run);
+                return fault(messages().unknownName, run);
             }
             inRun = false;
         } else if (!structural && !inRun) {
@@ -132,13 +133,13 @@ bool checkNames(std::string_view content, Text& Str_ans) {
         i += n;
     }
     if (inRun && !isExactName(content.substr(start))) {
-        return fail(Str_ans, messages().unknownName, content.substr(start));
+        return fault(messages().unknownName, content.substr(start));
     }
-    return true;
+    return std::nullopt;
 }
 
-// Stage 3: a number holds at most one point.
-bool checkNumbers(std::string_view content, Text& Str_ans) {
+// A number holds at most one point.
+std::optional<Text> checkNumbers(std::string_view content) {
     std::size_t i = 0;
     while (i < content.size()) {
         if (!K_number_bytes.contains(content[i])) {
@@ -152,18 +153,18 @@ bool checkNumbers(std::string_view content, Text& Str_ans) {
             ++i;
         }
         if (points > 1) {
-            return fail(Str_ans, messages().errorMark, content.substr(start, i - start));
+            return fault(messages().errorMark, content.substr(start, i - start));
         }
     }
-    return true;
+    return std::nullopt;
 }
 
 bool isHeavy(char c) {
     return !K_light_bytes.contains(c);
 }
 
-// Stage 6: one operand between two operators.
-bool checkOperand(std::string_view s, Text& Str_ans) {
+// One operand between two operators.
+std::optional<Text> checkOperand(std::string_view s) {
     const Messages& m = messages();
     const std::size_t length = s.size();
     std::size_t heavy = 0;
@@ -174,75 +175,73 @@ bool checkOperand(std::string_view s, Text& Str_ans) {
         hasGroup = hasGroup || c == '#';
     }
     if (length == 0) {
-        return fail(Str_ans, m.consecutiveOperators);
+        return fault(m.consecutiveOperators);
     }
     if (heavy == length) {
         if (s == "X" || s == "Y" || s == "P") {
-            return true;
+            return std::nullopt;
         }
         if (s == "E") {
-            return fail(Str_ans, m.loneE);
+            return fault(m.loneE);
         }
         if (occursInFunctionList(s)) {
-            return fail(Str_ans, m.missingArgument);
+            return fault(m.missingArgument);
         }
-        return fail(Str_ans, m.unknownVariable, s);
+        return fault(m.unknownVariable, s);
     }
     if (heavy == 0) {
         if ((!hasTilde && !hasGroup) || (s.front() == '~' && !hasGroup) || s == "#" || s == "~#") {
-            return true;
+            return std::nullopt;
         }
-        return fail(Str_ans, m.unknownError);
+        return fault(m.unknownError);
     }
     if (heavy == 1) {
         if (s == "~X" || s == "~Y" || s == "~P") {
-            return true;
+            return std::nullopt;
         }
         const auto e = static_cast<std::size_t>(std::find(s.begin(), s.end(), 'E') - s.begin());
         if (e != length && !hasGroup) {
             if (e == 0) {
-                return fail(Str_ans, m.missingMantissa);
+                return fault(m.missingMantissa);
             }
             if (e == length - 1) {
-                return fail(Str_ans, m.missingPower);
+                return fault(m.missingPower);
             }
             if (std::find(s.begin() + static_cast<std::ptrdiff_t>(e + 1), s.end(), '.') !=
                 s.end()) {
-                return fail(Str_ans, m.fractionalPower);
+                return fault(m.fractionalPower);
             }
-            return true;
+            return std::nullopt;
         }
-        return fail(Str_ans, m.unknownCharacter);
+        return fault(m.unknownCharacter);
     }
     if (s.back() == '#') {
         const std::string_view name = s.substr(0, length - 1);
         if (occursInFunctionList(name) ||
             (name.front() == '~' && occursInFunctionList(name.substr(1)))) {
-            return true;
+            return std::nullopt;
         }
     }
-    return fail(Str_ans, m.unknownError);
+    return fault(m.unknownError);
 }
 
-} // namespace
-
-bool CheckSyntax(std::string_view text, Text& Str_ans) {
-    const Messages& m = messages();
-
-    std::string_view group = text;
+// The content of a group "(" … ")", or the whole text when it is no group.
+std::optional<Text> groupContent(std::string_view text, std::string_view& content) {
+    content = text;
     if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
         if (text.size() == 2) {
-            return fail(Str_ans, m.emptyBrackets);
+            return fault(messages().emptyBrackets);
         }
-        group = text.substr(1, text.size() - 2);
+        content = text.substr(1, text.size() - 2);
     }
-    if (!checkNames(group, Str_ans) || !checkNumbers(group, Str_ans)) {
-        return false;
-    }
+    return std::nullopt;
+}
 
-    // Stage 4 on a view: a leading "-" reads as "~", a leading "+" is dropped.
-    std::string_view body = group;
-    bool negatedStart = false;
+// The ends of the content, read on a view: a leading "-" reads as "~" (`negatedStart`), a
+// leading "+" is dropped; the content must not end in an operator or a lone minus.
+std::optional<Text> checkEnds(std::string_view& body, bool& negatedStart) {
+    const Messages& m = messages();
+    negatedStart = false;
     if (!body.empty() && K_operators.contains(body.front())) {
         switch (body.front()) {
         case '-':
@@ -251,27 +250,29 @@ bool CheckSyntax(std::string_view text, Text& Str_ans) {
         case '+':
             body.remove_prefix(1);
             if (body.empty()) {
-                return fail(Str_ans, m.lonePlus);
+                return fault(m.lonePlus);
             }
             break;
         default:
-            return fail(Str_ans, m.missingOperand);
+            return fault(m.missingOperand);
         }
     }
     if (!body.empty()) {
         const char last = negatedStart && body.size() == 1 ? '~' : body.back();
         if (K_operators.contains(last)) {
-            return fail(Str_ans, m.missingLastOperand);
+            return fault(m.missingLastOperand);
         }
         if (last == '~') {
-            return fail(Str_ans, m.loneMinus);
+            return fault(m.loneMinus);
         }
     }
+    return std::nullopt;
+}
 
-    // Stage 5 while copying: "E-" becomes "E~", then every "E+" becomes "E" (dropping a "+"
-    // may bring the "E" next to another "+"). A byte once written stays, so a bracket group
-    // next to the power-of-ten mark shows as soon as its last byte is written.
-    SmallText content;
+// The signs of the power of ten, while copying: "E-" becomes "E~", then every "E+" becomes
+// "E" (dropping a "+" may bring the "E" next to another "+"). A byte once written stays, so a
+// bracket group next to the power-of-ten mark shows as soon as its last byte is written.
+std::optional<Text> markPowerSigns(std::string_view body, bool negatedStart, SmallText& content) {
     content.reserve(body.size());
     for (std::size_t i = 0; i < body.size(); ++i) {
         char c = body[i];
@@ -286,23 +287,49 @@ bool CheckSyntax(std::string_view text, Text& Str_ans) {
         }
         if (n > 0 && ((content[n - 1] == '#' && c == 'E') || (content[n - 1] == 'E' && c == '#') ||
                       (n > 1 && content[n - 2] == 'E' && content[n - 1] == '~' && c == '#'))) {
-            return fail(Str_ans, m.constantsOnly);
+            return fault(messages().constantsOnly);
         }
         content.push_back(c);
     }
+    return std::nullopt;
+}
 
-    // Stage 6: every operator ends an operand, and so does the end of the content.
-    const std::string_view judged = view(content);
+// Every operator ends an operand, and so does the end of the content.
+std::optional<Text> checkOperands(std::string_view content) {
     std::size_t start = 0;
-    for (std::size_t i = 0; i < judged.size(); ++i) {
-        if (K_operators.contains(judged[i])) {
-            if (!checkOperand(judged.substr(start, i - start), Str_ans)) {
-                return false;
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        if (K_operators.contains(content[i])) {
+            if (auto f = checkOperand(content.substr(start, i - start))) {
+                return f;
             }
             start = i + 1;
         }
     }
-    return checkOperand(judged.substr(start), Str_ans);
+    return checkOperand(content.substr(start));
+}
+
+} // namespace
+
+std::optional<Text> CheckSyntax(std::string_view text) {
+    std::string_view body;
+    bool negatedStart = false;
+    SmallText content;
+    if (auto f = groupContent(text, body)) {
+        return f;
+    }
+    if (auto f = checkNames(body)) {
+        return f;
+    }
+    if (auto f = checkNumbers(body)) {
+        return f;
+    }
+    if (auto f = checkEnds(body, negatedStart)) {
+        return f;
+    }
+    if (auto f = markPowerSigns(body, negatedStart, content)) {
+        return f;
+    }
+    return checkOperands(view(content));
 }
 
 } // namespace engcalc

@@ -2,14 +2,14 @@
 // Whether a bracket-free piece of a normalized expression is well formed. Inner bracket
 // groups have been replaced by the placeholder "#", an operand already judged.
 
+#include <optional>
 #include <string_view>
 
 #include "text.h"
 
 namespace engcalc {
 
-// True when `text` passes. Otherwise inserts the error text at the front of `Str_ans` (empty
-// on entry) and returns false; only the first fault is reported.
-bool CheckSyntax(std::string_view text, Text& Str_ans);
+// Nothing when `text` passes; otherwise the error text of the first fault.
+std::optional<Text> CheckSyntax(std::string_view text);
 
 } // namespace engcalc

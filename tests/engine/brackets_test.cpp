@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "brackets.h"
+#include "find_brackets.h"
 
 namespace engcalc {
 namespace {

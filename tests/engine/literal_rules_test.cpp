@@ -14,14 +14,16 @@
 #include <vector>
 
 #include "bracket_groups.h"
-#include "brackets.h"
+#include "checked_array.h"
 #include "codec.h"
 #include "errors.h"
 #include "evaluate_request.h"
 #include "evaluator.h"
+#include "find_brackets.h"
 #include "normalize.h"
 #include "number_text.h"
 #include "operators.h"
+#include "small_vector.h"
 #include "syntax_check.h"
 
 namespace engcalc {
@@ -195,7 +197,8 @@ bool literalCheckGroups(Text& working, Text& Str_ans) {
     for (std::size_t k = 0; k < n; ++k) {
         const auto first = static_cast<std::size_t>(L[k] - 1);
         const auto count = static_cast<std::size_t>(R[k] - L[k] + 1);
-        if (!CheckSyntax(working.substr(first, count), Str_ans)) {
+        if (const auto fault = CheckSyntax(working.substr(first, count))) {
+            Str_ans.insert(0, *fault);
             return false;
         }
         working = spliced(working, first, count, "#");
@@ -230,13 +233,16 @@ TEST(LiteralRules, GroupCheckMatchesReplacementWithPositionAdjustment) {
         if (!balanced(t)) {
             continue;
         }
-        Text fast = t, slow = t, fastAns, slowAns;
-        const bool fastOk = checkBracketGroups(fast, fastAns);
+        SmallText fast;
+        fast.append(t.data(), t.size());
+        Text slow = t, slowAns;
+        const std::optional<Text> fastFault = checkBracketGroups(fast);
+        const bool fastOk = !fastFault;
         const bool slowOk = literalCheckGroups(slow, slowAns);
         ASSERT_EQ(fastOk, slowOk) << t;
-        ASSERT_EQ(toUtf8(fastAns), toUtf8(slowAns)) << t;
+        ASSERT_EQ(toUtf8(fastFault.value_or(Text())), toUtf8(slowAns)) << t;
         if (fastOk) {
-            ASSERT_EQ(fast, slow) << t;
+            ASSERT_EQ(view(fast), slow) << t;
             ++passed;
         }
     }
@@ -361,11 +367,12 @@ void literalEvaluate(std::string_view expression, const CalculatorState& state, 
         }
         const double right = values[static_cast<std::size_t>(found[0] - 1)];
         const double left = needed == 2 ? values[static_cast<std::size_t>(found[1] - 1)] : 0;
-        const auto v = applyOperation(op, left, right, state.Flag_rad != 0, Str_ans);
-        if (!v) {
+        const Computed<double> v = applyOperation(op, left, right, state.Flag_rad != 0);
+        if (v.fault) {
+            Str_ans.insert(0, v.fault.text());
             return;
         }
-        values[static_cast<std::size_t>(found[0] - 1)] = *v;
+        values[static_cast<std::size_t>(found[0] - 1)] = v.value;
         postfix[r] = found[0];
     }
     result = values.back();
@@ -400,15 +407,26 @@ Outcome outcomeOf(Evaluate evaluate, const Text& t, const CalculatorState& state
     return o;
 }
 
+// The engine's evaluator in the literal evaluator's form.
+void engineEvaluate(const Text& t, const CalculatorState& state, Text& Str_ans, double& result) {
+    const Computed<double> computed = EvaluateExpression(t, state);
+    if (computed.fault) {
+        Str_ans.insert(0, computed.fault.text());
+    } else {
+        result = computed.value;
+    }
+}
+
 bool passesChecks(const Text& normalized) {
-    Text working = normalized, answer;
-    const IntArray pairs = FindBrackets(working);
+    const IntArray pairs = FindBrackets(normalized);
     for (auto p : pairs) {
         if (p == 0) {
             return false;
         }
     }
-    return checkBracketGroups(working, answer) && CheckSyntax(working, answer);
+    SmallText working;
+    working.append(normalized.data(), normalized.size());
+    return !checkBracketGroups(working) && !CheckSyntax(view(working));
 }
 
 TEST(LiteralRules, EvaluatorMatchesTheBackwardOperandSearch) {
@@ -429,8 +447,7 @@ TEST(LiteralRules, EvaluatorMatchesTheBackwardOperandSearch) {
         }
         state.Flag_rad = i % 2;
         ++evaluated;
-        ASSERT_EQ(outcomeOf(EvaluateExpression, t, state), outcomeOf(literalEvaluate, t, state))
-            << t;
+        ASSERT_EQ(outcomeOf(engineEvaluate, t, state), outcomeOf(literalEvaluate, t, state)) << t;
     }
     EXPECT_GT(evaluated, 5000);
 }
@@ -574,8 +591,10 @@ TEST(LiteralRules, SyntaxCheckMatchesTheStagesOnACopy) {
         if (i % 3 == 0) {
             t = "(" + t + ")";
         }
-        Text fastAns, slowAns;
-        const bool fastOk = CheckSyntax(t, fastAns);
+        Text slowAns;
+        const std::optional<Text> fastFault = CheckSyntax(t);
+        const bool fastOk = !fastFault;
+        const Text fastAns = fastFault.value_or(Text());
         ASSERT_EQ(fastOk, literalCheckSyntax(t, slowAns)) << toUtf8(t);
         ASSERT_EQ(toUtf8(fastAns), toUtf8(slowAns)) << toUtf8(t);
         passed += fastOk;

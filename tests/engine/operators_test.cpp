@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "checked_arithmetic.h"
+#include "codec.h"
 #include "errors.h"
 #include "operators.h"
 
@@ -23,17 +24,42 @@ TEST(AngleConversion, FormsTheProductsInExtendedPrecision) {
 }
 
 TEST(ApplyOperation, DomainBoundariesAreValid) {
-    Text answer;
-    EXPECT_EQ(applyOperation(Operation::Asin, 0, -1, false, answer), -90);
-    EXPECT_EQ(applyOperation(Operation::Acos, 0, 1, false, answer), 0);
-    EXPECT_EQ(applyOperation(Operation::Sqrt, 0, 0, false, answer), 0);
-    EXPECT_EQ(applyOperation(Operation::Lg, 0, 0, false, answer),
-              -std::numeric_limits<double>::infinity());
-    EXPECT_EQ(applyOperation(Operation::Power, -2, 3, false, answer), -8);
-    EXPECT_EQ(applyOperation(Operation::Exponent, 2, 3, false, answer), 2000);
-    EXPECT_EQ(applyOperation(Operation::Exponent, 1, 400, false, answer),
-              std::numeric_limits<double>::infinity());
-    EXPECT_EQ(answer, "");
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        Operation op;
+        double a, b, expected;
+    } cases[] = {
+        {Operation::Asin, 0, -1, -90},      {Operation::Acos, 0, 1, 0},
+        {Operation::Sqrt, 0, 0, 0},         {Operation::Lg, 0, 0, -inf},
+        {Operation::Power, -2, 3, -8},      {Operation::Exponent, 2, 3, 2000},
+        {Operation::Exponent, 1, 400, inf},
+    };
+    for (const auto& c : cases) {
+        const Computed<double> r = applyOperation(c.op, c.a, c.b, false);
+        EXPECT_FALSE(r.fault) << toUtf8(r.fault.text());
+        EXPECT_EQ(r.value, c.expected) << c.a << " " << c.b;
+    }
+}
+
+TEST(ApplyOperation, UndefinedCasesAreFaults) {
+    const struct {
+        Operation op;
+        double a, b;
+        const char* error;
+    } cases[] = {
+        {Operation::Divide, 1, 0, "E：除数不能为0"},
+        {Operation::Power, -2, 0.5, "E：基数<0时幂须整数"},
+        {Operation::Power, 0, -1, "E：基数<0时幂须≥0"},
+        {Operation::Asin, 0, 1.5, "E：反正弦超界"},
+        {Operation::Acos, 0, -1.5, "E：反余弦超界"},
+        {Operation::Ln, 0, -1, "E：负数不能求对数"},
+        {Operation::Sqrt, 0, -4, "E：负数平方根"},
+    };
+    for (const auto& c : cases) {
+        const Computed<double> r = applyOperation(c.op, c.a, c.b, false);
+        ASSERT_TRUE(r.fault) << c.error;
+        EXPECT_EQ(toUtf8(r.fault.text()), c.error);
+    }
 }
 
 TEST(CheckedArithmetic, RaisesForOperationsWithoutAValue) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "codec.h"
 #include "syntax_check.h"
 
@@ -52,9 +54,9 @@ TEST(CheckSyntax, ReportsEachFaultWithItsText) {
         {"X#", "E：未知字符"},
     };
     for (const auto& c : cases) {
-        Text answer;
-        EXPECT_FALSE(CheckSyntax(cp936(c.text), answer)) << c.text;
-        EXPECT_EQ(toUtf8(answer), c.error) << c.text;
+        const std::optional<Text> fault = CheckSyntax(cp936(c.text));
+        ASSERT_TRUE(fault) << c.text;
+        EXPECT_EQ(toUtf8(*fault), c.error) << c.text;
     }
 }
 
@@ -70,9 +72,7 @@ TEST(CheckSyntax, AcceptsWellFormedPieces) {
                              "X*Y+P", "SQRT#^2",
                              "1.",    ".",
                              "(+3)",  "ASIN#/ACOS#-ATAN#*LN#"}) {
-        Text answer;
-        EXPECT_TRUE(CheckSyntax(text, answer)) << text;
-        EXPECT_EQ(toUtf8(answer), "") << text;
+        EXPECT_EQ(CheckSyntax(text), std::nullopt) << text;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "brackets.h"
+#include "find_brackets.h"
 
 #include <cstdint>
 #include <vector>

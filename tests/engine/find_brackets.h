@@ -1,9 +1,10 @@
 #pragma once
-// The bracket pairs of a normalized expression.
+// The bracket pairs of a normalized expression, listed as the literal rules list them: the
+// differential tests check the engine's single-pass bracket handling against this list.
 
 #include <string_view>
 
-#include "text.h"
+#include "checked_array.h"
 
 namespace engcalc {
 

@@ -7,7 +7,10 @@
 
 #include "error_report.h"
 #include "fonts.h"
+#include "history_store.h"
+#include "option_store.h"
 #include "qt_translations.h"
+#include "session_keeper.h"
 #include "tform1.h"
 #include "tform3.h"
 
@@ -22,6 +25,10 @@ int main(int argc, char* argv[]) {
         QStringLiteral("工程计算器: expressions, steel section properties and formula templates"));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption noStateOption(
+        QStringLiteral("no-state"),
+        QStringLiteral("Start as on the first start; read and write no history and no settings."));
+    parser.addOption(noStateOption);
 
     // --help and --version answer in a terminal without a display: they are seen before the
     // window system is opened.
@@ -48,6 +55,13 @@ int main(int argc, char* argv[]) {
         Form3->hide();
         // Closing the main window ends the program even while the dialog is open.
         Form3->setAttribute(Qt::WA_QuitOnClose, false);
+        if (!parser.isSet(noStateOption)) {
+            // Owned by the main window; follows both windows from here on.
+            auto* keeper =
+                new engcalc::SessionKeeper(engcalc::defaultHistoryFilePath(),
+                                           engcalc::defaultSettingsFilePath(), Form1, Form3);
+            keeper->restore();
+        }
         Form1->show();
         QApplication::exec();
     } catch (const std::exception& e) {

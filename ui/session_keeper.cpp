@@ -133,9 +133,10 @@ void SessionKeeper::keepHistoryChanged(bool keep) {
 bool SessionKeeper::eventFilter(QObject* watched, QEvent* event) {
     auto* window = qobject_cast<QWidget*>(watched);
     if (window && (watched == form1_ || watched == form3_)) {
-        if (event->type() == QEvent::Move) {
+        // Kept where the user leaves it: the placement on the screen while it is shown is the
+        // window system's business.
+        if (event->type() == QEvent::Hide && !event->spontaneous()) {
             options_->setWindowPosition(window->objectName(), window->pos());
-        } else if (event->type() == QEvent::Hide) {
             options_->flush();
         }
     }

@@ -38,7 +38,7 @@ void TForm1::createCopyCommands() {
     N8->setChecked(true);
     enableCopyCommands();
     connect(PopMenu, &QMenu::aboutToShow, this, guarded(this, &TForm1::enableCopyCommands));
-    onCopyKey(LB_histry, [this] { N6Click(); });
+    // Ctrl+C in the list is the item view's own copy of the line it stands on, the selected one.
 
     PopMenu_ans = new QMenu(this);
     PopMenu_ans->setObjectName(QStringLiteral("PopMenu_ans"));

@@ -92,6 +92,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
     keepOnScreen(this);
     setFixedSize(K_form_client.width, K_form_client.height);
     createControls();
+    createCopyCommands();
     createConnections();
     setTabOrder();
 }

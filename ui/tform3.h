@@ -7,9 +7,11 @@
 #include "catalogs.h"
 #include "text.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 
 namespace engcalc {
@@ -38,6 +40,10 @@ public:
     QPushButton* B_calc = nullptr;
     QPushButton* B_ins = nullptr;
     QPushButton* B_close = nullptr;
+    // The property list's menu: the selected line, or every property line, for the clipboard.
+    QMenu* PopMenu_dat = nullptr;
+    QAction* N_copy = nullptr;
+    QAction* N_copy_all = nullptr;
 
     // The define/view command for the main window's choice: the common reset, then the rolled
     // family's fields, diagram and property list (`row` the working-table row of the chosen
@@ -60,6 +66,12 @@ private:
     void B_closeClick();
     // The custom shape chosen in the main window now, computed from the seven edits.
     void B_calcClick();
+
+    // tform3_copy.cpp: the property list's copy commands.
+    void createCopyCommands();
+    void enableCopyCommands();
+    void N_copyClick();
+    void N_copy_allClick();
 
     void createControls();
     void createConnections();

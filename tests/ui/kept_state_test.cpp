@@ -1,0 +1,502 @@
+// The user's work kept across sessions and let out of the program, through the windows: a
+// session is both windows with a keeper on files in a temporary directory; a restart ends it
+// and starts the next one on the same files.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <unistd.h>
+
+#include "history_list_box.h"
+#include "radio_group.h"
+#include "session_keeper.h"
+#include "tform1.h"
+#include "tform3.h"
+#include "window_fixture.h"
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString clipboard() {
+    return QApplication::clipboard()->text();
+}
+
+} // namespace
+
+class KeptStateTest : public WindowFixture {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString historyPath_;
+    QString settingsPath_;
+
+    void startSession() {
+        Form1 = new TForm1;
+        Form3 = new TForm3;
+        Form3->hide();
+        (new engcalc::SessionKeeper(historyPath_, settingsPath_, Form1, Form3))->restore();
+        Form1->show();
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QApplication::processEvents(); // a message at start shows once the window is up
+    }
+
+    void restart() {
+        tearDownWindows();
+        startSession();
+    }
+
+    // Opens the menu of a control by a right click at a point of it.
+    static QMenu* openMenu(QWidget* control, QMenu* menu, QPoint at) {
+        rightClick(control, at);
+        return menu->isVisible() ? menu : nullptr;
+    }
+
+    // Chooses a command of an open menu by its access key; a disabled one leaves the menu open
+    // and is closed by Escape.
+    static void menuCommand(QMenu* menu, Qt::Key accessKey) {
+        QVERIFY(menu);
+        QTest::keyClick(menu, accessKey);
+        QApplication::processEvents();
+        if (menu->isVisible()) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+    }
+
+    // The export through the file dialog: the path typed into its name field, then Enter.
+    static void exportHistoryTo(const QString& path) {
+        openHistoryMenu();
+        historyCommand(Qt::Key_X);
+        QFileDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(path);
+        QTest::keySequence(name, QKeySequence::Paste);
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_VERIFY(!dialog->isVisible());
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        historyPath_ = dir_->filePath(QStringLiteral("data/engcalc/history.txt"));
+        settingsPath_ = dir_->filePath(QStringLiteral("config/engcalc/engcalc.conf"));
+        startSession();
+    }
+
+    void cleanup() { tearDownWindows(); }
+
+    void a_first_start_shows_the_initial_window_and_writes_nothing() {
+        QCOMPARE(Form1->RG_sel->itemIndex(), 0);
+        QCOMPARE(Form1->RG_angle->itemIndex(), 0);
+        QCOMPARE(Form1->RG_format->itemIndex(), 0);
+        QCOMPARE(Form1->Edit_x->text(), QString());
+        QCOMPARE(Form1->Edit_y->text(), QString());
+        QCOMPARE(Form1->CB_fn_sel->currentIndex(), 0);
+        QCOMPARE(Form1->CB_type->currentIndex(), 0);
+        QCOMPARE(Form1->CB_spec->currentText(), QStringLiteral("圆管"));
+        QCOMPARE(Form1->B_def->text(), QStringLiteral("定义"));
+        TForm1 plain; // a window that keeps nothing, placed on the same screen
+        plain.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plain));
+        QCOMPARE(Form1->pos(), plain.pos());
+        QVERIFY(historyLines().isEmpty());
+        QVERIFY(Form1->N8->isChecked());
+        QVERIFY(!QFileInfo::exists(historyPath_));
+        QVERIFY(!QFileInfo::exists(settingsPath_));
+    }
+
+    void history_survives_a_restart() {
+        evaluate(QStringLiteral("2*3"));
+        evaluate(QStringLiteral("1+2+3+4+5+6+7+8+9+10+11+12+13+14+15+16+17+18+19+20+21+22+23+24"));
+        evaluate(QStringLiteral("2*3")); // the same line again adds none
+        const QStringList shown = historyLines();
+        QCOMPARE(shown.size(), 2);
+        const int scroll = Form1->LB_histry->horizontalScrollBar()->maximum();
+        QVERIFY(scroll > 0);
+        restart();
+        QCOMPARE(historyLines(), shown);
+        // The restored lines scroll as far as the same lines typed in this session.
+        QCOMPARE(Form1->LB_histry->horizontalScrollBar()->maximum(), scroll);
+        // They are lines like any other: the menu puts one back.
+        clickLine(Form1->LB_histry, 0);
+        openHistoryMenu();
+        historyCommand(Qt::Key_E);
+        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("2*3"));
+        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("6"));
+    }
+
+    void a_line_is_on_disk_when_equals_returns() {
+        evaluate(QStringLiteral("7*6"));
+        QCOMPARE(contents(historyPath_), QByteArray("7*6=42\n"));
+        evaluate(QStringLiteral("7*6"));
+        evaluate(QStringLiteral("1/0")); // an error text adds no line
+        QCOMPARE(contents(historyPath_), QByteArray("7*6=42\n"));
+    }
+
+    void clearing_rewrites_the_file_and_keeps_other_windows_lines() {
+        evaluate(QStringLiteral("1+1"));
+        evaluate(QStringLiteral("2+2"));
+        evaluate(QStringLiteral("3+3"));
+        clickLine(Form1->LB_histry, 1);
+        openHistoryMenu();
+        historyCommand(Qt::Key_L);
+        QCOMPARE(contents(historyPath_), QByteArray("1+1=2\n3+3=6\n"));
+        // Another window appends while this one clears all of its own lines.
+        QFile other(historyPath_);
+        QVERIFY(other.open(QIODevice::Append));
+        other.write("9*9=81\n");
+        other.close();
+        openHistoryMenu();
+        historyCommand(Qt::Key_A);
+        QVERIFY(historyLines().isEmpty());
+        QCOMPARE(contents(historyPath_), QByteArray("9*9=81\n"));
+    }
+
+    void an_option_survives_a_restart_data() {
+        QTest::addColumn<QString>("option");
+        for (const char* option : {"RG_sel", "RG_angle", "RG_format", "Edit_x", "Edit_y",
+                                   "CB_fn_sel", "CB_type", "CB_spec", "Form1", "Form3"}) {
+            QTest::newRow(option) << QString::fromLatin1(option);
+        }
+    }
+
+    void an_option_survives_a_restart() {
+        QFETCH(QString, option);
+        QStringList seen; // what the user saw before the restart, to see it again after
+        if (option == QLatin1String("RG_sel")) {
+            chooseRadio(Form1->RG_sel, 1);
+        } else if (option == QLatin1String("RG_angle")) {
+            chooseRadio(Form1->RG_angle, 1);
+        } else if (option == QLatin1String("RG_format")) {
+            chooseRadio(Form1->RG_format, 1);
+        } else if (option == QLatin1String("Edit_x")) {
+            type(Form1->Edit_x, QStringLiteral("1.5"));
+        } else if (option == QLatin1String("Edit_y")) {
+            type(Form1->Edit_y, QStringLiteral("-2"));
+        } else if (option == QLatin1String("CB_fn_sel")) {
+            chooseItem(Form1->CB_fn_sel, 2);
+            seen << Form1->CB_rev->itemText(0) << QString::number(Form1->CB_rev->count());
+        } else if (option == QLatin1String("CB_type")) {
+            chooseItem(Form1->CB_type, 2);
+            seen << Form1->CB_spec->itemText(0) << QString::number(Form1->CB_spec->count());
+        } else if (option == QLatin1String("CB_spec")) {
+            defineSection(3, 4);
+            seen = dialogLines();
+            click(Form3->B_close);
+        } else if (option == QLatin1String("Form1")) {
+            Form1->move(100, 120);
+        } else if (option == QLatin1String("Form3")) {
+            defineSection(2, 0);
+            Form3->move(60, 200);
+            click(Form3->B_close);
+        }
+        restart();
+
+        if (option == QLatin1String("RG_sel")) {
+            QCOMPARE(Form1->RG_sel->itemIndex(), 1);
+            type(Form1->Edit_exp, QStringLiteral("30"));
+            select(Form1->Edit_exp, 0, 2);
+            click(Form1->B_sin);
+            QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("sin(30)"));
+        } else if (option == QLatin1String("RG_angle")) {
+            QCOMPARE(Form1->RG_angle->itemIndex(), 1);
+            evaluate(QStringLiteral("sin(pi/2)"));
+            QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("1"));
+        } else if (option == QLatin1String("RG_format")) {
+            QCOMPARE(Form1->RG_format->itemIndex(), 1);
+            evaluate(QStringLiteral("0.02"));
+            QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("2E-2"));
+        } else if (option == QLatin1String("Edit_x")) {
+            evaluate(QStringLiteral("x*2"));
+            QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("3"));
+        } else if (option == QLatin1String("Edit_y")) {
+            evaluate(QStringLiteral("y*2"));
+            QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("-4"));
+        } else if (option == QLatin1String("CB_fn_sel")) {
+            QCOMPARE(Form1->CB_fn_sel->currentIndex(), 2);
+            QCOMPARE(
+                QStringList({Form1->CB_rev->itemText(0), QString::number(Form1->CB_rev->count())}),
+                seen);
+        } else if (option == QLatin1String("CB_type")) {
+            QCOMPARE(Form1->CB_type->currentIndex(), 2);
+            QCOMPARE(Form1->B_def->text(), QStringLiteral("查看"));
+            QCOMPARE(QStringList(
+                         {Form1->CB_spec->itemText(0), QString::number(Form1->CB_spec->count())}),
+                     seen);
+        } else if (option == QLatin1String("CB_spec")) {
+            QCOMPARE(Form1->CB_spec->currentIndex(), 4);
+            click(Form1->B_def);
+            QCOMPARE(dialogLines(), seen);
+        } else if (option == QLatin1String("Form1")) {
+            QCOMPARE(Form1->pos(), QPoint(100, 120));
+        } else if (option == QLatin1String("Form3")) {
+            click(Form1->B_def);
+            QCOMPARE(Form3->pos(), QPoint(60, 200));
+        }
+    }
+
+    void stored_values_that_no_longer_fit_fall_back() {
+        tearDownWindows();
+        {
+            QSettings raw(settingsPath_, QSettings::IniFormat);
+            raw.setValue(QStringLiteral("options/RG_angle"), 7);
+            raw.setValue(QStringLiteral("options/RG_format"), 1);
+            raw.setValue(QStringLiteral("fields/Edit_x"), QStringLiteral("😀"));
+            raw.setValue(QStringLiteral("formulas/CB_fn_sel"), QStringLiteral("结构力学"));
+            raw.setValue(QStringLiteral("sections/CB_type"), 1);
+            raw.setValue(QStringLiteral("sections/CB_spec"), 100000);
+            raw.setValue(QStringLiteral("windows/Form1"), QPoint(-5000, 90000));
+        }
+        startSession();
+        QCOMPARE(Form1->RG_angle->itemIndex(), 0);
+        QCOMPARE(Form1->RG_format->itemIndex(), 1); // what fits is kept
+        QCOMPARE(Form1->Edit_x->text(), QString());
+        QCOMPARE(Form1->CB_fn_sel->currentIndex(), 0);
+        QCOMPARE(Form1->CB_type->currentIndex(), 1);
+        QCOMPARE(Form1->CB_spec->currentIndex(), 0);
+        // A place off every screen is moved onto the screen.
+        const QRect screen = Form1->screen()->availableGeometry();
+        QVERIFY2(screen.contains(Form1->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2").arg(Form1->x()).arg(Form1->y())));
+    }
+
+    void unchecking_keep_history_deletes_the_file_and_keeps_nothing() {
+        evaluate(QStringLiteral("1+1"));
+        QVERIFY(QFileInfo::exists(historyPath_));
+        openHistoryMenu();
+        historyCommand(Qt::Key_K);
+        QVERIFY(!Form1->N8->isChecked());
+        QVERIFY(!QFileInfo::exists(historyPath_));
+        evaluate(QStringLiteral("2+2"));
+        QVERIFY(!QFileInfo::exists(historyPath_));
+        QCOMPARE(historyLines().size(), 2); // the list itself goes on
+
+        restart();
+        QVERIFY(historyLines().isEmpty());
+        QVERIFY(!Form1->N8->isChecked());
+        evaluate(QStringLiteral("3+3"));
+        openHistoryMenu();
+        historyCommand(Qt::Key_K);
+        QVERIFY(Form1->N8->isChecked());
+        QCOMPARE(contents(historyPath_), QByteArray("3+3=6\n"));
+        evaluate(QStringLiteral("4+4"));
+        QCOMPARE(contents(historyPath_), QByteArray("3+3=6\n4+4=8\n"));
+        restart();
+        QVERIFY(Form1->N8->isChecked());
+        QCOMPARE(historyLines(), QStringList({"3+3=6", "4+4=8"}));
+    }
+
+    void a_damaged_history_file_is_kept_and_told_once() {
+        tearDownWindows();
+        writeBytes(historyPath_, "1+1=2\n\xff\xfe\n2+2=4\n");
+        startSession();
+        const QString report = takeReport();
+        QVERIFY2(report.contains(QStringLiteral("计算记录文件已损坏")), qPrintable(report));
+        QCOMPARE(historyLines(), QStringList({"1+1=2", "2+2=4"}));
+        const QStringList copies =
+            QFileInfo(historyPath_)
+                .dir()
+                .entryList({QStringLiteral("history.txt.damaged-*")}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QVERIFY(report.contains(copies.first()));
+        restart();
+        QVERIFY(openReports().isEmpty());
+        QCOMPARE(historyLines(), QStringList({"1+1=2", "2+2=4"}));
+    }
+
+    void an_unwritable_data_directory_gives_one_message() {
+        tearDownWindows();
+        // A file where the directory should be stops every user, root too.
+        writeBytes(dir_->filePath(QStringLiteral("data")), "not a directory");
+        startSession();
+        evaluate(QStringLiteral("1+1"));
+        QApplication::processEvents();
+        const QString report = takeReport();
+        QVERIFY2(report.contains(QStringLiteral("计算记录只保留在窗口中")), qPrintable(report));
+        evaluate(QStringLiteral("2+2"));
+        QApplication::processEvents();
+        QVERIFY(openReports().isEmpty());
+        QCOMPARE(historyLines(), QStringList({"1+1=2", "2+2=4"}));
+    }
+
+    void the_history_copies_its_selected_line() {
+        openHistoryMenu();
+        QVERIFY(!Form1->N6->isEnabled());
+        QVERIFY(!Form1->N7->isEnabled()); // nothing to export
+        closeHistoryMenu();
+        evaluate(QStringLiteral("2*3"));
+        evaluate(QStringLiteral("1+1"));
+        openHistoryMenu();
+        QVERIFY(!Form1->N6->isEnabled()); // no line selected
+        QVERIFY(Form1->N7->isEnabled());
+        closeHistoryMenu();
+
+        clickLine(Form1->LB_histry, 0);
+        QTest::keyClick(Form1->LB_histry, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), QStringLiteral("2*3=6"));
+        clickLine(Form1->LB_histry, 1);
+        openHistoryMenu();
+        QVERIFY(Form1->N6->isEnabled());
+        historyCommand(Qt::Key_C);
+        QCOMPARE(clipboard(), QStringLiteral("1+1=2"));
+    }
+
+    void the_result_field_copies_its_text() {
+        QMenu* menu = Form1->PopMenu_ans;
+        menuCommand(openMenu(Form1->Edit_ans, menu, {5, 5}), Qt::Key_C);
+        QVERIFY(!Form1->N9->isEnabled()); // nothing shown yet
+        evaluate(QStringLiteral("1/4"));
+        // A click leaves nothing selected; the copy keys still copy what the field shows.
+        QApplication::clipboard()->clear();
+        click(Form1->Edit_ans);
+        QVERIFY(!Form1->Edit_ans->hasSelectedText());
+        QTest::keyClick(Form1->Edit_ans, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), QStringLiteral("0.25"));
+        select(Form1->Edit_ans, 1, 2);
+        QTest::keyClick(Form1->Edit_ans, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), QStringLiteral(".2"));
+        QApplication::clipboard()->clear();
+        menuCommand(openMenu(Form1->Edit_ans, menu, {5, 5}), Qt::Key_C);
+        QCOMPARE(clipboard(), QStringLiteral(".2"));
+        evaluate(QStringLiteral("2^10"));
+        menuCommand(openMenu(Form1->Edit_ans, menu, {5, 5}), Qt::Key_C);
+        QCOMPARE(clipboard(), QStringLiteral("1024"));
+    }
+
+    void the_history_exports_to_a_text_file() {
+        evaluate(QStringLiteral("2*3"));
+        evaluate(QStringLiteral("sqrt(2)"));
+        const QString path = dir_->filePath(QStringLiteral("记录.txt"));
+        exportHistoryTo(path);
+        QCOMPARE(contents(path), QByteArray("2*3=6\nsqrt(2)=1.4142135623731\n"));
+        QVERIFY(openReports().isEmpty());
+    }
+
+    void an_export_that_cannot_be_written_is_reported() {
+        evaluate(QStringLiteral("2*3"));
+        writeBytes(dir_->filePath(QStringLiteral("plain")), "a file");
+        exportHistoryTo(dir_->filePath(QStringLiteral("plain/out.txt")));
+        const QString report = takeReport();
+        QVERIFY2(report.contains(QStringLiteral("无法导出计算记录")), qPrintable(report));
+        QCOMPARE(historyLines(), QStringList({"2*3=6"}));
+    }
+
+    void the_property_list_copies_label_and_value() {
+        defineSection(1, 0);
+        QMenu* menu = Form3->PopMenu_dat;
+        QWidget* lines = Form3->LB_dat->viewport();
+        const auto lineAt = [&](int row) {
+            return Form3->LB_dat->visualItemRect(Form3->LB_dat->item(row)).center();
+        };
+        menuCommand(openMenu(lines, menu, lineAt(1)), Qt::Key_C); // the empty line
+        QVERIFY(!Form3->N_copy->isEnabled());
+        QVERIFY(Form3->N_copy_all->isEnabled());
+        clickLine(Form3->LB_dat, 0);
+        QTest::keyClick(Form3->LB_dat, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), QStringLiteral("截面积_(mm^2)\t1.1619967E+02"));
+        menuCommand(openMenu(lines, menu, lineAt(2)), Qt::Key_C);
+        QCOMPARE(clipboard().count(QLatin1Char('\t')), 1);
+        QVERIFY(!clipboard().startsWith(QLatin1Char(' ')));
+
+        menuCommand(openMenu(lines, menu, lineAt(0)), Qt::Key_A);
+        const QStringList rows = clipboard().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), (Form3->LB_dat->count() + 1) / 2);
+        QCOMPARE(rows.first(), QStringLiteral("截面积_(mm^2)\t1.1619967E+02"));
+        for (const QString& row : rows) {
+            QCOMPARE(row.count(QLatin1Char('\t')), 1);
+        }
+        // The insert button works as before.
+        type(Form1->Edit_exp, QStringLiteral("2*"));
+        clickLine(Form3->LB_dat, 0);
+        click(Form3->B_ins);
+        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("2*1.1619967E+02"));
+
+        // An empty list offers nothing.
+        defineSection(0, 0);
+        menuCommand(openMenu(lines, menu, {5, 5}), Qt::Key_A);
+        QVERIFY(!Form3->N_copy->isEnabled());
+        QVERIFY(!Form3->N_copy_all->isEnabled());
+    }
+
+    void the_no_state_option_reads_and_writes_nothing() {
+        QProcess help;
+        help.start(QStringLiteral(ENGCALC_PROGRAM), {QStringLiteral("--help")});
+        QVERIFY(help.waitForFinished(10000));
+        QVERIFY(help.readAllStandardOutput().contains("--no-state"));
+
+        // The program with its files in the temporary directory; a damaged history file shows
+        // whether it was read: reading it sets it aside.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir_->filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_->filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        const QByteArray damaged("1+1=2\n\xff\n");
+        QDir data(QFileInfo(historyPath_).path());
+        const auto copies = [&] {
+            return data.entryList({QStringLiteral("history.txt.damaged-*")}, QDir::Files);
+        };
+        // Runs the program until it has read the file (waitMs 0) or for waitMs; `took` is how
+        // long that was.
+        const auto run = [&](const QStringList& arguments, int waitMs, int& took) {
+            writeBytes(historyPath_, damaged);
+            QProcess program;
+            program.setProcessEnvironment(env);
+            program.start(QStringLiteral(ENGCALC_PROGRAM), arguments);
+            QElapsedTimer started;
+            started.start();
+            if (waitMs == 0) {
+                QTRY_VERIFY_WITH_TIMEOUT(!copies().isEmpty(), 20000);
+            } else {
+                QTest::qWait(waitMs);
+            }
+            QCOMPARE(program.state(), QProcess::Running);
+            program.kill();
+            program.waitForFinished();
+            took = int(started.elapsed());
+        };
+        int tookToRead = 0;
+        run({}, 0, tookToRead);
+        for (const QString& copy : copies()) {
+            QVERIFY(data.remove(copy));
+        }
+        QFile::remove(settingsPath_);
+        int tookWithout = 0;
+        run({QStringLiteral("--no-state")}, 2 * tookToRead + 500, tookWithout);
+        QVERIFY(copies().isEmpty());
+        QCOMPARE(contents(historyPath_), damaged);
+        QVERIFY(!QFileInfo::exists(settingsPath_));
+    }
+};
+
+QTEST_MAIN(KeptStateTest)
+#include "kept_state_test.moc"

@@ -17,7 +17,7 @@ void BM_BuildLargestTableInBothUnits(benchmark::State& state) {
         for (const auto units :
              {engcalc::TableUnits::Millimetres, engcalc::TableUnits::Centimetres}) {
             const auto table =
-                engcalc::BuildPropertyTable(engcalc::SectionFamily::EqualAngle, units, 0);
+                engcalc::buildPropertyTable(engcalc::SectionFamily::EqualAngle, units, 0);
             benchmark::DoNotOptimize(table.rows.data());
         }
     }
@@ -26,18 +26,18 @@ BENCHMARK(BM_BuildLargestTableInBothUnits)->Unit(benchmark::kMillisecond);
 
 // One key press in the requirement field: the text parsed, every row tested, the lightest found.
 void BM_RequirementOver114Rows(benchmark::State& state) {
-    const auto table = engcalc::BuildPropertyTable(engcalc::SectionFamily::EqualAngle,
+    const auto table = engcalc::buildPropertyTable(engcalc::SectionFamily::EqualAngle,
                                                    engcalc::TableUnits::Centimetres, 0);
-    const auto rows = engcalc::AllRows(table);
+    const auto rows = engcalc::allRows(table);
     const engcalc::Text text = engcalc::cp936("Wx>=50 ix>=3 理论重量<40");
     for (auto _ : state) {
-        const auto parsed = engcalc::ParseConditions(table, text);
+        const auto parsed = engcalc::parseConditions(table, text);
         std::size_t shown = 0;
         for (const auto& row : table.rows) {
-            shown += engcalc::MeetsConditions(row, parsed.conditions) ? 1 : 0;
+            shown += engcalc::meetsConditions(row, parsed.conditions) ? 1 : 0;
         }
         benchmark::DoNotOptimize(shown);
-        benchmark::DoNotOptimize(engcalc::LightestRowMeeting(table, rows, parsed.conditions));
+        benchmark::DoNotOptimize(engcalc::lightestRowMeeting(table, rows, parsed.conditions));
     }
 }
 BENCHMARK(BM_RequirementOver114Rows)->Unit(benchmark::kMicrosecond);

@@ -66,7 +66,7 @@ std::optional<TableRequest> tableRequest(const std::vector<std::string>& args,
         return std::nullopt;
     }
     const TableUnits units = parsed->has("cm") ? TableUnits::Centimetres : TableUnits::Millimetres;
-    TableRequest request{BuildPropertyTable(*family, units, parsed->has("rad") ? 1 : 0),
+    TableRequest request{buildPropertyTable(*family, units, parsed->has("rad") ? 1 : 0),
                          std::vector<std::string>(operands.begin() + 1, operands.end()),
                          parsed->has("all")};
     return request;
@@ -83,7 +83,7 @@ int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std
     if (!request->rest.empty()) {
         return usageError(err, "too many arguments", K_table_usage);
     }
-    out << toUtf8(TableTsv(request->table, AllRows(request->table)));
+    out << toUtf8(tableTsv(request->table, allRows(request->table)));
     return 0;
 }
 
@@ -104,9 +104,9 @@ int runSelectCommand(const std::vector<std::string>& args, std::ostream& out, st
             return usageError(err, "CONDITION " + argument + " holds a character not allowed here",
                               K_select_usage);
         }
-        const ParsedConditions parsed = ParseConditions(table, *text);
+        const ParsedConditions parsed = parseConditions(table, *text);
         if (parsed.error) {
-            return usageError(err, toUtf8(ConditionErrorMessage(table, *parsed.error)),
+            return usageError(err, toUtf8(conditionErrorMessage(table, *parsed.error)),
                               K_select_usage);
         }
         if (parsed.conditions.empty()) {
@@ -114,12 +114,12 @@ int runSelectCommand(const std::vector<std::string>& args, std::ostream& out, st
         }
         conditions.insert(conditions.end(), parsed.conditions.begin(), parsed.conditions.end());
     }
-    std::vector<std::size_t> chosen = RowsMeetingLightestFirst(table, AllRows(table), conditions);
+    std::vector<std::size_t> chosen = rowsMeetingLightestFirst(table, allRows(table), conditions);
     if (chosen.empty()) {
         out << "!" << toUtf8(cp936("没有满足全部条件的型号")) << "\n";
         return 1;
     }
-    out << toUtf8(TableTsv(table, request->all ? chosen : std::vector{chosen.front()}));
+    out << toUtf8(tableTsv(table, request->all ? chosen : std::vector{chosen.front()}));
     return 0;
 }
 

@@ -52,7 +52,7 @@ CentimetreUnit headerInUnits(const Text& header, TableUnits units, Text& shown) 
         return {Text(), 1};
     }
     const std::size_t first = open + K_unit_open.size();
-    const CentimetreUnit cm = CentimetreUnitOf(header.substr(first, header.size() - 1 - first));
+    const CentimetreUnit cm = centimetreUnitOf(header.substr(first, header.size() - 1 - first));
     shown = header.substr(0, first) + cm.unit + ")";
     return cm;
 }
@@ -110,7 +110,7 @@ std::size_t PropertyTable::columnNamed(const Text& name) const {
     return columns.size();
 }
 
-Text HeaderOfLabel(const Text& label) {
+Text headerOfLabel(const Text& label) {
     static const Text colon = cp936("：");
     std::size_t end = label.size();
     if (label.ends_with(colon)) {
@@ -120,7 +120,7 @@ Text HeaderOfLabel(const Text& label) {
     return begin >= end ? Text() : label.substr(begin, end - begin);
 }
 
-CentimetreUnit CentimetreUnitOf(const Text& millimetreUnit) {
+CentimetreUnit centimetreUnitOf(const Text& millimetreUnit) {
     struct Scale {
         std::string_view mm;
         std::string_view cm;
@@ -140,7 +140,7 @@ CentimetreUnit CentimetreUnitOf(const Text& millimetreUnit) {
     return {millimetreUnit, 1};
 }
 
-PropertyTable BuildPropertyTable(SectionFamily family, TableUnits units, int flagRad) {
+PropertyTable buildPropertyTable(SectionFamily family, TableUnits units, int flagRad) {
     PropertyTable table;
     table.family = family;
     table.units = units;
@@ -164,7 +164,7 @@ PropertyTable BuildPropertyTable(SectionFamily family, TableUnits units, int fla
             static const Text weightName = cp936("理论重量");
             for (const PropertyRow& p : properties) {
                 Text shown;
-                divisors.push_back(headerInUnits(HeaderOfLabel(p.label), units, shown).divisor);
+                divisors.push_back(headerInUnits(headerOfLabel(p.label), units, shown).divisor);
                 Text name = nameOfHeader(shown);
                 if (name == weightName) {
                     table.weightColumn = table.columns.size();
@@ -189,11 +189,11 @@ PropertyTable BuildPropertyTable(SectionFamily family, TableUnits units, int fla
     return table;
 }
 
-Text TableTsv(const PropertyTable& table, const std::vector<std::size_t>& rows) {
+Text tableTsv(const PropertyTable& table, const std::vector<std::size_t>& rows) {
     return joinedLines(table, rows, '\t', "\n", false);
 }
 
-Text TableCsv(const PropertyTable& table, const std::vector<std::size_t>& rows) {
+Text tableCsv(const PropertyTable& table, const std::vector<std::size_t>& rows) {
     return joinedLines(table, rows, ',', "\r\n", true);
 }
 

@@ -46,10 +46,10 @@ struct PropertyTable {
 // The table of a rolled family (empty for the custom type); flagRad is the angle unit of the
 // principal-axis angle as in the property list. The property cells come from the property list
 // of each size, so the table shows what the section data dialog shows.
-PropertyTable BuildPropertyTable(SectionFamily family, TableUnits units, int flagRad);
+PropertyTable buildPropertyTable(SectionFamily family, TableUnits units, int flagRad);
 
 // A property label as a column header: "      Ix_(mm^4)：" gives "Ix_(mm^4)".
-Text HeaderOfLabel(const Text& label);
+Text headerOfLabel(const Text& label);
 
 // The unit of a header in centimetres and the divisor that takes a value there: "mm^2" gives
 // "cm^2" and 100; units that are not lengths ("m^2/m", "kg/m", "deg") stay, divisor 1.
@@ -57,14 +57,14 @@ struct CentimetreUnit {
     Text unit;
     double divisor = 1;
 };
-CentimetreUnit CentimetreUnitOf(const Text& millimetreUnit);
+CentimetreUnit centimetreUnitOf(const Text& millimetreUnit);
 
 // Tab-separated lines: the header line, then one line per listed row (indexes into
 // table.rows), each ended by "\n".
-Text TableTsv(const PropertyTable& table, const std::vector<std::size_t>& rows);
+Text tableTsv(const PropertyTable& table, const std::vector<std::size_t>& rows);
 
 // Comma-separated lines as spreadsheet programs read them: fields that hold a comma, a
 // quotation mark or a line break are quoted; lines end in CR LF.
-Text TableCsv(const PropertyTable& table, const std::vector<std::size_t>& rows);
+Text tableCsv(const PropertyTable& table, const std::vector<std::size_t>& rows);
 
 } // namespace engcalc

@@ -200,7 +200,7 @@ Text publishedDesignation(const Text& sizeName) {
 
 } // namespace
 
-ParsedConditions ParseConditions(const PropertyTable& table, const Text& text) {
+ParsedConditions parseConditions(const PropertyTable& table, const Text& text) {
     ParsedConditions parsed;
     for (const Text& word : wordsOf(text)) {
         SizeCondition condition;
@@ -214,7 +214,7 @@ ParsedConditions ParseConditions(const PropertyTable& table, const Text& text) {
     return parsed;
 }
 
-Text ConditionErrorMessage(const PropertyTable& table, const ConditionError& error) {
+Text conditionErrorMessage(const PropertyTable& table, const ConditionError& error) {
     const Text condition = cp936("条件「") + error.condition + cp936("」");
     const Text operators = cp936("：应为 >=、<=、> 或 <");
     switch (error.fault) {
@@ -242,18 +242,18 @@ Text ConditionErrorMessage(const PropertyTable& table, const ConditionError& err
     return condition;
 }
 
-bool MeetsConditions(const TableRow& row, const std::vector<SizeCondition>& conditions) {
+bool meetsConditions(const TableRow& row, const std::vector<SizeCondition>& conditions) {
     return std::all_of(conditions.begin(), conditions.end(), [&](const SizeCondition& c) {
         return meets(row.cells.at(c.column).value, c);
     });
 }
 
-std::vector<std::size_t> RowsMeetingLightestFirst(const PropertyTable& table,
+std::vector<std::size_t> rowsMeetingLightestFirst(const PropertyTable& table,
                                                   const std::vector<std::size_t>& rows,
                                                   const std::vector<SizeCondition>& conditions) {
     std::vector<std::size_t> meeting;
     for (const std::size_t r : rows) {
-        if (MeetsConditions(table.rows.at(r), conditions)) {
+        if (meetsConditions(table.rows.at(r), conditions)) {
             meeting.push_back(r);
         }
     }
@@ -265,13 +265,13 @@ std::vector<std::size_t> RowsMeetingLightestFirst(const PropertyTable& table,
     return meeting;
 }
 
-std::optional<std::size_t> LightestRowMeeting(const PropertyTable& table,
+std::optional<std::size_t> lightestRowMeeting(const PropertyTable& table,
                                               const std::vector<std::size_t>& rows,
                                               const std::vector<SizeCondition>& conditions) {
     std::optional<std::size_t> lightest;
     for (const std::size_t r : rows) {
         const TableRow& row = table.rows.at(r);
-        if (!MeetsConditions(row, conditions)) {
+        if (!meetsConditions(row, conditions)) {
             continue;
         }
         const double weight = row.cells[table.weightColumn].value;
@@ -282,7 +282,7 @@ std::optional<std::size_t> LightestRowMeeting(const PropertyTable& table,
     return lightest;
 }
 
-std::vector<std::size_t> AllRows(const PropertyTable& table) {
+std::vector<std::size_t> allRows(const PropertyTable& table) {
     std::vector<std::size_t> rows(table.rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
         rows[r] = r;
@@ -290,7 +290,7 @@ std::vector<std::size_t> AllRows(const PropertyTable& table) {
     return rows;
 }
 
-bool SizeNameMatches(const Text& sizeName, const Text& search) {
+bool sizeNameMatches(const Text& sizeName, const Text& search) {
     const Text wanted = searchKey(search);
     if (holdsAt(searchKey(sizeName), wanted)) {
         return true;

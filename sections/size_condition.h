@@ -43,34 +43,34 @@ struct ParsedConditions {
 // The conditions of `text`, separated by blanks (ASCII or full-width) or tabs. NAME is a
 // property's column name (case-sensitive: Ix a moment, ix a radius) or A, S, G for the area,
 // the surface and the weight; NUMBER a number text. The empty text holds no condition.
-ParsedConditions ParseConditions(const PropertyTable& table, const Text& text);
+ParsedConditions parseConditions(const PropertyTable& table, const Text& text);
 
 // What is wrong, naming the condition and the word at fault; for an unknown name the names
 // the table knows.
-Text ConditionErrorMessage(const PropertyTable& table, const ConditionError& error);
+Text conditionErrorMessage(const PropertyTable& table, const ConditionError& error);
 
 // Whether the row meets every condition, comparing the full-precision values.
-bool MeetsConditions(const TableRow& row, const std::vector<SizeCondition>& conditions);
+bool meetsConditions(const TableRow& row, const std::vector<SizeCondition>& conditions);
 
 // Of the listed rows (indexes into table.rows), those that meet every condition, lightest
 // first; equal weights keep the order of `rows`.
-std::vector<std::size_t> RowsMeetingLightestFirst(const PropertyTable& table,
+std::vector<std::size_t> rowsMeetingLightestFirst(const PropertyTable& table,
                                                   const std::vector<std::size_t>& rows,
                                                   const std::vector<SizeCondition>& conditions);
 
 // The lightest of the listed rows that meets every condition (an earlier listed row wins a
 // tie), or nothing.
-std::optional<std::size_t> LightestRowMeeting(const PropertyTable& table,
+std::optional<std::size_t> lightestRowMeeting(const PropertyTable& table,
                                               const std::vector<std::size_t>& rows,
                                               const std::vector<SizeCondition>& conditions);
 
 // 0, 1, …, n − 1 for the n rows of the table.
-std::vector<std::size_t> AllRows(const PropertyTable& table);
+std::vector<std::size_t> allRows(const PropertyTable& table);
 
 // Whether a size name holds the search text, ignoring letter case and blanks; "×" may be typed
 // as "x" or "*". A channel or I-beam is also found under its published designation, the
 // height in centimetres with the letter ("25a" finds "I250a_250×116×8"). The empty search
 // holds every name.
-bool SizeNameMatches(const Text& sizeName, const Text& search);
+bool sizeNameMatches(const Text& sizeName, const Text& search);
 
 } // namespace engcalc

@@ -39,7 +39,7 @@ TEST(PropertyTable, CellsAreTheDialogsListForEverySizeInBothUnits) {
     for (const SectionFamily family : K_rolled_families) {
         for (const TableUnits units : {TableUnits::Millimetres, TableUnits::Centimetres}) {
             for (const int flagRad : {0, 1}) {
-                const PropertyTable table = BuildPropertyTable(family, units, flagRad);
+                const PropertyTable table = buildPropertyTable(family, units, flagRad);
                 const auto catalog = catalogRows(family);
                 const std::vector<Text> names = sizeNames(family);
                 ASSERT_EQ(table.rows.size(), catalog.size());
@@ -71,27 +71,27 @@ TEST(PropertyTable, CellsAreTheDialogsListForEverySizeInBothUnits) {
 
 TEST(PropertyTable, HeadersNameTheDimensionsAndTheListsLabelsInTheShownUnits) {
     EXPECT_EQ(
-        headersOf(BuildPropertyTable(SectionFamily::Channel, TableUnits::Millimetres, 0)),
+        headersOf(buildPropertyTable(SectionFamily::Channel, TableUnits::Millimetres, 0)),
         (std::vector<std::string>{"型号", "h_(mm)", "b_(mm)", "d_(mm)", "t_(mm)", "截面积_(mm^2)",
                                   "表面积_(m^2/m)", "理论重量_(kg/m)", "X0_(mm)", "Ix_(mm^4)",
                                   "Iy_(mm^4)", "Wx_(mm^3)", "Wy_(mm^3)", "ix_(mm)", "iy_(mm)"}));
     EXPECT_EQ(
-        headersOf(BuildPropertyTable(SectionFamily::HBeam, TableUnits::Centimetres, 0)),
+        headersOf(buildPropertyTable(SectionFamily::HBeam, TableUnits::Centimetres, 0)),
         (std::vector<std::string>{"型号", "H_(mm)", "B_(mm)", "t1_(mm)", "t2_(mm)", "r_(mm)",
                                   "截面积_(cm^2)", "表面积_(m^2/m)", "理论重量_(kg/m)", "Ix_(cm^4)",
                                   "Iy_(cm^4)", "Wx_(cm^3)", "Wy_(cm^3)", "ix_(cm)", "iy_(cm)"}));
     const auto equal =
-        headersOf(BuildPropertyTable(SectionFamily::EqualAngle, TableUnits::Centimetres, 1));
+        headersOf(buildPropertyTable(SectionFamily::EqualAngle, TableUnits::Centimetres, 1));
     ASSERT_EQ(equal.size(), 1u + 3u + 18u);
     EXPECT_EQ(std::vector<std::string>(equal.begin() + 1, equal.begin() + 4),
               (std::vector<std::string>{"b_(mm)", "d_(mm)", "r_(mm)"}));
     EXPECT_EQ(equal[4 + 3], "X0_(cm)");
     EXPECT_EQ(equal.back(), "主轴转角_(rad)");
-    EXPECT_EQ(headersOf(BuildPropertyTable(SectionFamily::UnequalAngle, TableUnits::Millimetres, 0))
+    EXPECT_EQ(headersOf(buildPropertyTable(SectionFamily::UnequalAngle, TableUnits::Millimetres, 0))
                   .back(),
               "主轴转角_(deg)");
     EXPECT_TRUE(
-        BuildPropertyTable(SectionFamily::Custom, TableUnits::Millimetres, 0).columns.empty());
+        buildPropertyTable(SectionFamily::Custom, TableUnits::Millimetres, 0).columns.empty());
 }
 
 // The figures of the published tables, in their units: a changed formula or scale shows here.
@@ -116,7 +116,7 @@ TEST(PropertyTable, CentimetreCellsReadAsThePublishedTables) {
              Case{SectionFamily::HBeam, 0, "Ix_(cm^4)", "3.8265323E+02"},
              Case{SectionFamily::EqualAngle, 0, "X0_(cm)", "6.0212355E-01"},
          }) {
-        const PropertyTable table = BuildPropertyTable(c.family, TableUnits::Centimetres, 0);
+        const PropertyTable table = buildPropertyTable(c.family, TableUnits::Centimetres, 0);
         const auto headers = headersOf(table);
         const auto at = std::find(headers.begin(), headers.end(), c.header);
         ASSERT_NE(at, headers.end()) << c.header;
@@ -127,16 +127,16 @@ TEST(PropertyTable, CentimetreCellsReadAsThePublishedTables) {
 
 TEST(PropertyTable, WeightColumnAndNamesOfTheColumns) {
     const PropertyTable table =
-        BuildPropertyTable(SectionFamily::IBeam, TableUnits::Centimetres, 0);
+        buildPropertyTable(SectionFamily::IBeam, TableUnits::Centimetres, 0);
     EXPECT_EQ(toUtf8(table.columns.at(table.weightColumn).header), "理论重量_(kg/m)");
     EXPECT_EQ(toUtf8(table.columns.at(table.columnNamed("Wx")).header), "Wx_(cm^3)");
     EXPECT_EQ(table.columnNamed("Iu"), table.columns.size());
 }
 
 TEST(PropertyTable, HeaderOfLabelAndCentimetreUnits) {
-    EXPECT_EQ(toUtf8(HeaderOfLabel(cp936("      Ix_(mm^4)："))), "Ix_(mm^4)");
-    EXPECT_EQ(toUtf8(HeaderOfLabel(cp936(" 主轴转角_(deg)："))), "主轴转角_(deg)");
-    EXPECT_EQ(toUtf8(HeaderOfLabel(cp936("理论重量_(kg/m)："))), "理论重量_(kg/m)");
+    EXPECT_EQ(toUtf8(headerOfLabel(cp936("      Ix_(mm^4)："))), "Ix_(mm^4)");
+    EXPECT_EQ(toUtf8(headerOfLabel(cp936(" 主轴转角_(deg)："))), "主轴转角_(deg)");
+    EXPECT_EQ(toUtf8(headerOfLabel(cp936("理论重量_(kg/m)："))), "理论重量_(kg/m)");
     struct Case {
         const char* mm;
         const char* cm;
@@ -145,7 +145,7 @@ TEST(PropertyTable, HeaderOfLabelAndCentimetreUnits) {
     for (const Case c : {Case{"mm", "cm", 10}, Case{"mm^2", "cm^2", 100}, Case{"mm^3", "cm^3", 1e3},
                          Case{"mm^4", "cm^4", 1e4}, Case{"m^2/m", "m^2/m", 1},
                          Case{"kg/m", "kg/m", 1}, Case{"rad", "rad", 1}}) {
-        const CentimetreUnit u = CentimetreUnitOf(c.mm);
+        const CentimetreUnit u = centimetreUnitOf(c.mm);
         EXPECT_EQ(u.unit, c.cm);
         EXPECT_EQ(u.divisor, c.divisor) << c.mm;
     }
@@ -153,8 +153,8 @@ TEST(PropertyTable, HeaderOfLabelAndCentimetreUnits) {
 
 TEST(PropertyTable, TsvAndCsvHoldTheHeaderAndTheListedRows) {
     const PropertyTable table =
-        BuildPropertyTable(SectionFamily::IBeam, TableUnits::Millimetres, 0);
-    const std::string tsv = toUtf8(TableTsv(table, {2, 0}));
+        buildPropertyTable(SectionFamily::IBeam, TableUnits::Millimetres, 0);
+    const std::string tsv = toUtf8(tableTsv(table, {2, 0}));
     EXPECT_TRUE(tsv.starts_with("型号\th_(mm)\tb_(mm)\td_(mm)\tt_(mm)\tr_(mm)\t截面积_(mm^2)\t"));
     const std::size_t second = tsv.find('\n') + 1;
     EXPECT_TRUE(tsv.substr(second).starts_with("I126_126×74×5\t126\t74\t5\t8.4\t7\t"));
@@ -163,7 +163,7 @@ TEST(PropertyTable, TsvAndCsvHoldTheHeaderAndTheListedRows) {
     EXPECT_EQ(std::count(tsv.begin(), tsv.end(), '\t'), 3 * 14);
     EXPECT_TRUE(tsv.ends_with("E+01\n"));
 
-    const std::string csv = toUtf8(TableCsv(table, {0}));
+    const std::string csv = toUtf8(tableCsv(table, {0}));
     EXPECT_TRUE(csv.starts_with("型号,h_(mm),b_(mm),"));
     EXPECT_NE(csv.find("\r\nI100_100×68×4.5,100,68,4.5,7.6,6.5,1.4333014E+03,"), std::string::npos);
     EXPECT_TRUE(csv.ends_with("\r\n"));
@@ -174,7 +174,7 @@ TEST(PropertyTable, CsvQuotesFieldsThatHoldSeparators) {
     PropertyTable table;
     table.columns = {{ColumnKind::SizeName, "a,b", "a"}, {ColumnKind::Property, "say \"x\"", "x"}};
     table.rows = {{0, {{"1\n2", 0}, {"plain", 0}}}};
-    EXPECT_EQ(TableCsv(table, {0}), "\"a,b\",\"say \"\"x\"\"\"\r\n\"1\n2\",plain\r\n");
+    EXPECT_EQ(tableCsv(table, {0}), "\"a,b\",\"say \"\"x\"\"\"\r\n\"1\n2\",plain\r\n");
 }
 
 } // namespace

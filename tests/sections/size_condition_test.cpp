@@ -12,15 +12,15 @@ namespace {
 
 const PropertyTable& channels() {
     static const PropertyTable t =
-        BuildPropertyTable(SectionFamily::Channel, TableUnits::Centimetres, 0);
+        buildPropertyTable(SectionFamily::Channel, TableUnits::Centimetres, 0);
     return t;
 }
 
 const PropertyTable& ibeams(TableUnits units) {
     static const PropertyTable mm =
-        BuildPropertyTable(SectionFamily::IBeam, TableUnits::Millimetres, 0);
+        buildPropertyTable(SectionFamily::IBeam, TableUnits::Millimetres, 0);
     static const PropertyTable cm =
-        BuildPropertyTable(SectionFamily::IBeam, TableUnits::Centimetres, 0);
+        buildPropertyTable(SectionFamily::IBeam, TableUnits::Centimetres, 0);
     return units == TableUnits::Millimetres ? mm : cm;
 }
 
@@ -39,8 +39,8 @@ class GoodConditions : public ::testing::TestWithParam<GoodCase> {};
 
 TEST_P(GoodConditions, NameTheColumnTheComparisonAndTheNumber) {
     const GoodCase& c = GetParam();
-    const ParsedConditions parsed = ParseConditions(channels(), cp936(c.text));
-    ASSERT_FALSE(parsed.error) << toUtf8(ConditionErrorMessage(channels(), *parsed.error));
+    const ParsedConditions parsed = parseConditions(channels(), cp936(c.text));
+    ASSERT_FALSE(parsed.error) << toUtf8(conditionErrorMessage(channels(), *parsed.error));
     ASSERT_EQ(parsed.conditions.size(), c.headers.size());
     for (std::size_t k = 0; k < c.headers.size(); ++k) {
         const SizeCondition& got = parsed.conditions[k];
@@ -82,11 +82,11 @@ class BadConditions : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadConditions, NameTheConditionAndTheFaultAndHoldNothing) {
     const BadCase& c = GetParam();
-    const ParsedConditions parsed = ParseConditions(channels(), cp936(c.text));
+    const ParsedConditions parsed = parseConditions(channels(), cp936(c.text));
     ASSERT_TRUE(parsed.error);
     EXPECT_EQ(parsed.error->fault, c.fault);
     EXPECT_TRUE(parsed.conditions.empty());
-    EXPECT_EQ(toUtf8(ConditionErrorMessage(channels(), *parsed.error)), c.message);
+    EXPECT_EQ(toUtf8(conditionErrorMessage(channels(), *parsed.error)), c.message);
 }
 
 const char* const K_channel_names = "可用：A S G 截面积 表面积 理论重量 X0 Ix Iy Wx Wy ix iy";
@@ -136,17 +136,17 @@ TEST(SizeSelection, LightestSizeMeetingEveryConditionInTheShownUnits) {
              Case{TableUnits::Centimetres, "Wx>=49.016761", "I120_120×74×5"},
          }) {
         const PropertyTable& table = ibeams(c.units);
-        const ParsedConditions parsed = ParseConditions(table, cp936(c.conditions));
+        const ParsedConditions parsed = parseConditions(table, cp936(c.conditions));
         ASSERT_FALSE(parsed.error) << c.conditions;
-        const auto found = LightestRowMeeting(table, AllRows(table), parsed.conditions);
+        const auto found = lightestRowMeeting(table, allRows(table), parsed.conditions);
         if (c.lightest == nullptr) {
             EXPECT_FALSE(found) << c.conditions;
-            EXPECT_TRUE(RowsMeetingLightestFirst(table, AllRows(table), parsed.conditions).empty());
+            EXPECT_TRUE(rowsMeetingLightestFirst(table, allRows(table), parsed.conditions).empty());
             continue;
         }
         ASSERT_TRUE(found) << c.conditions;
         EXPECT_EQ(toUtf8(table.rows[*found].cells[0].text), c.lightest) << c.conditions;
-        const auto all = RowsMeetingLightestFirst(table, AllRows(table), parsed.conditions);
+        const auto all = rowsMeetingLightestFirst(table, allRows(table), parsed.conditions);
         ASSERT_FALSE(all.empty());
         EXPECT_EQ(all.front(), *found);
     }
@@ -172,17 +172,17 @@ PropertyTable weightFixture() {
 TEST(SizeSelection, TiesGoToTheEarlierRowAndAllAreListedLightestFirst) {
     const PropertyTable table = weightFixture();
     const auto conditions = [&](const char* text) {
-        return ParseConditions(table, cp936(text)).conditions;
+        return parseConditions(table, cp936(text)).conditions;
     };
-    EXPECT_EQ(LightestRowMeeting(table, {0, 1, 2}, {}), 1u);
-    EXPECT_EQ(LightestRowMeeting(table, {2, 1, 0}, {}), 2u);
-    EXPECT_EQ(RowsMeetingLightestFirst(table, {0, 1, 2}, {}), (std::vector<std::size_t>{1, 2, 0}));
-    EXPECT_EQ(LightestRowMeeting(table, {0, 1, 2}, conditions("A>4.5")), 2u);
-    EXPECT_EQ(RowsMeetingLightestFirst(table, {0, 1, 2}, conditions("A>4.5")),
+    EXPECT_EQ(lightestRowMeeting(table, {0, 1, 2}, {}), 1u);
+    EXPECT_EQ(lightestRowMeeting(table, {2, 1, 0}, {}), 2u);
+    EXPECT_EQ(rowsMeetingLightestFirst(table, {0, 1, 2}, {}), (std::vector<std::size_t>{1, 2, 0}));
+    EXPECT_EQ(lightestRowMeeting(table, {0, 1, 2}, conditions("A>4.5")), 2u);
+    EXPECT_EQ(rowsMeetingLightestFirst(table, {0, 1, 2}, conditions("A>4.5")),
               (std::vector<std::size_t>{2, 0}));
-    EXPECT_EQ(LightestRowMeeting(table, {0, 1, 2}, conditions("A>4.5 G>1")), 0u);
-    EXPECT_EQ(LightestRowMeeting(table, {0}, conditions("A<5")), std::nullopt);
-    EXPECT_EQ(LightestRowMeeting(table, {}, {}), std::nullopt);
+    EXPECT_EQ(lightestRowMeeting(table, {0, 1, 2}, conditions("A>4.5 G>1")), 0u);
+    EXPECT_EQ(lightestRowMeeting(table, {0}, conditions("A<5")), std::nullopt);
+    EXPECT_EQ(lightestRowMeeting(table, {}, {}), std::nullopt);
 }
 
 TEST(SizeSearch, IgnoresCaseAndBlanksAndTakesXOrStarForTheTimesSign) {
@@ -214,7 +214,7 @@ TEST(SizeSearch, IgnoresCaseAndBlanksAndTakesXOrStarForTheTimesSign) {
              Case{"I250a_250×116×8", "I25a_", false},
              Case{"L2_20×3", "x4", false},
          }) {
-        EXPECT_EQ(SizeNameMatches(cp936(c.name), cp936(c.search)), c.matches)
+        EXPECT_EQ(sizeNameMatches(cp936(c.name), cp936(c.search)), c.matches)
             << c.name << " / " << c.search;
     }
 }

@@ -27,6 +27,7 @@
 #include "radio_group.h"
 #include "reference_memo.h"
 #include "section_dialog_rules.h"
+#include "section_table_window.h"
 #include "tform1_layout.h"
 
 using namespace engcalc;
@@ -227,6 +228,7 @@ void TForm1::createConnections() {
     connect(B_bs, &QPushButton::clicked, this, guarded(this, &TForm1::B_bsClick));
     connect(B_ins, &QPushButton::clicked, this, guarded(this, &TForm1::B_insClick));
     connect(B_def, &QPushButton::clicked, this, guarded(this, &TForm1::B_defClick));
+    connect(B_table, &QPushButton::clicked, this, guarded(this, &TForm1::B_tableClick));
     connect(RG_sel, &RadioGroup::itemClicked, this, guarded(this, &TForm1::RG_selClick));
     connect(RG_angle, &RadioGroup::itemClicked, this, guarded(this, &TForm1::RG_angleClick));
     connect(RG_format, &RadioGroup::itemClicked, this, guarded(this, &TForm1::RG_formatClick));
@@ -265,7 +267,7 @@ void TForm1::setTabOrder() {
     }
     order.push_back(CB_rev);
     radioItems(RG_sel);
-    order.insert(order.end(), {B_ln, CB_fn_sel, CB_type, CB_spec, B_def, M_help});
+    order.insert(order.end(), {B_ln, CB_fn_sel, CB_type, CB_spec, B_def, B_table, M_help});
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         QWidget::setTabOrder(order[i], order[i + 1]);
     }
@@ -310,5 +312,7 @@ void TForm1::Form1OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         B_eq->click();
     } else if (key == Qt::Key_A && modifiers.testFlag(Qt::ControlModifier)) {
         Edit_exp->selectAll();
+    } else if (key == Qt::Key_T && modifiers.testFlag(Qt::ControlModifier)) {
+        B_table->click();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,7 @@ class QPushButton;
 namespace engcalc {
 class HistoryListBox;
 class RadioGroup;
+class SectionTableWindow;
 } // namespace engcalc
 
 // The calculator window: expression editor, result field, keypad, options, variables, history
@@ -59,6 +61,7 @@ public:
     QComboBox* CB_type = nullptr;
     QComboBox* CB_spec = nullptr;
     QPushButton* B_def = nullptr;
+    QPushButton* B_table = nullptr; // opens the section table beside the panel
     QPlainTextEdit* M_help = nullptr;
 
     QPushButton *B_sin = nullptr, *B_asin = nullptr, *B_x2 = nullptr, *B_add = nullptr;
@@ -108,6 +111,10 @@ private:
     // The section panel: a new family in CB_type, and the define/view button.
     void CB_typeChange();
     void B_defClick();
+    // The section table on the family chosen here, in the angle unit chosen here.
+    void B_tableClick();
+    // A size chosen in the section table, taken into CB_type and CB_spec as the user picks.
+    void chooseTableSize(engcalc::SectionFamily family, int row);
 
     // Keypad text at the caret of the target edit, over its selection.
     void InsertText(const engcalc::Text& t);
@@ -201,6 +208,7 @@ private:
     engcalc::CalculatorState state_;
     engcalc::SectionWorkingTable sectionTable_{};
     engcalc::HistoryList history_;
+    std::unique_ptr<engcalc::SectionTableWindow> tableWindow_; // built when first opened
 };
 
 extern TForm1* Form1;

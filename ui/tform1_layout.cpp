@@ -42,6 +42,7 @@ const std::vector<TForm1::Layout::ControlRow>& TForm1::Layout::controls() {
         {&TForm1::CB_type,   "CB_type",   "Panel1", {2, 29, 106, 22},    nullptr,      {},                       nullptr,                      K_px14},
         {&TForm1::CB_spec,   "CB_spec",   "Panel1", {108, 29, 167, 22},  nullptr,      {},                       nullptr,                      K_px14},
         {&TForm1::B_def,     "B_def",     "Panel1", {221, 5, 54, 22},    "定义",       {},                       "将型材截面数据插入表达式中", K_px14},
+        {&TForm1::B_table,   "B_table",   "Panel1", {165, 5, 54, 22},    "型钢表",     {},                       "一类型钢的全部型号：排序、查找、按要求选型 (Ctrl+T)", K_px14},
         {&TForm1::Label2,    "Label2",    "Panel1", {3, 58, 70, 14},     "常用数据：", {},                       nullptr,                      K_px14},
         {&TForm1::M_help,    "M_help",    "Panel1", {2, 77, 274, 96},    nullptr,      {},                       nullptr,                      K_times14},
     };

@@ -3,13 +3,17 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "error_report.h"
 #include "qt_text.h"
+#include "radio_group.h"
 #include "section_dialog_rules.h"
+#include "section_table_window.h"
 #include "tform1.h"
 #include "tform3.h"
 
-// The section panel's handlers: a new family refills the size list and the working table, and
-// the define/view button prepares the section data dialog.
+// The section panel's handlers: a new family refills the size list and the working table, the
+// define/view button prepares the section data dialog, and the table button opens the section
+// table.
 
 void TForm1::CB_typeChange() {
     const std::optional<engcalc::SectionFamily> family =
@@ -45,4 +49,26 @@ void TForm1::B_defClick() {
         row = sectionTable_.rows[static_cast<std::size_t>(item)];
     }
     Form3->PrepareSectionDialog(*family, item, row, state_.Flag_rad);
+}
+
+void TForm1::B_tableClick() {
+    if (!tableWindow_) {
+        tableWindow_ = std::make_unique<engcalc::SectionTableWindow>();
+        connect(tableWindow_.get(), &engcalc::SectionTableWindow::sizeChosen, this,
+                [this](engcalc::SectionFamily family, int row) {
+                    engcalc::runGuarded(this, [&] { chooseTableSize(family, row); });
+                });
+        // After RG_angleClick, which was connected first and sets the flag.
+        connect(RG_angle, &engcalc::RadioGroup::itemClicked, tableWindow_.get(),
+                [this] { tableWindow_->setAngleUnit(state_.Flag_rad); });
+    }
+    const std::optional<engcalc::SectionFamily> family =
+        engcalc::sectionFamilyAt(CB_type->currentIndex());
+    tableWindow_->openOn(family.value_or(engcalc::SectionFamily::Custom), state_.Flag_rad);
+}
+
+void TForm1::chooseTableSize(engcalc::SectionFamily family, int row) {
+    CB_type->setCurrentIndex(static_cast<int>(family));
+    CB_typeChange();
+    CB_spec->setCurrentIndex(row);
 }

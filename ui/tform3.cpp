@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -150,6 +151,13 @@ void TForm3::createConnections() {
     connect(B_ins, &QPushButton::clicked, this, guarded(this, &TForm3::B_insClick));
     connect(B_close, &QPushButton::clicked, this, guarded(this, &TForm3::B_closeClick));
     connect(B_calc, &QPushButton::clicked, this, guarded(this, &TForm3::B_calcClick));
+    // Ctrl+T opens the section table here as in the main window.
+    auto* table = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    connect(table, &QShortcut::activated, this, [] {
+        if (Form1) {
+            Form1->B_table->click();
+        }
+    });
 }
 
 void TForm3::setTabOrder() {

@@ -116,6 +116,8 @@ private slots:
         row("CB_spec", "QComboBox", "Panel1", {108, 29, 167, 22}, "圆管", "", song, 14);
         row("B_def", "QPushButton", "Panel1", {221, 5, 54, 22}, "定义",
             "将型材截面数据插入表达式中", song, 14);
+        row("B_table", "QPushButton", "Panel1", {165, 5, 54, 22}, "型钢表",
+            "一类型钢的全部型号：排序、查找、按要求选型 (Ctrl+T)", song, 14);
         row("Label2", "QLabel", "Panel1", {3, 58, 70, 14}, "常用数据：", "", song, 14);
         row("M_help", "QPlainTextEdit", "Panel1", {2, 77, 274, 96}, "", "", times, 14);
 
@@ -260,7 +262,7 @@ private slots:
             "B_xy",      "B_deg",    "B_lg",   "B_x2",      "B_sqrt",   "B_rad",  "B_sin",
             "B_cos",     "B_tan",    "B_asin", "B_acos",    "B_atan",   "B_lbra", "B_rbra",
             "B_x",       "B_y",      "B_E",    "CB_rev",    "RG_sel",   "B_ln",   "CB_fn_sel",
-            "CB_type",   "CB_spec",  "B_def",  "M_help"};
+            "CB_type",   "CB_spec",  "B_def",  "B_table",   "M_help"};
         QStringList seen;
         for (int i = 0; i < 80 && seen.size() < expected.size(); ++i) {
             QWidget* focus = QApplication::focusWidget();

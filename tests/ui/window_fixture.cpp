@@ -127,7 +127,9 @@ void WindowFixture::chooseItem(QComboBox* combo, int index) {
     // clicks the item again until the list closes.
     for (int i = 0; i < 200 && view->isVisible(); ++i) {
         QTest::qWait(QApplication::doubleClickInterval());
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+        // An item may reach past the viewport of a narrow list: its visible part takes the click.
+        const QRect visible = view->visualRect(item).intersected(view->viewport()->rect());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, visible.center());
         QApplication::processEvents();
     }
     QVERIFY2(!view->isVisible(), "the drop-down list took no click");

@@ -1,0 +1,447 @@
+// The section table "型钢表" driven through its real widgets, opened from the main window.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "radio_group.h"
+#include "section_table_window.h"
+#include "tform1.h"
+#include "tform3.h"
+#include "window_fixture.h"
+
+using engcalc::SectionTableWindow;
+
+namespace {
+
+QString u(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// While alive, the process is held to the permissions of the files even when it runs as root,
+// so that a read-only directory is read-only for it too.
+class WithoutPermissionOverride {
+public:
+    WithoutPermissionOverride() {
+        if (geteuid() != 0 || syscall(SYS_capget, &header_, saved_) != 0) {
+            return;
+        }
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        active_ = syscall(SYS_capset, &header_, reduced) == 0;
+    }
+    ~WithoutPermissionOverride() {
+        if (active_) {
+            syscall(SYS_capset, &header_, saved_);
+        }
+    }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool active_ = false;
+};
+
+} // namespace
+
+class SectionTableWindowTest : public WindowFixture {
+    Q_OBJECT
+
+private:
+    static SectionTableWindow* table() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* t = qobject_cast<SectionTableWindow*>(top)) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    static QAbstractItemModel* shown() { return table()->TV_sizes->model(); }
+
+    // The table button of the main window, with the family of the type list chosen first.
+    static void openOn(int type) {
+        if (Form1->CB_type->currentIndex() != type) {
+            chooseItem(Form1->CB_type, type);
+        }
+        click(Form1->B_table);
+        QVERIFY(table() && table()->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(table()));
+    }
+    static int column(const QString& header) {
+        for (int c = 0; c < shown()->columnCount(); ++c) {
+            if (shown()->headerData(c, Qt::Horizontal).toString() == header) {
+                return c;
+            }
+        }
+        return -1;
+    }
+    static QString cell(int row, const QString& header) {
+        return shown()->index(row, column(header)).data().toString();
+    }
+    static QStringList columnTexts(const QString& header) {
+        QStringList texts;
+        for (int r = 0; r < shown()->rowCount(); ++r) {
+            texts << cell(r, header);
+        }
+        return texts;
+    }
+    static QStringList headers() {
+        QStringList texts;
+        for (int c = 0; c < shown()->columnCount(); ++c) {
+            texts << shown()->headerData(c, Qt::Horizontal).toString();
+        }
+        return texts;
+    }
+    static void clickHeader(const QString& header) {
+        QHeaderView* h = table()->TV_sizes->horizontalHeader();
+        const int c = column(header);
+        QVERIFY(c >= 0);
+        table()->TV_sizes->scrollTo(shown()->index(0, c));
+        const QPoint at(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, h->height() / 2);
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
+    }
+    static QRect rowRect(int row) {
+        QTableView* view = table()->TV_sizes;
+        view->scrollTo(shown()->index(row, 0));
+        return view->visualRect(shown()->index(row, 0));
+    }
+    static void clickRow(int row, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(table()->TV_sizes->viewport(), Qt::LeftButton, modifiers,
+                          rowRect(row).center());
+    }
+    // As the platform delivers a double-click: a click, then the second press as a double-click
+    // and its release.
+    static void doubleClickRow(int row) {
+        QWidget* viewport = table()->TV_sizes->viewport();
+        const QPoint at = rowRect(row).center();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    }
+    static QString selectedName() {
+        const QModelIndex current = table()->TV_sizes->currentIndex();
+        return current.isValid() ? shown()->index(current.row(), 0).data().toString() : QString();
+    }
+    static QStringList markedRows() {
+        QStringList marked;
+        for (int r = 0; r < shown()->rowCount(); ++r) {
+            if (shown()->headerData(r, Qt::Vertical).toString() == u("最轻")) {
+                marked << cell(r, u("型号"));
+            }
+        }
+        return marked;
+    }
+    // The file dialog of "导出CSV…", given a path and its save button clicked. A question
+    // whether to replace an existing file is answered yes.
+    static void exportThroughDialog(const QString& path) {
+        click(table()->B_export);
+        auto* dialog = table()->findChild<QFileDialog*>();
+        QVERIFY(dialog && dialog->isVisible());
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(path);
+        QTest::keySequence(name, QKeySequence::Paste);
+        auto* answer = new QTimer(table());
+        QObject::connect(answer, &QTimer::timeout, answer, [answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && box->button(QMessageBox::Yes)) {
+                answer->stop();
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+            }
+        });
+        answer->start(10);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QVERIFY(buttons);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+        QApplication::processEvents();
+        delete answer;
+    }
+
+private slots:
+    void opensByTheButtonAndByCtrlTInEitherWindow() {
+        openOn(4);
+        QCOMPARE(table()->windowTitle(), u("型钢表"));
+        QCOMPARE(table()->CB_family->currentText(), u("工字钢"));
+        QCOMPARE(shown()->rowCount(), 45);
+        QCOMPARE(cell(0, u("型号")), u("I100_100×68×4.5"));
+        QCOMPARE(cell(44, u("型号")), u("I630c_630×180×17"));
+        click(table()->B_close);
+        QVERIFY(!table()->isVisible());
+
+        // Ctrl+T in the main window, on the family chosen there now; the offscreen platform
+        // gives the focus back as a window manager does
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        chooseItem(Form1->CB_type, 3);
+        press(Form1->Edit_exp, Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(table()->isVisible());
+        QCOMPARE(table()->CB_family->currentText(), u("槽钢"));
+        QCOMPARE(shown()->rowCount(), 41);
+        click(table()->B_close);
+
+        // Ctrl+T in the section dialog; the custom type keeps the family shown
+        defineSection(0, 2);
+        QVERIFY(Form3->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        QTest::keyClick(Form3->LB_dat, Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(table()->isVisible());
+        QCOMPARE(table()->CB_family->currentText(), u("槽钢"));
+    }
+
+    void opensAtASizeThatShowsSeveralColumns() {
+        openOn(2);
+        const QRect screen = table()->screen()->availableGeometry();
+        QVERIFY(screen.contains(table()->frameGeometry()));
+        QVERIFY(table()->width() >= std::min(900, screen.width() * 8 / 10));
+        QTableView* view = table()->TV_sizes;
+        QVERIFY(view->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(view->columnAt(view->viewport()->width() - 1) >= 5);
+        QCOMPARE(table()->font().family(), u("宋体"));
+        const int width = view->columnWidth(column(u("型号")));
+        for (const QString& name : columnTexts(u("型号"))) {
+            QVERIFY2(view->fontMetrics().horizontalAdvance(name) < width, qPrintable(name));
+        }
+    }
+
+    void headerClickSortsNumericallyAndAgainReverses() {
+        openOn(5);
+        const auto numbers = [](const QStringList& texts) {
+            QList<double> values;
+            for (const QString& t : texts) {
+                values << t.toDouble();
+            }
+            return values;
+        };
+        const QString wx = u("Wx_(mm^3)");
+        clickHeader(wx);
+        const QList<double> up = numbers(columnTexts(wx));
+        QCOMPARE(up.size(), 67);
+        QVERIFY(std::is_sorted(up.begin(), up.end()));
+        QVERIFY(up.first() < up.last());
+        clickHeader(wx);
+        const QList<double> down = numbers(columnTexts(wx));
+        QVERIFY(std::is_sorted(down.rbegin(), down.rend()));
+        QCOMPARE(down.first(), up.last());
+        // the size name sorts by catalog row, so the H-beams' three runs come back as stored
+        clickHeader(u("型号"));
+        QCOMPARE(cell(0, u("型号")), u("H_100×100×6×8"));
+        QCOMPARE(cell(21, u("型号")), u("H_148×100×6×9"));
+    }
+
+    void searchKeepsTheMatchingSizeNames_data() {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("published designation")
+            << 4 << u("25a") << QStringList{u("I250a_250×116×8")};
+        QTest::newRow("x for the times sign") << 2 << u("20x3") << QStringList{u("L2_20×3")};
+        QTest::newRow("star and blanks")
+            << 1 << u("200 * 125 * 1")
+            << QStringList{u("L20/12.5_200×125×12"), u("L20/12.5_200×125×14"),
+                           u("L20/12.5_200×125×16"), u("L20/12.5_200×125×18")};
+        QTest::newRow("letter case") << 5 << u("h_400")
+                                     << QStringList{u("H_400×400×13×21"), u("H_400×408×21×21"),
+                                                    u("H_400×150×8×13"), u("H_400×200×8×13")};
+        QTest::newRow("nothing") << 3 << u("H_") << QStringList{};
+    }
+    void searchKeepsTheMatchingSizeNames() {
+        QFETCH(int, family);
+        QFETCH(QString, search);
+        QFETCH(QStringList, names);
+        openOn(family);
+        type(table()->Edit_search, search);
+        QCOMPARE(columnTexts(u("型号")), names);
+        type(table()->Edit_search, QString());
+        const int sizes[] = {0, 71, 114, 41, 45, 67};
+        QCOMPARE(shown()->rowCount(), sizes[family]);
+    }
+
+    void requirementHidesRowsAndMarksTheLightest() {
+        openOn(4);
+        chooseItem(table()->CB_unit, 1);
+        QVERIFY(headers().contains(u("Wx_(cm^3)")));
+        QCOMPARE(cell(0, u("Wx_(cm^3)")), u("4.9016761E+01"));
+
+        type(table()->Edit_require, u("Wx>=500"));
+        const QStringList wx = columnTexts(u("Wx_(cm^3)"));
+        QCOMPARE(wx.size(), 30);
+        for (const QString& v : wx) {
+            QVERIFY2(v.toDouble() >= 500, qPrintable(v));
+        }
+        QCOMPARE(markedRows(), QStringList{u("I280a_280×122×8.5")});
+        QCOMPARE(selectedName(), u("I280a_280×122×8.5"));
+        QCOMPARE(table()->L_require->text(), u("满足条件：30 个；最轻：I280a_280×122×8.5"));
+
+        // a second condition, and the search narrowing what is shown
+        type(table()->Edit_require, u("Wx>=500 iy>=2.6"));
+        QCOMPARE(markedRows(), QStringList{u("I320a_320×130×9.5")});
+        type(table()->Edit_search, u("c_"));
+        QCOMPARE(markedRows(), QStringList{u("I400c_400×146×14.5")});
+        QCOMPARE(selectedName(), u("I400c_400×146×14.5"));
+        type(table()->Edit_search, QString());
+
+        type(table()->Edit_require, u("Wx>=1e9"));
+        QCOMPARE(shown()->rowCount(), 0);
+        QCOMPARE(table()->L_require->text(), u("没有满足全部条件的型号"));
+
+        // a fault names the word and hides nothing
+        type(table()->Edit_require, u("Wx>=500 Iu>=3"));
+        QCOMPARE(shown()->rowCount(), 45);
+        QVERIFY(markedRows().isEmpty());
+        QVERIFY2(table()->L_require->text().startsWith(
+                     u("条件「Iu>=3」中的「Iu」不是本表的性质名；可用：A S G 截面积")),
+                 qPrintable(table()->L_require->text()));
+
+        type(table()->Edit_require, QString());
+        QCOMPARE(shown()->rowCount(), 45);
+        QVERIFY(markedRows().isEmpty());
+        QCOMPARE(table()->L_require->text(), QString());
+    }
+
+    void angleUnitFollowsTheMainWindow() {
+        openOn(1);
+        QCOMPARE(headers().last(), u("主轴转角_(deg)"));
+        QCOMPARE(cell(0, u("主轴转角_(deg)")), u("2.1403575E+01"));
+        chooseRadio(Form1->RG_angle, 1);
+        QCOMPARE(headers().last(), u("主轴转角_(rad)"));
+        QCOMPARE(cell(0, u("主轴转角_(rad)")), u("3.7356286E-01"));
+    }
+
+    void copyPutsTheSelectedRowsWithTheHeaderOnTheClipboard() {
+        openOn(4);
+        clickHeader(u("理论重量_(kg/m)"));
+        clickHeader(u("理论重量_(kg/m)"));
+        clickRow(0);
+        clickRow(1, Qt::ShiftModifier);
+        QGuiApplication::clipboard()->clear();
+        QTest::keySequence(table()->TV_sizes, QKeySequence::Copy);
+        const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(lines.size(), 4); // header, two rows, and the end of the last line
+        QVERIFY(lines[0].startsWith(
+            u("型号\th_(mm)\tb_(mm)\td_(mm)\tt_(mm)\tr_(mm)\t截面积_(mm^2)\t")));
+        QCOMPARE(lines[0].count(u'\t'), 14);
+        // heaviest first, as the view shows them
+        QVERIFY(lines[1].startsWith(u("I630c_630×180×17\t630\t180\t17\t22\t15\t")));
+        QVERIFY(lines[2].startsWith(u("I630b_630×178×15\t630\t178\t15\t22\t15\t")));
+        QCOMPARE(lines[3], QString());
+    }
+
+    void exportWritesTheShownRowsAsUtf8WithAByteOrderMark() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        openOn(3);
+        type(table()->Edit_search, u("[400"));
+        const QString path = dir.filePath(QStringLiteral("channels.csv"));
+        exportThroughDialog(path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 5);
+        QVERIFY(lines[0].startsWith(u("型号,h_(mm),b_(mm),d_(mm),t_(mm),截面积_(mm^2),")));
+        QVERIFY(lines[1].startsWith(u("[400a_400×100×10.5,400,100,10.5,18,")));
+        QVERIFY(lines[3].startsWith(u("[400c_400×104×14.5,")));
+        QCOMPARE(lines[4], QString());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u("channels.csv")});
+    }
+
+    void exportToAReadOnlyDirectoryShowsAMessageAndKeepsTheFile() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("kept.csv"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an earlier export\n");
+        }
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        openOn(4);
+        {
+            const WithoutPermissionOverride asAUser; // root would write there all the same
+            exportThroughDialog(path);
+        }
+        const QString report = takeReport();
+        QVERIFY2(report.startsWith(u("导出CSV|无法写入文件“") + QDir::toNativeSeparators(path)),
+                 qPrintable(report));
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("an earlier export\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u("kept.csv")});
+    }
+
+    void doubleClickOrEnterChoosesTheSizeInTheMainWindow() {
+        defineSection(2, 0);
+        const QStringList dialog = dialogLines();
+        openOn(2);
+        type(table()->Edit_search, u("L10_"));
+        QCOMPARE(shown()->rowCount(), 8);
+        doubleClickRow(2);
+        QCOMPARE(Form1->CB_type->currentIndex(), 2);
+        QCOMPARE(Form1->CB_spec->currentText(), u("L10_100×8"));
+        QCOMPARE(dialogLines(), dialog); // the dialog follows only its own "查看"
+
+        // another family chosen in the table, a row taken with Enter
+        chooseItem(table()->CB_family, 4);
+        type(table()->Edit_search, QString());
+        QCOMPARE(table()->CB_family->currentText(), u("H型钢"));
+        clickRow(21);
+        QTest::keyClick(table()->TV_sizes, Qt::Key_Return);
+        QCOMPARE(Form1->CB_type->currentText(), u("H型钢"));
+        QCOMPARE(Form1->CB_spec->currentText(), u("H_148×100×6×9"));
+        QCOMPARE(Form1->CB_spec->count(), 67);
+        QCOMPARE(Form1->B_def->text(), u("查看"));
+        click(Form1->B_def);
+        QCOMPARE(dialogLines().size(), 17);
+        QCOMPARE(dialogLines().value(6).section(u("："), 1), cell(21, u("Ix_(mm^4)")));
+    }
+
+    void writesScreenshotsInLightAndDarkPalettes() {
+        openOn(4);
+        chooseItem(table()->CB_unit, 1);
+        type(table()->Edit_require, u("Wx>=500 iy>=2.6"));
+        const QString dir = QStringLiteral(ENGCALC_SCREENSHOT_DIR);
+        QVERIFY(table()->grab().save(dir + "/section_table.png"));
+        const QPalette light = QApplication::palette();
+        QPalette dark(QColor(53, 53, 53));
+        dark.setColor(QPalette::Base, QColor(35, 35, 35));
+        dark.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+        dark.setColor(QPalette::HighlightedText, Qt::white);
+        QApplication::setPalette(dark);
+        QApplication::processEvents();
+        QVERIFY(table()->grab().save(dir + "/section_table_dark.png"));
+        QApplication::setPalette(light);
+        QApplication::processEvents();
+    }
+};
+
+QTEST_MAIN(SectionTableWindowTest)
+#include "section_table_window_test.moc"

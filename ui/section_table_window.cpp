@@ -1,0 +1,332 @@
+#include "section_table_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "codec.h"
+#include "error_report.h"
+#include "fonts.h"
+#include "keep_on_screen.h"
+#include "property_table_model.h"
+#include "qt_text.h"
+#include "size_condition.h"
+
+namespace engcalc {
+namespace {
+
+QString u(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// The size the window opens at: every column readable with a horizontal scroll bar, inside the
+// screen.
+constexpr QSize K_open_size{1000, 560};
+
+QLabel* buddyLabel(const char* text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(u(text), parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+SectionTableWindow::SectionTableWindow(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("SectionTableWindow"));
+    setWindowTitle(u("型钢表"));
+    // A window beside the calculator: closing the calculator ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(pixelFont(K_song, 14));
+    createControls();
+    createConnections();
+    QSize size = K_open_size;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    }
+    resize(size);
+    keepOnScreen(this);
+}
+
+void SectionTableWindow::createControls() {
+    CB_family = new QComboBox(this);
+    CB_family->setObjectName(QStringLiteral("CB_family"));
+    for (const SectionFamily f : K_rolled_families) {
+        CB_family->addItem(toQString(familyItemText(f)), static_cast<int>(f));
+    }
+    CB_unit = new QComboBox(this);
+    CB_unit->setObjectName(QStringLiteral("CB_unit"));
+    CB_unit->addItems({QStringLiteral("mm"), QStringLiteral("cm")});
+    CB_unit->setToolTip(
+        u("mm：同截面数据列表；cm：同型钢表（cm²、cm⁴、cm³、cm），表面积与理论重量不变"));
+
+    Edit_search = new QLineEdit(this);
+    Edit_search->setObjectName(QStringLiteral("Edit_search"));
+    Edit_search->setValidator(new Cp936Validator(Edit_search));
+    Edit_search->setPlaceholderText(u("型号的一部分，如 25a、20x3、H_400"));
+    Edit_search->setClearButtonEnabled(true);
+
+    Edit_require = new QLineEdit(this);
+    Edit_require->setObjectName(QStringLiteral("Edit_require"));
+    Edit_require->setValidator(new Cp936Validator(Edit_require));
+    Edit_require->setPlaceholderText(u("如 Wx>=500 iy>=3，单位同表头"));
+    Edit_require->setToolTip(
+        u("条件以空格分隔，每个条件为 名称 比较符 数值（中间无空格）：比较符 >=、<=、>、<；"
+          "名称为表头中“_(”之前的部分，区分大小写（Ix 惯性矩，ix 回转半径），"
+          "或 A、S、G（截面积、表面积、理论重量）。"));
+    Edit_require->setClearButtonEnabled(true);
+
+    L_require = new QLabel(this);
+    L_require->setObjectName(QStringLiteral("L_require"));
+    L_require->setWordWrap(true);
+    L_require->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    model_ = new PropertyTableModel(this);
+    filter_ = new PropertyTableFilter(this);
+    filter_->setSourceModel(model_);
+
+    TV_sizes = new QTableView(this);
+    TV_sizes->setObjectName(QStringLiteral("TV_sizes"));
+    TV_sizes->setModel(filter_);
+    TV_sizes->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TV_sizes->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    TV_sizes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TV_sizes->setWordWrap(false);
+    TV_sizes->setTabKeyNavigation(false); // Tab leaves the table, arrows walk it
+    TV_sizes->setCornerButtonEnabled(false);
+    TV_sizes->horizontalHeader()->setSortIndicatorShown(true);
+    TV_sizes->horizontalHeader()->setHighlightSections(false);
+    TV_sizes->horizontalHeader()->setSectionsMovable(false);
+    TV_sizes->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    TV_sizes->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
+    TV_sizes->setSortingEnabled(true);
+    TV_sizes->sortByColumn(0, Qt::AscendingOrder);
+    TV_sizes->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    A_copy = new QAction(u("复制(&C)"), TV_sizes);
+    A_copy->setObjectName(QStringLiteral("A_copy"));
+    A_copy->setShortcut(QKeySequence::Copy);
+    A_copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    TV_sizes->addAction(A_copy);
+
+    B_export = new QPushButton(u("导出CSV…"), this);
+    B_export->setObjectName(QStringLiteral("B_export"));
+    B_export->setToolTip(u("将表中显示的行写入CSV文件（UTF-8）"));
+    B_close = new QPushButton(u("关闭"), this);
+    B_close->setObjectName(QStringLiteral("B_close"));
+
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(buddyLabel("类型(&T)：", CB_family, this));
+    choice->addWidget(CB_family);
+    choice->addSpacing(12);
+    choice->addWidget(buddyLabel("单位(&U)：", CB_unit, this));
+    choice->addWidget(CB_unit);
+    choice->addSpacing(12);
+    choice->addWidget(buddyLabel("型号(&S)：", Edit_search, this));
+    choice->addWidget(Edit_search, 1);
+
+    auto* requirement = new QHBoxLayout;
+    requirement->addWidget(buddyLabel("要求(&R)：", Edit_require, this));
+    requirement->addWidget(Edit_require, 2);
+    requirement->addWidget(L_require, 3);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(new QLabel(u("双击或按 Enter 选用该型号；Ctrl+C 复制选中的行"), this), 1);
+    buttons->addWidget(B_export);
+    buttons->addWidget(B_close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choice);
+    layout->addLayout(requirement);
+    layout->addWidget(TV_sizes, 1);
+    layout->addLayout(buttons);
+}
+
+void SectionTableWindow::createConnections() {
+    connect(CB_family, &QComboBox::activated, this,
+            guarded(this, &SectionTableWindow::CB_familyChange));
+    connect(CB_unit, &QComboBox::activated, this,
+            guarded(this, &SectionTableWindow::CB_unitChange));
+    connect(Edit_search, &QLineEdit::textChanged, this,
+            guarded(this, &SectionTableWindow::Edit_searchChange));
+    connect(Edit_require, &QLineEdit::textChanged, this,
+            guarded(this, &SectionTableWindow::Edit_requireChange));
+    connect(TV_sizes, &QAbstractItemView::activated, this,
+            guarded(this, &SectionTableWindow::TV_sizesActivate));
+    connect(A_copy, &QAction::triggered, this, guarded(this, &SectionTableWindow::A_copyTrigger));
+    connect(B_export, &QPushButton::clicked, this,
+            guarded(this, &SectionTableWindow::B_exportClick));
+    connect(B_close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void SectionTableWindow::openOn(SectionFamily family, int flagRad) {
+    const int item = CB_family->findData(static_cast<int>(family));
+    const bool newFamily = item >= 0 && item != CB_family->currentIndex();
+    if (newFamily) {
+        CB_family->setCurrentIndex(item);
+    }
+    if (newFamily || flagRad != flagRad_ || model_->table().rows.empty()) {
+        flagRad_ = flagRad;
+        rebuildTable();
+    }
+    if (isMinimized()) {
+        showNormal();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void SectionTableWindow::setAngleUnit(int flagRad) {
+    if (flagRad != flagRad_) {
+        flagRad_ = flagRad;
+        rebuildTable();
+    }
+}
+
+SectionFamily SectionTableWindow::family() const {
+    return sectionFamilyAt(CB_family->currentData().toInt()).value_or(SectionFamily::UnequalAngle);
+}
+
+void SectionTableWindow::rebuildTable() {
+    const TableUnits units =
+        CB_unit->currentIndex() == 1 ? TableUnits::Centimetres : TableUnits::Millimetres;
+    const bool sameColumns = model_->table().family == family();
+    const int sortColumn = sameColumns ? TV_sizes->horizontalHeader()->sortIndicatorSection() : 0;
+    const Qt::SortOrder order =
+        sameColumns ? TV_sizes->horizontalHeader()->sortIndicatorOrder() : Qt::AscendingOrder;
+    model_->setTable(buildPropertyTable(family(), units, flagRad_));
+    TV_sizes->sortByColumn(sortColumn, order);
+    TV_sizes->resizeColumnsToContents();
+    applyRequirement();
+}
+
+void SectionTableWindow::applyRequirement() {
+    const ParsedConditions parsed =
+        parseConditions(model_->table(), toTextLossy(Edit_require->text()));
+    filter_->setConditions(parsed.error ? std::vector<SizeCondition>{} : parsed.conditions);
+    if (parsed.error) {
+        model_->setMarkedRow(std::nullopt);
+        L_require->setText(toQString(conditionErrorMessage(model_->table(), *parsed.error)));
+        return;
+    }
+    markLightest();
+}
+
+void SectionTableWindow::markLightest() {
+    if (filter_->conditions().empty()) {
+        model_->setMarkedRow(std::nullopt);
+        L_require->clear();
+        return;
+    }
+    const std::vector<std::size_t> shown = filter_->shownRows();
+    const std::optional<std::size_t> lightest =
+        lightestRowMeeting(model_->table(), shown, filter_->conditions());
+    model_->setMarkedRow(lightest);
+    if (!lightest) {
+        L_require->setText(toQString(cp936("没有满足全部条件的型号")));
+        return;
+    }
+    const TableRow& row = model_->table().rows[*lightest];
+    L_require->setText(
+        u("满足条件：%1 个；最轻：%2").arg(shown.size()).arg(toQString(row.cells[0].text)));
+    const QModelIndex at = filter_->mapFromSource(model_->index(static_cast<int>(*lightest), 0));
+    TV_sizes->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+    TV_sizes->scrollTo(at);
+}
+
+void SectionTableWindow::CB_familyChange() {
+    rebuildTable();
+}
+
+void SectionTableWindow::CB_unitChange() {
+    rebuildTable();
+}
+
+void SectionTableWindow::Edit_searchChange() {
+    filter_->setSearch(toTextLossy(Edit_search->text()));
+    markLightest();
+}
+
+void SectionTableWindow::Edit_requireChange() {
+    applyRequirement();
+}
+
+void SectionTableWindow::TV_sizesActivate() {
+    const QModelIndex current = TV_sizes->currentIndex();
+    if (!current.isValid()) {
+        return;
+    }
+    emit sizeChosen(model_->table().family, filter_->mapToSource(current).row());
+}
+
+void SectionTableWindow::A_copyTrigger() {
+    QModelIndexList selected = TV_sizes->selectionModel()->selectedRows();
+    if (selected.isEmpty()) {
+        return;
+    }
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<std::size_t> rows;
+    for (const QModelIndex& index : selected) {
+        rows.push_back(static_cast<std::size_t>(filter_->mapToSource(index).row()));
+    }
+    QGuiApplication::clipboard()->setText(toQString(tableTsv(model_->table(), rows)));
+}
+
+void SectionTableWindow::B_exportClick() {
+    if (exportDirectory_.isEmpty()) {
+        exportDirectory_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+    const QString name = toQString(familyItemText(family())) + QStringLiteral(".csv");
+    auto* dialog = new QFileDialog(this, u("导出CSV"), QDir(exportDirectory_).filePath(name),
+                                   u("CSV 文件 (*.csv)"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("csv"));
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [this](const QString& path) { runGuarded(this, [&] { exportTo(path); }); });
+    dialog->open();
+}
+
+void SectionTableWindow::exportTo(const QString& path) {
+    exportDirectory_ = QFileInfo(path).absolutePath();
+    // The byte-order mark tells spreadsheet programs that the Chinese headers are UTF-8.
+    const std::string csv =
+        "\xEF\xBB\xBF" + toUtf8(tableCsv(model_->table(), filter_->shownRows()));
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(csv.data(), static_cast<qint64>(csv.size())) ==
+                             static_cast<qint64>(csv.size()) &&
+                         file.commit();
+    if (written) {
+        return;
+    }
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, u("导出CSV"),
+        u("无法写入文件“%1”：%2\n已有的文件保持原样。").arg(QDir::toNativeSeparators(path), reason),
+        QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+} // namespace engcalc

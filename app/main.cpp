@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "error_report.h"
+#include "fontconfig_preload.h"
 #include "fonts.h"
 #include "history_store.h"
 #include "option_store.h"
@@ -41,7 +42,9 @@ int main(int argc, char* argv[]) {
         parser.process(core); // prints and ends the program
     }
 
+    engcalc::FontconfigPreload fontconfig;
     QApplication app(argc, argv);
+    fontconfig.wait();
     parser.process(app);        // an unknown option ends the program with a message
     Q_INIT_RESOURCE(resources); // the icon lives in the ui library's resources
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/engcalc/engcalc.svg")));

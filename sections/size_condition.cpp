@@ -43,6 +43,30 @@ std::vector<Text> wordsOf(const Text& text) {
     return words;
 }
 
+// A condition typed with the Chinese input method: full-width letters, digits and signs as the
+// ASCII ones, "≥" and "≤" as ">=" and "<=".
+Text asciiForms(const Text& word) {
+    static const Text atLeast = cp936("≥");
+    static const Text atMost = cp936("≤");
+    Text out;
+    for (std::size_t i = 0; i < word.size();) {
+        const std::size_t n = unitLength(word, i);
+        const auto lead = static_cast<unsigned char>(word[i]);
+        const auto trail = n == 2 ? static_cast<unsigned char>(word[i + 1]) : 0;
+        if (n == 2 && lead == 0xA3 && trail >= 0xA1 && trail <= 0xFE) {
+            out += static_cast<char>(trail - 0x80);
+        } else if (word.compare(i, n, atLeast) == 0) {
+            out += ">=";
+        } else if (word.compare(i, n, atMost) == 0) {
+            out += "<=";
+        } else {
+            out.append(word, i, n);
+        }
+        i += n;
+    }
+    return out;
+}
+
 // The column a condition names: a property's name, or A, S, G for the first three.
 std::size_t propertyColumn(const PropertyTable& table, const Text& name) {
     static const std::array<std::pair<Text, Text>, 3> aliases{{
@@ -204,7 +228,7 @@ ParsedConditions parseConditions(const PropertyTable& table, const Text& text) {
     ParsedConditions parsed;
     for (const Text& word : wordsOf(text)) {
         SizeCondition condition;
-        if (auto error = parseCondition(table, word, condition)) {
+        if (auto error = parseCondition(table, asciiForms(word), condition)) {
             parsed.conditions.clear();
             parsed.error = std::move(error);
             return parsed;

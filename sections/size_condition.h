@@ -42,7 +42,8 @@ struct ParsedConditions {
 
 // The conditions of `text`, separated by blanks (ASCII or full-width) or tabs. NAME is a
 // property's column name (case-sensitive: Ix a moment, ix a radius) or A, S, G for the area,
-// the surface and the weight; NUMBER a number text. The empty text holds no condition.
+// the surface and the weight; NUMBER a number text. Full-width letters, digits and signs count
+// as the ASCII ones, "≥" and "≤" as ">=" and "<=". The empty text holds no condition.
 ParsedConditions parseConditions(const PropertyTable& table, const Text& text);
 
 // What is wrong, naming the condition and the word at fault; for an unknown name the names

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -95,6 +96,8 @@ void SectionTableWindow::createControls() {
     L_require = new QLabel(this);
     L_require->setObjectName(QStringLiteral("L_require"));
     L_require->setWordWrap(true);
+    // The Ming face draws "_" below its descent; room under the line keeps it in the size names.
+    L_require->setMinimumHeight(QFontMetrics(font()).height() + 6);
     L_require->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     model_ = new PropertyTableModel(this);
@@ -141,10 +144,13 @@ void SectionTableWindow::createControls() {
     choice->addWidget(buddyLabel("型号(&S)：", Edit_search, this));
     choice->addWidget(Edit_search, 1);
 
-    auto* requirement = new QHBoxLayout;
-    requirement->addWidget(buddyLabel("要求(&R)：", Edit_require, this));
-    requirement->addWidget(Edit_require, 2);
-    requirement->addWidget(L_require, 3);
+    // The requirement's fault or outcome stands right under the field, as wide as the window,
+    // since a fault lists the names the table knows.
+    auto* requirement = new QGridLayout;
+    requirement->addWidget(buddyLabel("要求(&R)：", Edit_require, this), 0, 0);
+    requirement->addWidget(Edit_require, 0, 1);
+    requirement->addWidget(L_require, 1, 1);
+    requirement->setColumnStretch(1, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(new QLabel(u("双击或按 Enter 选用该型号；Ctrl+C 复制选中的行"), this), 1);
@@ -321,10 +327,10 @@ void SectionTableWindow::exportTo(const QString& path) {
     }
     const QString reason = file.errorString();
     file.cancelWriting();
-    auto* box = new QMessageBox(
-        QMessageBox::Warning, u("导出CSV"),
-        u("无法写入文件“%1”：%2\n已有的文件保持原样。").arg(QDir::toNativeSeparators(path), reason),
-        QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::Warning, u("导出CSV"),
+                                u("无法写入文件“%1”：%2\n原有的同名文件保持不变。")
+                                    .arg(QDir::toNativeSeparators(path), reason),
+                                QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -66,7 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"截面积>=.5 理论重量<=+3E1",
                  {"截面积_(cm^2)", "理论重量_(kg/m)"},
                  {GreaterEqual, LessEqual},
-                 {0.5, 30}}));
+                 {0.5, 30}},
+        GoodCase{"Ｗｘ＞＝５００ iy≥2.5 ix≤1E1",
+                 {"Wx_(cm^3)", "iy_(cm)", "ix_(cm)"},
+                 {GreaterEqual, GreaterEqual, LessEqual},
+                 {500, 2.5, 10}}));
 
 struct BadCase {
     const char* text;
@@ -115,7 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"Wx>=5a", ConditionFault::BadNumber, "条件「Wx>=5a」中的「5a」不是数值"},
         BadCase{"Wx>=.", ConditionFault::BadNumber, "条件「Wx>=.」中的「.」不是数值"},
         BadCase{"Wx>=1e999", ConditionFault::BadNumber, "条件「Wx>=1e999」中的「1e999」不是数值"},
-        BadCase{"Wx>=1,5", ConditionFault::BadNumber, "条件「Wx>=1,5」中的「1,5」不是数值"}));
+        BadCase{"Wx>=1,5", ConditionFault::BadNumber, "条件「Wx>=1,5」中的「1,5」不是数值"},
+        BadCase{"Ｗｘ＝５", ConditionFault::BadOperator,
+                "条件「Wx=5」的比较符「=」不可用：应为 >=、<=、> 或 <"}));
 
 TEST(SizeSelection, LightestSizeMeetingEveryConditionInTheShownUnits) {
     struct Case {

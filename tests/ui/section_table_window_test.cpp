@@ -440,6 +440,8 @@ private slots:
         QVERIFY(table()->grab().save(dir + "/section_table_dark.png"));
         QApplication::setPalette(light);
         QApplication::processEvents();
+        type(table()->Edit_require, u("Wx>=500 Iu>=3"));
+        QVERIFY(table()->grab().save(dir + "/section_table_fault.png"));
     }
 };
 

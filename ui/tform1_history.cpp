@@ -42,6 +42,8 @@ void TForm1::offerHistoryLine(const Text& line) {
 
 void TForm1::restoreHistory(const std::vector<Text>& lines) {
     QStringList shown;
+    shown.reserve(static_cast<qsizetype>(lines.size()));
+    history_.reserve(history_.size() + lines.size());
     for (const Text& line : lines) {
         if (history_.offer(line)) {
             shown << toQString(line);

@@ -58,6 +58,11 @@ void HistoryList::removeAt(std::size_t index) {
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+void HistoryList::reserve(std::size_t lines) {
+    lines_.reserve(lines);
+    keys_.reserve(lines);
+}
+
 void HistoryList::clear() {
     lines_.clear();
     keys_.clear();

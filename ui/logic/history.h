@@ -32,6 +32,8 @@ public:
     bool offer(const Text& line);
     void removeAt(std::size_t index);
     void clear();
+    // Room for `lines` lines, for a long history restored at once.
+    void reserve(std::size_t lines);
 
     std::size_t size() const { return lines_.size(); }
     const Text& at(std::size_t index) const { return lines_.at(index); }

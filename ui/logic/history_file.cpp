@@ -6,7 +6,7 @@
 #include "char_units.h"
 #include "codec.h"
 #include "edit_commands.h"
-#include "history.h"
+#include "history.h" // caseFoldedKey
 
 namespace engcalc {
 namespace {
@@ -87,9 +87,11 @@ std::optional<Text> readStoredLine(std::string_view utf8, StoredLineFault* fault
     if (control || eq == Text::npos) {
         return fail(StoredLineFault::NotAHistoryLine);
     }
-    const HistoryLineParts parts = splitHistoryLine(*text);
+    // The expression goes back into the expression editor and the result into the result
+    // field: each must fit an edit.
+    const std::string_view whole(*text);
     const auto limit = static_cast<std::size_t>(K_edit_max_length);
-    if (characters(parts.expression) > limit || characters(parts.result) > limit) {
+    if (characters(whole.substr(0, eq)) > limit || characters(whole.substr(eq + 1)) > limit) {
         return fail(StoredLineFault::TooLong);
     }
     if (fault) {
@@ -101,6 +103,7 @@ std::optional<Text> readStoredLine(std::string_view utf8, StoredLineFault* fault
 StoredHistory parseStoredHistory(std::string_view bytes, bool fromMidLine) {
     StoredHistory stored;
     std::unordered_set<Text> seen;
+    seen.reserve(K_history_kept_lines);
     forEachLine(bytes, fromMidLine, [&](std::string_view line) {
         ++stored.storedLines;
         std::optional<Text> text = readStoredLine(line);

@@ -1,0 +1,682 @@
+// Both windows driven by random gestures and keys from a seed: clicks anywhere, typed texts
+// with Chinese among them, keys, drop-down lists, the history menu, the dialog's fields and
+// buttons, every error report dismissed. The run fails when the program crashes, when one event
+// takes longer than a second, or when the windows stay busy after an action.
+//
+// ENGCALC_RANDOM_DRIVE_SECONDS  how long to drive (20 s by default)
+// ENGCALC_RANDOM_DRIVE_SEED     the seed (1 by default)
+// ENGCALC_RANDOM_DRIVE_ACTIONS  replay exactly this many actions instead of driving by time
+// A failure prints the seed, the number of actions and the last of them; the same seed and
+// number of actions repeat the same gestures.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+#include "event_loop_watch.h"
+#include "fonts.h"
+#include "history_list_box.h"
+#include "qt_translations.h"
+#include "tform1.h"
+#include "tform3.h"
+
+namespace {
+
+constexpr qint64 K_slowest_event_ms = 1000;
+constexpr std::size_t K_actions_shown = 30;
+
+long environmentNumber(const char* name, long fallback) {
+    const QByteArray value = qgetenv(name);
+    bool ok = false;
+    const long n = value.toLong(&ok);
+    return ok ? n : fallback;
+}
+
+// What a crash leaves behind: written from the signal handler, so kept ready as plain bytes.
+char g_last_words[16384];
+volatile std::size_t g_last_words_size = 0;
+
+void sayLastWords(int signal) {
+    constexpr char head[] = "\nrandom drive crashed\n";
+    [[maybe_unused]] auto a = write(STDERR_FILENO, head, sizeof head - 1);
+    [[maybe_unused]] auto b = write(STDERR_FILENO, g_last_words, g_last_words_size);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// Times every event the application delivers from the top (nested deliveries count towards
+// the outermost one) and keeps the slowest.
+class TimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (depth_++ > 0) {
+            const bool done = QApplication::notify(receiver, event);
+            --depth_;
+            return done;
+        }
+        const int type = event->type();
+        const QString who =
+            receiver->metaObject()->className() + (receiver->objectName().isEmpty()
+                                                       ? QString()
+                                                       : QLatin1Char(' ') + receiver->objectName());
+        QElapsedTimer clock;
+        clock.start();
+        const bool done = QApplication::notify(receiver, event);
+        --depth_;
+        if (const qint64 ms = clock.elapsed(); ms > slowestMs_) {
+            slowestMs_ = ms;
+            slowest_ = QStringLiteral("event %1 to %2: %3 ms").arg(type).arg(who).arg(ms);
+        }
+        return done;
+    }
+
+    qint64 slowestMs() const { return slowestMs_; }
+    QString slowest() const { return slowest_; }
+
+private:
+    int depth_ = 0;
+    qint64 slowestMs_ = 0;
+    QString slowest_;
+};
+
+// The words a user types: pieces of expressions, names, Chinese, blanks and characters the
+// code page has no room for.
+const QStringList K_pieces = {
+    "0",   "1",     "2",    "3",    "5",  "7",    "9",    "12.5", "6000",  "2.8e8", "1E308", "1e-9",
+    ".",   "E",     "+",    "-",    "*",  "/",    "^",    "(",    ")",     "((",    "))",    "x",
+    "y",   "X",     "Pi",   "pi",   "π",  "sin(", "cos(", "tan(", "asin(", "acos(", "atan(", "lg(",
+    "ln(", "sqrt(", "deg(", "rad(", "1/", "^2",   " ",    "  ",   "夹角",  "长度",  "角钢",  "，",
+    "。",  "：",    "（",   "）",   "ａ", "€",    "😀",    "=",    "e",     "abc",
+};
+
+// Texts for the dimension fields: good sizes, edge values and refused forms.
+const QStringList K_dimensions = {"100", "10",  "50",   "5",   "0",     "",     " ",
+                                  "-5",  "5-3", "1e-2", "+20", "1E400", "3e+2", "2.5E-1",
+                                  "300", "8",   "12",   "1 2", "夹角",  "40",   "0.5"};
+
+const QList<QPair<Qt::Key, Qt::KeyboardModifiers>> K_keys = {
+    {Qt::Key_Return, {}},
+    {Qt::Key_Enter, {}},
+    {Qt::Key_Backspace, {}},
+    {Qt::Key_Delete, {}},
+    {Qt::Key_Left, {}},
+    {Qt::Key_Right, {}},
+    {Qt::Key_Left, Qt::ShiftModifier},
+    {Qt::Key_Right, Qt::ShiftModifier},
+    {Qt::Key_Up, {}},
+    {Qt::Key_Down, {}},
+    {Qt::Key_Home, {}},
+    {Qt::Key_End, {}},
+    {Qt::Key_Home, Qt::ShiftModifier},
+    {Qt::Key_End, Qt::ShiftModifier},
+    {Qt::Key_PageUp, {}},
+    {Qt::Key_PageDown, {}},
+    {Qt::Key_Tab, {}},
+    {Qt::Key_Backtab, Qt::ShiftModifier},
+    {Qt::Key_Space, {}},
+    {Qt::Key_Escape, {}},
+    {Qt::Key_F4, {}},
+    {Qt::Key_A, Qt::ControlModifier},
+    {Qt::Key_C, Qt::ControlModifier},
+    {Qt::Key_V, Qt::ControlModifier},
+    {Qt::Key_X, Qt::ControlModifier},
+    {Qt::Key_Z, Qt::ControlModifier},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+    {Qt::Key_Space, Qt::ControlModifier},
+    {Qt::Key_Insert, Qt::ShiftModifier},
+    {Qt::Key_L, Qt::AltModifier},
+    {Qt::Key_A, Qt::AltModifier},
+    {Qt::Key_R, Qt::AltModifier},
+    {Qt::Key_E, Qt::AltModifier},
+};
+
+class RandomDrive {
+public:
+    RandomDrive(unsigned seed, TimedApplication& app)
+        : seed_(seed), app_(app), rng_(seed),
+          guard_(
+              std::chrono::seconds(10),
+              "random drive: seed " + std::to_string(seed) +
+                  " does not come back; replay: ENGCALC_RANDOM_DRIVE_SEED=" + std::to_string(seed) +
+                  " and ENGCALC_RANDOM_DRIVE_ACTIONS the last action number below") {
+        // A menu of Qt's own that runs its own event loop (a scroll bar's, for one) holds the
+        // gesture that opened it until it closes: the user closes it with Escape.
+        nestedMenuCloser_.setInterval(100);
+        QObject::connect(&nestedMenuCloser_, &QTimer::timeout, [this] {
+            if (gestureClock_.isValid() && gestureClock_.elapsed() > 200) {
+                if (QWidget* popup = QApplication::activePopupWidget()) {
+                    QTest::keyClick(popup, Qt::Key_Escape);
+                }
+            }
+        });
+        nestedMenuCloser_.start();
+    }
+
+    // Drives for `seconds`, or exactly `actions` actions when that is not negative; false on a
+    // failure, which is printed.
+    bool run(double seconds, long actions) {
+        QElapsedTimer clock;
+        clock.start();
+        while (actions >= 0 ? count_ < actions : clock.elapsed() < seconds * 1000) {
+            ++count_;
+            act();
+            if (const auto failure = check()) {
+                report(*failure);
+                return false;
+            }
+        }
+        std::fprintf(stderr,
+                     "random drive: seed %u, %ld actions in %.1f s, %ld gestures on error "
+                     "reports, %d history lines left, slowest %s\n",
+                     seed_, count_, static_cast<double>(clock.elapsed()) / 1000, reports_,
+                     Form1->LB_histry->count(), qPrintable(app_.slowest()));
+        return true;
+    }
+
+private:
+    unsigned seed_;
+    TimedApplication& app_;
+    std::mt19937 rng_;
+    HangGuard guard_;
+    long count_ = 0;
+    long reports_ = 0;
+    std::deque<QString> recent_;
+    QTimer nestedMenuCloser_;
+    QElapsedTimer gestureClock_; // valid while a gesture is being delivered
+
+    // Runs one gesture's delivery.
+    template <typename Gesture> void deliver(Gesture gesture) {
+        gestureClock_.start();
+        gesture();
+        gestureClock_.invalidate();
+    }
+
+    int below(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
+    bool chance(int percent) { return below(100) < percent; }
+    template <typename T> const T& pick(const QList<T>& list) {
+        return list.at(below(list.size()));
+    }
+
+    void note(const QString& what) {
+        const QString line = QStringLiteral("#%1 %2").arg(count_).arg(what);
+        guard_.step(line);
+        recent_.push_back(line);
+        if (recent_.size() > K_actions_shown) {
+            recent_.pop_front();
+        }
+        std::string words = replay() + "last actions:\n";
+        for (const QString& l : recent_) {
+            words += "  " + l.toStdString() + '\n';
+        }
+        const std::size_t n = std::min(words.size(), sizeof g_last_words);
+        std::copy_n(words.data(), n, g_last_words);
+        g_last_words_size = n;
+    }
+
+    std::string replay() const {
+        return "replay: ENGCALC_RANDOM_DRIVE_SEED=" + std::to_string(seed_) +
+               " ENGCALC_RANDOM_DRIVE_ACTIONS=" + std::to_string(count_) + '\n';
+    }
+
+    void report(const QString& failure) const {
+        std::fprintf(stderr, "random drive failed: %s\n%.*s", qPrintable(failure),
+                     static_cast<int>(g_last_words_size), g_last_words);
+    }
+
+    std::optional<QString> check() {
+        if (!eventLoopSettles(std::chrono::milliseconds(1000))) {
+            return QStringLiteral("the windows stay busy after the action");
+        }
+        if (app_.slowestMs() > K_slowest_event_ms) {
+            return app_.slowest();
+        }
+        if (!Form1 || !Form1->isVisible()) {
+            return QStringLiteral("the calculator window is gone");
+        }
+        return std::nullopt;
+    }
+
+    static QString nameOf(const QWidget* w) {
+        return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                         : w->objectName();
+    }
+
+    // The open dialogs and reports, in an order that does not depend on where they live in
+    // memory.
+    static QList<QDialog*> openDialogs() {
+        QList<QDialog*> dialogs;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QDialog*>(top);
+                dialog && dialog->isVisible() && dialog->windowHandle()) {
+                dialogs << dialog;
+            }
+        }
+        const auto key = [](const QDialog* d) {
+            const auto* box = qobject_cast<const QMessageBox*>(d);
+            return QString::fromLatin1(d->metaObject()->className()) + d->windowTitle() +
+                   (box ? box->text() : QString());
+        };
+        std::sort(dialogs.begin(), dialogs.end(),
+                  [&](const QDialog* a, const QDialog* b) { return key(a) < key(b); });
+        return dialogs;
+    }
+
+    // The windows a user can see.
+    static QList<QWidget*> shownWindows() {
+        QList<QWidget*> windows{Form1};
+        if (Form3->isVisible()) {
+            windows << Form3;
+        }
+        for (QDialog* dialog : openDialogs()) {
+            windows << dialog;
+        }
+        return windows;
+    }
+
+    // What the window manager does on a click: the window clicked becomes the active one,
+    // unless a modal box or an open popup holds the input.
+    static void activateForClick(QWidget* window) {
+        if (QApplication::activePopupWidget() || QApplication::activeWindow() == window) {
+            return;
+        }
+        if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != window) {
+            return;
+        }
+        window->activateWindow();
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window, 200);
+    }
+
+    // A click through the window system, so modal boxes and open popups take it as a user's.
+    void clickAt(QWidget* target, QPoint at, Qt::MouseButton button, bool twice = false) {
+        QWidget* window = target->window();
+        const QPoint inWindow = target->mapTo(window, at);
+        note(QStringLiteral("%1 %2 %3 (%4,%5)")
+                 .arg(twice ? "double-click" : "click")
+                 .arg(button == Qt::RightButton ? "right" : "left")
+                 .arg(nameOf(target))
+                 .arg(at.x())
+                 .arg(at.y()));
+        activateForClick(window);
+        deliver([&] {
+            if (twice) {
+                QTest::mouseDClick(window->windowHandle(), button, {}, inWindow);
+            } else {
+                QTest::mouseClick(window->windowHandle(), button, {}, inWindow);
+            }
+        });
+    }
+
+    QPoint somewhereIn(const QWidget* w) {
+        return {below(std::max(1, w->width())), below(std::max(1, w->height()))};
+    }
+
+    // Where the keyboard's keys go: the open popup or the focus window (nothing named here);
+    // the calculator window when no window has the input.
+    static QWidget* keyTarget() {
+        const bool someoneListens = QApplication::activePopupWidget() ||
+                                    QWidget::keyboardGrabber() || QGuiApplication::focusWindow();
+        return someoneListens ? nullptr : Form1;
+    }
+
+    // A key as the keyboard sends it: to the open popup, else to the focus window.
+    void key(Qt::Key code, Qt::KeyboardModifiers modifiers) {
+        const QWidget* focus = QApplication::focusWidget();
+        note(QStringLiteral("key %1 in %2")
+                 .arg(QKeySequence(modifiers | code).toString(),
+                      focus ? nameOf(focus) : QStringLiteral("-")));
+        deliver([&] {
+            QTest::sendKeyEvent(QTest::Click, keyTarget(), code, QTest::keyToAscii(code),
+                                modifiers);
+        });
+    }
+
+    // Typed text: ASCII from the keyboard, everything else committed by the input method.
+    void typeText(const QString& text) {
+        QWidget* focus = QApplication::focusWidget();
+        note(QStringLiteral("type \"%1\" in %2")
+                 .arg(text.left(80) + (text.size() > 80 ? "…" : ""))
+                 .arg(focus ? nameOf(focus) : QStringLiteral("-")));
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            const bool pair = c.isHighSurrogate() && i + 1 < text.size();
+            const QString piece = text.mid(i, pair ? 2 : 1);
+            i += pair ? 1 : 0;
+            if (c.unicode() < 0x80) {
+                const char ascii = static_cast<char>(c.unicode());
+                deliver([&] {
+                    QTest::sendKeyEvent(QTest::Click, keyTarget(), QTest::asciiToKey(ascii), ascii,
+                                        Qt::NoModifier);
+                });
+            } else if (QWidget* target = QApplication::focusWidget()) {
+                QInputMethodEvent commit;
+                commit.setCommitString(piece);
+                deliver([&] { QApplication::sendEvent(target, &commit); });
+            }
+        }
+    }
+
+    QString randomText(int most) {
+        QString text;
+        const int target = below(most + 1);
+        while (text.size() < target) {
+            text += pick(K_pieces);
+        }
+        // Keep surrogate pairs whole.
+        return text.size() > most && text.at(most - 1).isHighSurrogate() ? text.left(most - 1)
+                                                                         : text.left(most);
+    }
+
+    void act() {
+        // The window manager gives the input to a window that is left when another closes.
+        if (!QGuiApplication::focusWindow() && !QApplication::activePopupWidget()) {
+            QWidget* window =
+                openDialogs().isEmpty() ? static_cast<QWidget*>(Form1) : openDialogs().first();
+            window->activateWindow();
+            [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window, 200);
+        }
+        if (QWidget* popup = QApplication::activePopupWidget(); popup && chance(90)) {
+            actOnPopup(popup);
+        } else if (const QList<QDialog*> dialogs = openDialogs();
+                   !dialogs.isEmpty() &&
+                   (!qobject_cast<QMessageBox*>(dialogs.first()) || chance(85))) {
+            dismiss(dialogs.first());
+        } else {
+            actOnWindows();
+        }
+    }
+
+    void actOnPopup(QWidget* popup) {
+        if (auto* menu = qobject_cast<QMenu*>(popup)) {
+            QList<QAction*> actions = menu->actions();
+            actions.removeIf([](const QAction* a) { return a->isSeparator() || !a->isVisible(); });
+            if (!actions.isEmpty() && chance(60)) {
+                clickAt(menu, menu->actionGeometry(pick(actions)).center(), Qt::LeftButton);
+                return;
+            }
+        } else if (auto* view = popup->findChild<QAbstractItemView*>(); view && chance(60)) {
+            const int rows = view->model()->rowCount();
+            if (rows > 0) {
+                const QModelIndex item = view->model()->index(below(rows), 0);
+                view->scrollTo(item);
+                clickAt(view->viewport(), view->visualRect(item).center(), Qt::LeftButton);
+                return;
+            }
+        }
+        const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up,  Qt::Key_Return, Qt::Key_Escape,
+                                Qt::Key_Home, Qt::Key_End, Qt::Key_L,      Qt::Key_A,
+                                Qt::Key_R,    Qt::Key_E,   Qt::Key_C,      Qt::Key_K};
+        key(keys[below(std::size(keys))], {});
+    }
+
+    // An error report closed as a user would, by its button or a key. Any other dialog (the
+    // export's file dialog) is closed at once with Escape and never confirmed: no file is
+    // written.
+    void dismiss(QDialog* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        if (!box) {
+            note(QStringLiteral("Escape in %1").arg(nameOf(dialog)));
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        ++reports_;
+        if (chance(50)) {
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+                clickAt(ok, somewhereIn(ok), Qt::LeftButton);
+                return;
+            }
+        }
+        const Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space};
+        key(keys[below(std::size(keys))], {});
+    }
+
+    void actOnWindows() {
+        const QList<QWidget*> windows = shownWindows();
+        QWidget* window = pick(windows);
+        switch (below(20)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            clickAnything(window);
+            break;
+        case 4:
+        case 5:
+        case 6:
+            typeIntoAnEdit(window);
+            break;
+        case 7:
+        case 8:
+        case 9:
+        case 10: {
+            const auto& [code, modifiers] = pick(K_keys);
+            key(code, modifiers);
+            break;
+        }
+        case 11:
+            openAList(window);
+            break;
+        case 12:
+        case 13:
+            evaluate();
+            break;
+        case 14: {
+            QWidget* list = Form1->LB_histry->viewport();
+            clickAt(list, somewhereIn(list), chance(50) ? Qt::RightButton : Qt::LeftButton);
+            break;
+        }
+        case 15:
+        case 16:
+            workTheDialog();
+            break;
+        case 17:
+            clickAt(Form1->B_def, somewhereIn(Form1->B_def), Qt::LeftButton);
+            break;
+        case 18:
+            wheel(window);
+            break;
+        default:
+            clickAButton(window);
+            break;
+        }
+    }
+
+    static QList<QWidget*> shownChildren(QWidget* window) {
+        QList<QWidget*> shown{window};
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (w->isVisible() && w->window() == window) {
+                shown << w;
+            }
+        }
+        return shown;
+    }
+
+    void clickAnything(QWidget* window) {
+        QWidget* target = pick(shownChildren(window));
+        const int gesture = below(20);
+        clickAt(target, somewhereIn(target), gesture < 3 ? Qt::RightButton : Qt::LeftButton,
+                gesture == 3);
+    }
+
+    void clickAButton(QWidget* window) {
+        QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+        buttons.removeIf([](const QPushButton* b) { return !b->isVisible(); });
+        if (!buttons.isEmpty()) {
+            QPushButton* b = pick(buttons);
+            clickAt(b, somewhereIn(b), Qt::LeftButton);
+        }
+    }
+
+    void typeIntoAnEdit(QWidget* window) {
+        QList<QLineEdit*> edits = window->findChildren<QLineEdit*>();
+        edits.removeIf([](const QLineEdit* e) { return !e->isVisible(); });
+        if (edits.isEmpty()) {
+            return;
+        }
+        QLineEdit* edit = pick(edits);
+        clickAt(edit, somewhereIn(edit), Qt::LeftButton);
+        if (chance(30)) {
+            key(Qt::Key_A, Qt::ControlModifier);
+        }
+        typeText(randomText(chance(20) ? 300 : 20));
+    }
+
+    void openAList(QWidget* window) {
+        QList<QComboBox*> combos = window->findChildren<QComboBox*>();
+        combos.removeIf([](const QComboBox* c) { return !c->isVisible(); });
+        if (combos.isEmpty()) {
+            return;
+        }
+        QComboBox* combo = pick(combos);
+        clickAt(combo, somewhereIn(combo), Qt::LeftButton);
+        // A list opened by a click takes no click within a double-click's time.
+        QTest::qWait(QApplication::doubleClickInterval() + 5);
+    }
+
+    // An expression that evaluates, of any length up to about 130 characters: history lines
+    // of every width.
+    void evaluate() {
+        // Variables with a text that is no number refuse every expression: cleared now and then.
+        if (chance(50)) {
+            for (QLineEdit* variable : {Form1->Edit_x, Form1->Edit_y}) {
+                clickAt(variable, somewhereIn(variable), Qt::LeftButton);
+                key(Qt::Key_A, Qt::ControlModifier);
+                key(Qt::Key_Backspace, {});
+            }
+        }
+        clickAt(Form1->Edit_exp, somewhereIn(Form1->Edit_exp), Qt::LeftButton);
+        key(Qt::Key_A, Qt::ControlModifier);
+        QString expression = QString::number(1 + below(9));
+        const int length = below(130);
+        const QStringList operators = {"+", "-", "*", "/"};
+        while (expression.size() < length) {
+            expression += pick(operators) + QString::number(1 + below(99));
+        }
+        typeText(expression);
+        key(Qt::Key_Return, {});
+    }
+
+    void workTheDialog() {
+        if (!Form3->isVisible()) {
+            clickAt(Form1->B_def, somewhereIn(Form1->B_def), Qt::LeftButton);
+            return;
+        }
+        QLineEdit* edits[] = {Form3->E_para1, Form3->E_para2, Form3->E_para3, Form3->E_para4,
+                              Form3->E_para5, Form3->E_para6, Form3->E_para7};
+        switch (below(6)) {
+        case 0:
+        case 1:
+        case 2:
+            for (QLineEdit* edit : edits) {
+                if (edit->isVisible() && chance(70)) {
+                    clickAt(edit, somewhereIn(edit), Qt::LeftButton);
+                    key(Qt::Key_A, Qt::ControlModifier);
+                    typeText(pick(K_dimensions));
+                }
+            }
+            clickAt(Form3->B_calc, somewhereIn(Form3->B_calc), Qt::LeftButton);
+            break;
+        case 3:
+            if (Form3->LB_dat->count() > 0) {
+                const QRect line = Form3->LB_dat->visualItemRect(
+                    Form3->LB_dat->item(below(Form3->LB_dat->count())));
+                if (line.intersects(Form3->LB_dat->viewport()->rect())) {
+                    clickAt(Form3->LB_dat->viewport(), line.center(), Qt::LeftButton);
+                }
+            }
+            break;
+        case 4:
+            clickAt(Form3->B_ins, somewhereIn(Form3->B_ins), Qt::LeftButton);
+            break;
+        default:
+            clickAt(Form3->B_close, somewhereIn(Form3->B_close), Qt::LeftButton);
+            break;
+        }
+    }
+
+    void wheel(QWidget* window) {
+        const QPoint at = somewhereIn(window);
+        QWidget* target = window->childAt(at);
+        if (!target) {
+            target = window;
+        }
+        const QPoint local = target->mapFrom(window, at);
+        const int steps = (below(7) - 3) * 120;
+        note(QStringLiteral("wheel %1 over %2").arg(steps).arg(nameOf(target)));
+        QWheelEvent event(local, target->mapToGlobal(local), QPoint(), QPoint(0, steps),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        deliver([&] { QApplication::sendEvent(target, &event); });
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // No file of the user's is read or written: the kept history and options go to the test's
+    // own directories.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath("data").toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", home.filePath("cache").toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) {
+        std::signal(signal, sayLastWords);
+    }
+
+    TimedApplication app(argc, argv);
+    QApplication::setDoubleClickInterval(10);
+    engcalc::InstallFontSubstitutions();
+    engcalc::InstallQtTranslations();
+    Form1 = new TForm1;
+    Form3 = new TForm3;
+    Form3->hide();
+    Form1->show();
+    Form1->activateWindow();
+    if (!QTest::qWaitForWindowActive(Form1)) {
+        std::fprintf(stderr, "random drive: the calculator window does not become active\n");
+        return EXIT_FAILURE;
+    }
+
+    const auto seed = static_cast<unsigned>(environmentNumber("ENGCALC_RANDOM_DRIVE_SEED", 1));
+    const long seconds = environmentNumber("ENGCALC_RANDOM_DRIVE_SECONDS", 20);
+    const long actions = environmentNumber("ENGCALC_RANDOM_DRIVE_ACTIONS", -1);
+    bool passed = false;
+    {
+        RandomDrive drive(seed, app);
+        passed = drive.run(static_cast<double>(seconds), actions);
+    }
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QDialog*>(top) || qobject_cast<QMenu*>(top)) {
+            top->close();
+        }
+    }
+    delete Form3;
+    delete Form1;
+    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -16,6 +16,8 @@ const QString K_key_discipline = QStringLiteral("formulas/CB_fn_sel");
 const QString K_key_family = QStringLiteral("sections/CB_type");
 const QString K_key_size = QStringLiteral("sections/CB_spec");
 const QString K_key_keep_history = QStringLiteral("history/keep");
+const QString K_key_table_family = QStringLiteral("table/CB_family");
+const QString K_key_table_unit = QStringLiteral("table/CB_unit");
 
 std::optional<int> intValue(const QSettings& s, const QString& key) {
     bool ok = false;
@@ -67,6 +69,8 @@ StoredOptions OptionStore::read() const {
     stored.family = intValue(settings_, K_key_family);
     stored.size = intValue(settings_, K_key_size);
     stored.keepHistory = boolValue(settings_, K_key_keep_history);
+    stored.tableFamily = intValue(settings_, K_key_table_family);
+    stored.tableUnit = intValue(settings_, K_key_table_unit);
     return stored;
 }
 
@@ -81,6 +85,8 @@ void OptionStore::write(const KeptOptions& options) {
     settings_.setValue(K_key_family, *stored.family);
     settings_.setValue(K_key_size, *stored.size);
     settings_.setValue(K_key_keep_history, *stored.keepHistory);
+    settings_.setValue(K_key_table_family, *stored.tableFamily);
+    settings_.setValue(K_key_table_unit, *stored.tableUnit);
     flush();
 }
 

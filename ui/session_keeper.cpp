@@ -12,6 +12,7 @@
 #include "option_store.h"
 #include "qt_text.h"
 #include "radio_group.h"
+#include "section_table_window.h"
 #include "tform1.h"
 #include "tform3.h"
 
@@ -46,6 +47,7 @@ SessionKeeper::~SessionKeeper() = default;
 
 void SessionKeeper::restore() {
     const KeptOptions options = restoreOptions(options_->read());
+    restored_ = options;
     applyOptions(options);
     keepHistory_ = options.keepHistory;
     form1_->N8->setChecked(keepHistory_);
@@ -95,8 +97,23 @@ void SessionKeeper::followWindows() {
             history_->remove(lines);
         }
     });
+    connect(form1_, &TForm1::sectionTableBuilt, this,
+            [this](SectionTableWindow* table) { runGuarded(form1_, [&] { followTable(table); }); });
     form1_->installEventFilter(this);
     form3_->installEventFilter(this);
+}
+
+void SessionKeeper::followTable(SectionTableWindow* table) {
+    table_ = table;
+    chooseItem(table->CB_family, restored_.tableFamily);
+    chooseItem(table->CB_unit, restored_.tableUnit);
+    if (const auto at = options_->windowPosition(table->objectName())) {
+        table->move(*at);
+    }
+    const auto save = [this] { runGuarded(form1_, [this] { saveOptions(); }); };
+    connect(table->CB_family, &QComboBox::activated, this, save);
+    connect(table->CB_unit, &QComboBox::activated, this, save);
+    table->installEventFilter(this);
 }
 
 KeptOptions SessionKeeper::currentOptions() const {
@@ -110,6 +127,8 @@ KeptOptions SessionKeeper::currentOptions() const {
     options.family = form1_->CB_type->currentIndex();
     options.size = form1_->CB_spec->currentIndex();
     options.keepHistory = keepHistory_;
+    options.tableFamily = table_ ? table_->CB_family->currentIndex() : restored_.tableFamily;
+    options.tableUnit = table_ ? table_->CB_unit->currentIndex() : restored_.tableUnit;
     return options;
 }
 
@@ -132,7 +151,7 @@ void SessionKeeper::keepHistoryChanged(bool keep) {
 
 bool SessionKeeper::eventFilter(QObject* watched, QEvent* event) {
     auto* window = qobject_cast<QWidget*>(watched);
-    if (window && (watched == form1_ || watched == form3_)) {
+    if (window && (watched == form1_ || watched == form3_ || watched == table_)) {
         // Kept where the user leaves it: the placement on the screen while it is shown is the
         // window system's business.
         if (event->type() == QEvent::Hide && !event->spontaneous()) {

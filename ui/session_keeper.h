@@ -5,6 +5,7 @@
 // returns, deletions rewrite the file, and every change of an option is written at once.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -17,6 +18,7 @@ namespace engcalc {
 
 class HistoryStore;
 class OptionStore;
+class SectionTableWindow;
 
 class SessionKeeper : public QObject {
     Q_OBJECT
@@ -36,6 +38,9 @@ protected:
 private:
     void applyOptions(const KeptOptions& options);
     void followWindows();
+    // The section table, built when the user first opens it, takes its kept family, units and
+    // position then.
+    void followTable(SectionTableWindow* table);
     KeptOptions currentOptions() const;
     void saveOptions();
     void keepHistoryChanged(bool keep);
@@ -46,6 +51,8 @@ private:
     std::unique_ptr<HistoryStore> history_;
     std::unique_ptr<OptionStore> options_;
     bool keepHistory_ = true;
+    KeptOptions restored_;
+    QPointer<SectionTableWindow> table_;
 };
 
 } // namespace engcalc

@@ -97,6 +97,8 @@ signals:
     // A calculation added its line to the history; a clear command deleted lines.
     void historyLineAdded(const engcalc::Text& line);
     void historyLinesDeleted(const std::vector<engcalc::Text>& lines);
+    // The section table was built, before it is first shown.
+    void sectionTableBuilt(engcalc::SectionTableWindow* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -61,6 +61,7 @@ void TForm1::B_tableClick() {
         // After RG_angleClick, which was connected first and sets the flag.
         connect(RG_angle, &engcalc::RadioGroup::itemClicked, tableWindow_.get(),
                 [this] { tableWindow_->setAngleUnit(state_.Flag_rad); });
+        emit sectionTableBuilt(tableWindow_.get());
     }
     const std::optional<engcalc::SectionFamily> family =
         engcalc::sectionFamilyAt(CB_type->currentIndex());

@@ -18,6 +18,8 @@ TEST(KeptOptions, RoundTripOfEveryOption) {
     options.family = 5;
     options.size = static_cast<int>(SizeListItems(SectionFamily::HBeam).size()) - 1;
     options.keepHistory = false;
+    options.tableFamily = 4;
+    options.tableUnit = 1;
     EXPECT_EQ(restoreOptions(storedOptions(options)), options);
 }
 
@@ -73,6 +75,8 @@ TEST(KeptOptions, ValuesThatNoLongerFitFallBackToTheFirstStart) {
         {"longer than an edit holds", stored([&](auto& s) { s.x = longest + "7"; }), {}},
         {"as long as an edit holds", stored([&](auto& s) { s.x = longest; }),
          kept([&](auto& k) { k.x = longest; })},
+        {"table family past the list", stored([](auto& s) { s.tableFamily = 5; }), {}},
+        {"table unit past the list", stored([](auto& s) { s.tableUnit = 2; }), {}},
         {"chinese text", stored([](auto& s) { s.y = "截面"; }),
          kept([](auto& k) { k.y = cp936("截面"); })},
     };

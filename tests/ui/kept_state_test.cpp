@@ -24,6 +24,7 @@
 
 #include "history_list_box.h"
 #include "radio_group.h"
+#include "section_table_window.h"
 #include "session_keeper.h"
 #include "tform1.h"
 #include "tform3.h"
@@ -70,6 +71,16 @@ class KeptStateTest : public WindowFixture {
     void restart() {
         tearDownWindows();
         startSession();
+    }
+
+    static engcalc::SectionTableWindow* sectionTable() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* table = qobject_cast<engcalc::SectionTableWindow*>(top);
+                table && table->isVisible()) {
+                return table;
+            }
+        }
+        return nullptr;
     }
 
     // Opens the menu of a control by a right click at a point of it.
@@ -184,8 +195,9 @@ private slots:
 
     void an_option_survives_a_restart_data() {
         QTest::addColumn<QString>("option");
-        for (const char* option : {"RG_sel", "RG_angle", "RG_format", "Edit_x", "Edit_y",
-                                   "CB_fn_sel", "CB_type", "CB_spec", "Form1", "Form3"}) {
+        for (const char* option :
+             {"RG_sel", "RG_angle", "RG_format", "Edit_x", "Edit_y", "CB_fn_sel", "CB_type",
+              "CB_spec", "Form1", "Form3", "section table"}) {
             QTest::newRow(option) << QString::fromLatin1(option);
         }
     }
@@ -219,6 +231,14 @@ private slots:
             defineSection(2, 0);
             Form3->move(60, 200);
             click(Form3->B_close);
+        } else if (option == QLatin1String("section table")) {
+            click(Form1->B_table);
+            engcalc::SectionTableWindow* table = sectionTable();
+            QVERIFY(table);
+            chooseItem(table->CB_family, 3);
+            chooseItem(table->CB_unit, 1);
+            table->move(30, 40);
+            click(table->B_close);
         }
         restart();
 
@@ -262,6 +282,13 @@ private slots:
         } else if (option == QLatin1String("Form3")) {
             click(Form1->B_def);
             QCOMPARE(Form3->pos(), QPoint(60, 200));
+        } else if (option == QLatin1String("section table")) {
+            click(Form1->B_table); // from the custom type: the table keeps its own family
+            engcalc::SectionTableWindow* table = sectionTable();
+            QVERIFY(table);
+            QCOMPARE(table->CB_family->currentIndex(), 3);
+            QCOMPARE(table->CB_unit->currentText(), QStringLiteral("cm"));
+            QCOMPARE(table->pos(), QPoint(30, 40));
         }
     }
 

@@ -252,6 +252,8 @@ private slots:
         options.family = 3;
         options.size = 4;
         options.keepHistory = false;
+        options.tableFamily = 3;
+        options.tableUnit = 1;
         {
             OptionStore s(path, [this](const QString& m) { told_ << m; });
             s.write(options);

@@ -10,7 +10,7 @@
 namespace engcalc {
 namespace {
 
-constexpr int K_option_items = 2;
+constexpr int K_option_items = 2; // the radio groups and the table's units
 
 int indexOr0(const std::optional<int>& stored, int count) {
     return stored && *stored >= 0 && *stored < count ? *stored : 0;
@@ -56,6 +56,8 @@ KeptOptions restoreOptions(const StoredOptions& stored) {
                        static_cast<int>(SizeListItems(*sectionFamilyAt(options.family)).size()))
             : 0;
     options.keepHistory = stored.keepHistory.value_or(true);
+    options.tableFamily = indexOr0(stored.tableFamily, static_cast<int>(K_rolled_families.size()));
+    options.tableUnit = indexOr0(stored.tableUnit, K_option_items);
     return options;
 }
 
@@ -70,6 +72,8 @@ StoredOptions storedOptions(const KeptOptions& options) {
     stored.family = options.family;
     stored.size = options.size;
     stored.keepHistory = options.keepHistory;
+    stored.tableFamily = options.tableFamily;
+    stored.tableUnit = options.tableUnit;
     return stored;
 }
 

@@ -18,6 +18,7 @@ struct StoredOptions {
     std::optional<int> discipline;
     std::optional<int> family, size;
     std::optional<bool> keepHistory;
+    std::optional<int> tableFamily, tableUnit;
 };
 
 // The options as the window takes them. The defaults are the first start's.
@@ -30,6 +31,8 @@ struct KeptOptions {
     int family = 0;     // CB_type
     int size = 0;       // CB_spec, an item of the family's size list
     bool keepHistory = true;
+    int tableFamily = 0; // the section table's family, an item of its list of rolled families
+    int tableUnit = 0;   // the section table's units: 0 mm, 1 cm
     bool operator==(const KeptOptions&) const = default;
 };
 

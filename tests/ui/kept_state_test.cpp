@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,7 @@
 #include <unistd.h>
 
 #include "history_list_box.h"
+#include "line_widths.h"
 #include "radio_group.h"
 #include "section_table_window.h"
 #include "session_keeper.h"
@@ -473,6 +475,76 @@ private slots:
         menuCommand(openMenu(lines, menu, {5, 5}), Qt::Key_A);
         QVERIFY(!Form3->N_copy->isEnabled());
         QVERIFY(!Form3->N_copy_all->isEnabled());
+    }
+
+    void writes_screenshots_of_the_new_menus() {
+        const QString dir = QStringLiteral(ENGCALC_SCREENSHOT_DIR);
+        // The window with its open menu painted over it where the menu stands.
+        const auto shot = [&](QWidget* window, QMenu* menu, const QString& name) {
+            QVERIFY(menu && menu->isVisible());
+            QPixmap image = window->grab();
+            QPainter painter(&image);
+            painter.drawPixmap(menu->pos() - window->mapToGlobal(QPoint(0, 0)), menu->grab());
+            painter.end();
+            QVERIFY(image.save(dir + QLatin1Char('/') + name));
+            QTest::keyClick(menu, Qt::Key_Escape);
+        };
+        evaluate(QStringLiteral("2*3"));
+        evaluate(QStringLiteral("sqrt(2)"));
+        const QPalette light = QApplication::palette();
+        QPalette dark(QColor(53, 53, 53));
+        dark.setColor(QPalette::Base, QColor(35, 35, 35));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        for (const bool isDark : {false, true}) {
+            QApplication::setPalette(isDark ? dark : light);
+            QApplication::processEvents();
+            const QString suffix = isDark ? QStringLiteral("_dark.png") : QStringLiteral(".png");
+            clickLine(Form1->LB_histry, 1);
+            const QRect line = Form1->LB_histry->visualItemRect(Form1->LB_histry->item(1));
+            shot(Form1, openMenu(Form1->LB_histry->viewport(), Form1->PopMenu, line.center()),
+                 QStringLiteral("history_menu") + suffix);
+            shot(Form1, openMenu(Form1->Edit_ans, Form1->PopMenu_ans, {20, 10}),
+                 QStringLiteral("result_menu") + suffix);
+            defineSection(1, 0);
+            clickLine(Form3->LB_dat, 0);
+            const QRect first = Form3->LB_dat->visualItemRect(Form3->LB_dat->item(0));
+            shot(Form3, openMenu(Form3->LB_dat->viewport(), Form3->PopMenu_dat, first.center()),
+                 QStringLiteral("property_menu") + suffix);
+            click(Form3->B_close);
+        }
+        QApplication::setPalette(light);
+    }
+
+    void the_widest_restored_line_is_measured_exactly_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QStringList>("lines");
+        QStringList many;
+        for (int i = 0; i < 3000; ++i) {
+            many << QStringLiteral("sqrt(%1)*(1+%1/7)=%2").arg(i).arg(i * 0.123456789, 0, 'g', 15);
+        }
+        // Pairs that kern in Latin faces, and Chinese beside ASCII.
+        const QStringList kerned = {QStringLiteral("AVAVAVAVAV=1"), QStringLiteral("WWWWWWWWWWW=1"),
+                                    QStringLiteral("To.Yo.Te=1"), QStringLiteral("截面积*2=232.4"),
+                                    QStringLiteral("1111111111111=1")};
+        QTest::newRow("history font, many lines") << QStringLiteral("宋体") << many;
+        QTest::newRow("history font, kerning pairs") << QStringLiteral("宋体") << kerned;
+        QTest::newRow("kerning Latin face") << QStringLiteral("Liberation Serif") << kerned;
+        QTest::newRow("kerning sans face") << QStringLiteral("DejaVu Sans") << kerned + many;
+    }
+
+    void the_widest_restored_line_is_measured_exactly() {
+        QFETCH(QString, family);
+        QFETCH(QStringList, lines);
+        QFont font(family);
+        font.setPointSize(16);
+        const QFontMetrics metrics(font, Form1->LB_histry);
+        int widest = 0;
+        for (const QString& line : lines) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        QCOMPARE(engcalc::widestLineWidth(font, Form1->LB_histry, lines), widest);
     }
 
     void the_no_state_option_reads_and_writes_nothing() {

@@ -128,6 +128,8 @@ private slots:
             evaluate(QStringLiteral("%1+%1").arg(k));
             checkAtRest(QStringLiteral("short line %1 after it").arg(k));
         }
+        clickLine(list(), 0);
+        list()->grab().save(QStringLiteral(ENGCALC_SCREENSHOT_DIR "/history_long_line.png"));
         openHistoryMenu();
         historyCommand(Qt::Key_A);
         checkAtRest(QStringLiteral("all cleared"));

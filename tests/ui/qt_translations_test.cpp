@@ -71,6 +71,7 @@ private slots:
                 captions << action->text();
             }
         }
+        menu->grab().save(QStringLiteral(ENGCALC_SCREENSHOT_DIR "/edit_context_menu.png"));
         menu->close();
         QVERIFY(captions.size() >= 7);
         for (const QString& caption : captions) {

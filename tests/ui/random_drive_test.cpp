@@ -167,9 +167,9 @@ public:
                   " and ENGCALC_RANDOM_DRIVE_ACTIONS the last action number below") {
         // A menu of Qt's own that runs its own event loop (a scroll bar's, for one) holds the
         // gesture that opened it until it closes: the user closes it with Escape.
-        nestedMenuCloser_.setInterval(100);
+        nestedMenuCloser_.setInterval(20);
         QObject::connect(&nestedMenuCloser_, &QTimer::timeout, [this] {
-            if (gestureClock_.isValid() && gestureClock_.elapsed() > 200) {
+            if (gestureClock_.isValid() && gestureClock_.elapsed() > 50) {
                 if (QWidget* popup = QApplication::activePopupWidget()) {
                     QTest::keyClick(popup, Qt::Key_Escape);
                 }
@@ -315,7 +315,10 @@ private:
     // A click through the window system, so modal boxes and open popups take it as a user's.
     void clickAt(QWidget* target, QPoint at, Qt::MouseButton button, bool twice = false) {
         QWidget* window = target->window();
-        const QPoint inWindow = target->mapTo(window, at);
+        // A control that reaches past the window's edge is clicked where it shows.
+        const QPoint mapped = target->mapTo(window, at);
+        const QPoint inWindow(std::clamp(mapped.x(), 0, window->width() - 1),
+                              std::clamp(mapped.y(), 0, window->height() - 1));
         note(QStringLiteral("%1 %2 %3 (%4,%5)")
                  .arg(twice ? "double-click" : "click")
                  .arg(button == Qt::RightButton ? "right" : "left")
@@ -636,6 +639,17 @@ private:
 
 } // namespace
 
+// The offscreen platform's notes on what it cannot do (raise a window, grab the keyboard)
+// would bury a failure's report; everything else is printed.
+static QtMessageHandler g_standard_messages = nullptr;
+
+static void quietPlatformNotes(QtMsgType type, const QMessageLogContext& context,
+                               const QString& text) {
+    if (!text.startsWith(QLatin1String("This plugin does not support"))) {
+        g_standard_messages(type, context, text);
+    }
+}
+
 int main(int argc, char* argv[]) {
     // No file of the user's is read or written: the kept history and options go to the test's
     // own directories.
@@ -649,6 +663,7 @@ int main(int argc, char* argv[]) {
         std::signal(signal, sayLastWords);
     }
 
+    g_standard_messages = qInstallMessageHandler(quietPlatformNotes);
     TimedApplication app(argc, argv);
     QApplication::setDoubleClickInterval(10);
     engcalc::InstallFontSubstitutions();

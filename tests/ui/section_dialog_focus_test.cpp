@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 
@@ -114,6 +115,10 @@ private slots:
         }
         click(Form3->B_calc);
         QCOMPARE(lines(Form3->LB_dat), QStringList{message});
+        Form3->grab().save(QStringLiteral(ENGCALC_SCREENSHOT_DIR "/form3_refused_%1.png")
+                               .arg(QString::fromLatin1(QTest::currentDataTag())
+                                        .replace(QRegularExpression(QStringLiteral("\\W+")),
+                                                 QStringLiteral("_"))));
         QCOMPARE(Form3->focusWidget(), this->field(field));
         QCOMPARE(this->field(field)->cursorPosition(), texts[field].size());
         for (int k = 0; k < texts.size(); ++k) {

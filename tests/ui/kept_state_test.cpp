@@ -199,7 +199,8 @@ private slots:
         QTest::addColumn<QString>("option");
         for (const char* option :
              {"RG_sel", "RG_angle", "RG_format", "Edit_x", "Edit_y", "CB_fn_sel", "CB_type",
-              "CB_spec", "Form1", "Form3", "section table"}) {
+              "CB_spec", "Form1", "Form3", "section table family", "section table units",
+              "section table position"}) {
             QTest::newRow(option) << QString::fromLatin1(option);
         }
     }
@@ -233,13 +234,17 @@ private slots:
             defineSection(2, 0);
             Form3->move(60, 200);
             click(Form3->B_close);
-        } else if (option == QLatin1String("section table")) {
+        } else if (option.startsWith(QLatin1String("section table"))) {
             click(Form1->B_table);
             engcalc::SectionTableWindow* table = sectionTable();
             QVERIFY(table);
-            chooseItem(table->CB_family, 3);
-            chooseItem(table->CB_unit, 1);
-            table->move(30, 40);
+            if (option.endsWith(QLatin1String("family"))) {
+                chooseItem(table->CB_family, 3);
+            } else if (option.endsWith(QLatin1String("units"))) {
+                chooseItem(table->CB_unit, 1);
+            } else {
+                table->move(30, 40);
+            }
             click(table->B_close);
         }
         restart();
@@ -284,13 +289,17 @@ private slots:
         } else if (option == QLatin1String("Form3")) {
             click(Form1->B_def);
             QCOMPARE(Form3->pos(), QPoint(60, 200));
-        } else if (option == QLatin1String("section table")) {
+        } else if (option.startsWith(QLatin1String("section table"))) {
             click(Form1->B_table); // from the custom type: the table keeps its own family
             engcalc::SectionTableWindow* table = sectionTable();
             QVERIFY(table);
-            QCOMPARE(table->CB_family->currentIndex(), 3);
-            QCOMPARE(table->CB_unit->currentText(), QStringLiteral("cm"));
-            QCOMPARE(table->pos(), QPoint(30, 40));
+            if (option.endsWith(QLatin1String("family"))) {
+                QCOMPARE(table->CB_family->currentIndex(), 3);
+            } else if (option.endsWith(QLatin1String("units"))) {
+                QCOMPARE(table->CB_unit->currentText(), QStringLiteral("cm"));
+            } else {
+                QCOMPARE(table->pos(), QPoint(30, 40));
+            }
         }
     }
 
@@ -453,9 +462,10 @@ private slots:
         clickLine(Form3->LB_dat, 0);
         QTest::keyClick(Form3->LB_dat, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard(), QStringLiteral("截面积_(mm^2)\t1.1619967E+02"));
+        QApplication::clipboard()->clear();
         menuCommand(openMenu(lines, menu, lineAt(2)), Qt::Key_C);
-        QCOMPARE(clipboard().count(QLatin1Char('\t')), 1);
-        QVERIFY(!clipboard().startsWith(QLatin1Char(' ')));
+        const QStringList second = Form3->LB_dat->item(2)->text().split(QStringLiteral("："));
+        QCOMPARE(clipboard(), second[0].trimmed() + QLatin1Char('\t') + second[1]);
 
         menuCommand(openMenu(lines, menu, lineAt(0)), Qt::Key_A);
         const QStringList rows = clipboard().split(QLatin1Char('\n'), Qt::SkipEmptyParts);

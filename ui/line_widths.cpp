@@ -18,11 +18,11 @@ constexpr std::size_t K_exact_lines = 16;
 
 class Estimate {
 public:
+    // Advances and pairs are measured as they first occur: a glyph loaded for nothing costs
+    // as much as the estimate of a thousand lines.
     Estimate(const QFont& font, QPaintDevice* device) : metrics_(font, device) {
+        ascii_.fill(std::nan(""));
         kerning_.fill(std::nan(""));
-        for (char16_t c = 0; c < 128; ++c) {
-            ascii_[c] = metrics_.horizontalAdvance(QChar(c));
-        }
     }
 
     qreal width(const QString& line) {
@@ -42,7 +42,11 @@ public:
 private:
     qreal advance(char16_t c) {
         if (c < 128) {
-            return ascii_[c];
+            qreal& a = ascii_[c];
+            if (std::isnan(a)) {
+                a = metrics_.horizontalAdvance(QChar(c));
+            }
+            return a;
         }
         auto it = others_.find(c);
         if (it == others_.end()) {
@@ -55,7 +59,7 @@ private:
         qreal& k = kerning_[std::size_t{a} * 128 + b];
         if (std::isnan(k)) {
             const QChar pair[2] = {QChar(a), QChar(b)};
-            k = metrics_.horizontalAdvance(QString(pair, 2)) - ascii_[a] - ascii_[b];
+            k = metrics_.horizontalAdvance(QString(pair, 2)) - advance(a) - advance(b);
         }
         return k;
     }

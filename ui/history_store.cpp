@@ -16,15 +16,6 @@ QByteArray bytesOf(const std::string& s) {
     return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// The history lines as the file's contents.
-QByteArray bytesOfLines(const std::vector<Text>& lines) {
-    std::string bytes;
-    for (const Text& line : lines) {
-        bytes += storedLineBytes(line);
-    }
-    return bytesOf(bytes);
-}
-
 std::string_view viewOf(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
@@ -84,7 +75,7 @@ std::vector<Text> HistoryStore::load() {
         }
     }
     if (plan.rewrite) {
-        writeWhole(bytesOfLines(stored.lines));
+        writeWhole(bytesOf(storedLinesBytes(stored.lines)));
     }
     if (plan.tellDamage) {
         tell_(QStringLiteral("计算记录文件已损坏，原文件另存为 %1；其中完好的 %2 条记录已恢复。")
@@ -159,7 +150,7 @@ void HistoryStore::restart(const std::vector<Text>& lines) {
     if (readOnly_) {
         return;
     }
-    writeWhole(bytesOfLines(lines));
+    writeWhole(bytesOf(storedLinesBytes(lines)));
 }
 
 bool HistoryStore::writeWhole(const QByteArray& bytes) {

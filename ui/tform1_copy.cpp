@@ -81,10 +81,7 @@ void TForm1::N7Click() {
 }
 
 void TForm1::exportHistoryTo(const QString& path) {
-    std::string bytes;
-    for (const Text& line : history_.lines()) {
-        bytes += storedLineBytes(line);
-    }
+    const std::string bytes = storedLinesBytes(history_.lines());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=

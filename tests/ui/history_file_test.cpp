@@ -15,11 +15,7 @@ std::vector<Text> numberedLines(std::size_t count) {
 }
 
 std::string fileOf(const std::vector<Text>& lines) {
-    std::string bytes;
-    for (const Text& line : lines) {
-        bytes += storedLineBytes(line);
-    }
-    return bytes;
+    return storedLinesBytes(lines);
 }
 
 TEST(ReadStoredLine, TakesBackWhatAnEditHoldsAndNothingElse) {
@@ -61,6 +57,7 @@ TEST(StoredHistory, RoundTripKeepsTheLinesInOrder) {
     EXPECT_EQ(stored.storedLines, 3u);
     EXPECT_EQ(stored.damagedLines, 0u);
     EXPECT_EQ(storedHistoryBytes({"a=1", "b=2"}), "a=1\nb=2\n");
+    EXPECT_EQ(storedLinesBytes({cp936("截面=1")}), "截面=1\n");
 }
 
 TEST(StoredHistory, ListRulesApplyAsIfTheLinesWereJustAdded) {

@@ -180,4 +180,12 @@ std::string storedLineBytes(const Text& line) {
     return toUtf8(line) + '\n';
 }
 
+std::string storedLinesBytes(const std::vector<Text>& lines) {
+    std::string bytes;
+    for (const Text& line : lines) {
+        bytes += storedLineBytes(line);
+    }
+    return bytes;
+}
+
 } // namespace engcalc

@@ -82,4 +82,7 @@ std::string storedHistoryBytes(const std::vector<std::string>& utf8Lines);
 // One history line (code page 936) as the bytes appended for it.
 std::string storedLineBytes(const Text& line);
 
+// History lines (code page 936) as a whole file, also as the export writes them.
+std::string storedLinesBytes(const std::vector<Text>& lines);
+
 } // namespace engcalc

@@ -63,7 +63,9 @@ int main(int argc, char* argv[]) {
             auto* keeper =
                 new engcalc::SessionKeeper(engcalc::defaultHistoryFilePath(),
                                            engcalc::defaultSettingsFilePath(), Form1, Form3);
-            keeper->restore();
+            // What the files hold never stops the start: a failure is reported and the
+            // window opens with what was restored until then.
+            engcalc::runGuarded(Form1, [keeper] { keeper->restore(); });
         }
         Form1->show();
         QApplication::exec();

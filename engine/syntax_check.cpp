@@ -226,15 +226,11 @@ std::optional<Text> checkOperand(std::string_view s) {
 }
 
 // The content of a group "(" … ")", or the whole text when it is no group.
-std::optional<Text> groupContent(std::string_view text, std::string_view& content) {
-    content = text;
+std::string_view groupContent(std::string_view text) {
     if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
-        if (text.size() == 2) {
-            return fault(messages().emptyBrackets);
-        }
-        content = text.substr(1, text.size() - 2);
+        return text.substr(1, text.size() - 2);
     }
-    return std::nullopt;
+    return text;
 }
 
 // The ends of the content, read on a view: a leading "-" reads as "~" (`negatedStart`), a
@@ -311,21 +307,21 @@ std::optional<Text> checkOperands(std::string_view content) {
 } // namespace
 
 std::optional<Text> CheckSyntax(std::string_view text) {
-    std::string_view body;
-    bool negatedStart = false;
-    SmallText content;
-    if (auto f = groupContent(text, body)) {
-        return f;
+    if (text == "()") {
+        return fault(messages().emptyBrackets);
     }
+    std::string_view body = groupContent(text);
     if (auto f = checkNames(body)) {
         return f;
     }
     if (auto f = checkNumbers(body)) {
         return f;
     }
+    bool negatedStart = false;
     if (auto f = checkEnds(body, negatedStart)) {
         return f;
     }
+    SmallText content;
     if (auto f = markPowerSigns(body, negatedStart, content)) {
         return f;
     }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <algorithm>
+#include <cstdio>
 #include <exception>
 
 #include "error_report.h"
@@ -14,6 +16,30 @@
 #include "session_keeper.h"
 #include "tform1.h"
 #include "tform3.h"
+
+namespace {
+
+// The options QApplication and the X11 platform take out of the arguments themselves.
+bool onlyQtOptionsUnknown(const QCommandLineParser& parser) {
+    static const QStringList qtOptions = {
+        QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"),    QStringLiteral("reverse"),
+        QStringLiteral("session"),         QStringLiteral("style"),
+        QStringLiteral("stylesheet"),      QStringLiteral("widgetcount"),
+        QStringLiteral("display"),         QStringLiteral("name"),
+        QStringLiteral("title"),           QStringLiteral("geometry"),
+        QStringLiteral("visual"),          QStringLiteral("nograb"),
+        QStringLiteral("dograb"),          QStringLiteral("sync"),
+    };
+    const QStringList unknown = parser.unknownOptionNames();
+    return !unknown.isEmpty() &&
+           std::all_of(unknown.begin(), unknown.end(),
+                       [](const QString& name) { return qtOptions.contains(name); });
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("engcalc"));
@@ -31,15 +57,24 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Start as on the first start; read and write no history and no settings."));
     parser.addOption(noStateOption);
 
-    // --help and --version answer in a terminal without a display: they are seen before the
-    // window system is opened.
+    // --help, --version and a wrong option answer in a terminal without a display: they are
+    // seen before the window system is opened. Qt's own options ("-platform offscreen",
+    // "-style fusion") are taken out of the arguments only by QApplication; they are the
+    // options this parser does not know yet.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    if (parser.parse(arguments) && (parser.isSet(helpOption) || parser.isSet(versionOption))) {
-        QCoreApplication core(argc, argv);
-        parser.process(core); // prints and ends the program
+    if (parser.parse(arguments)) {
+        if (parser.isSet(helpOption) || parser.isSet(versionOption)) {
+            QCoreApplication core(argc, argv);
+            parser.process(core); // prints and ends the program
+        }
+    } else if (!onlyQtOptionsUnknown(parser)) {
+        std::fprintf(stderr, "engcalc: %s\nTry 'engcalc --help' for more information.\n",
+                     parser.errorText().toLocal8Bit().constData());
+        return 1;
     }
 
     engcalc::FontconfigPreload fontconfig;

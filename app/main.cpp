@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "error_report.h"
+#include "first_frame.h"
 #include "fontconfig_preload.h"
 #include "fonts.h"
 #include "history_store.h"
@@ -82,7 +83,13 @@ int main(int argc, char* argv[]) {
     fontconfig.wait();
     parser.process(app);        // an unknown option ends the program with a message
     Q_INIT_RESOURCE(resources); // the icon lives in the ui library's resources
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/engcalc/engcalc.svg")));
+    // Drawing the icon from its SVG at four sizes would hold the window back; it is given to
+    // the windows right after the main window's first frame.
+    const auto setIcon = [] {
+        if (QApplication::windowIcon().isNull()) {
+            QApplication::setWindowIcon(QIcon(QStringLiteral(":/engcalc/engcalc.svg")));
+        }
+    };
     engcalc::InstallFontSubstitutions();
     engcalc::InstallQtTranslations();
     // Every handler reports its own failures; this catches what fails while the windows are
@@ -103,10 +110,13 @@ int main(int argc, char* argv[]) {
             engcalc::runGuarded(Form1, [keeper] { keeper->restore(); });
         }
         Form1->show();
+        engcalc::AfterFirstFrame(Form1, setIcon);
         QApplication::exec();
     } catch (const std::exception& e) {
+        setIcon();
         engcalc::ShowErrorReportAndWait(QString::fromUtf8(e.what()));
     } catch (...) {
+        setIcon();
         engcalc::ShowErrorReportAndWait(QString());
     }
     delete Form3;

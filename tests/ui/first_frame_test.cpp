@@ -1,0 +1,55 @@
+// Work put off until a window's first frame: after that frame, once, and also for a window
+// the window system never exposes.
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QTest>
+#include <QWidget>
+
+#include "first_frame.h"
+
+namespace {
+
+class PaintCounter : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), Qt::white);
+        ++paints;
+    }
+};
+
+} // namespace
+
+class FirstFrameTest : public QObject {
+    Q_OBJECT
+private slots:
+    void runsOnceAfterTheFirstFrame() {
+        PaintCounter window;
+        window.resize(200, 100);
+        window.show();
+        std::vector<int> paintsSeen;
+        engcalc::AfterFirstFrame(&window, [&] { paintsSeen.push_back(window.paints); });
+        QVERIFY(paintsSeen.empty());
+        QTRY_COMPARE(paintsSeen.size(), std::size_t{1});
+        QCOMPARE_GE(paintsSeen.front(), 1);
+        window.update();
+        QTRY_COMPARE_GE(window.paints, 2);
+        QTest::qWait(1200); // past the time the work is done for a window never exposed
+        QCOMPARE(paintsSeen.size(), std::size_t{1});
+    }
+
+    void runsForAWindowNeverExposed() {
+        QWidget window; // never shown
+        bool done = false;
+        QElapsedTimer clock;
+        clock.start();
+        engcalc::AfterFirstFrame(&window, [&] { done = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 3000);
+        QCOMPARE_GE(clock.elapsed(), 900);
+    }
+};
+
+QTEST_MAIN(FirstFrameTest)
+#include "first_frame_test.moc"

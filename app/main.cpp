@@ -96,21 +96,30 @@ int main(int argc, char* argv[]) {
     // built, and the program still ends normally.
     try {
         Form1 = new TForm1;
-        Form3 = new TForm3;
-        Form3->hide();
-        // Closing the main window ends the program even while the dialog is open.
-        Form3->setAttribute(Qt::WA_QuitOnClose, false);
+        engcalc::SessionKeeper* keeper = nullptr;
         if (!parser.isSet(noStateOption)) {
             // Owned by the main window; follows both windows from here on.
-            auto* keeper =
-                new engcalc::SessionKeeper(engcalc::defaultHistoryFilePath(),
-                                           engcalc::defaultSettingsFilePath(), Form1, Form3);
+            keeper = new engcalc::SessionKeeper(engcalc::defaultHistoryFilePath(),
+                                                engcalc::defaultSettingsFilePath(), Form1);
             // What the files hold never stops the start: a failure is reported and the
             // window opens with what was restored until then.
             engcalc::runGuarded(Form1, [keeper] { keeper->restore(); });
         }
         Form1->show();
-        engcalc::AfterFirstFrame(Form1, setIcon);
+        // The section dialog, hidden until it is asked for, is built right after the main
+        // window's first frame, and taken to its kept place then.
+        engcalc::AfterFirstFrame(Form1, [setIcon, keeper] {
+            setIcon();
+            engcalc::runGuarded(Form1, [keeper] {
+                Form3 = new TForm3;
+                Form3->hide();
+                // Closing the main window ends the program even while the dialog is open.
+                Form3->setAttribute(Qt::WA_QuitOnClose, false);
+                if (keeper) {
+                    keeper->followSectionDialog(Form3);
+                }
+            });
+        });
         QApplication::exec();
     } catch (const std::exception& e) {
         setIcon();

@@ -59,14 +59,17 @@ void writeHistory(int count) {
     file.write(bytes);
 }
 
-// Both windows with their keeper, the kept state restored, the main window shown and painted.
+// Both windows with their keeper, the kept state restored, the main window shown and painted,
+// then the section dialog built.
 void startAndShow() {
     Form1 = new TForm1;
-    Form3 = new TForm3;
-    Form3->hide();
-    (new engcalc::SessionKeeper(historyPath(), settingsPath(), Form1, Form3))->restore();
+    auto* keeper = new engcalc::SessionKeeper(historyPath(), settingsPath(), Form1);
+    keeper->restore();
     Form1->show();
     QApplication::processEvents();
+    Form3 = new TForm3;
+    Form3->hide();
+    keeper->followSectionDialog(Form3);
 }
 
 void destroyWindows() {

@@ -36,9 +36,8 @@ void chooseItem(QComboBox* combo, int index) {
 
 } // namespace
 
-SessionKeeper::SessionKeeper(const QString& historyFile, const QString& settingsFile, TForm1* form1,
-                             TForm3* form3)
-    : QObject(form1), form1_(form1), form3_(form3),
+SessionKeeper::SessionKeeper(const QString& historyFile, const QString& settingsFile, TForm1* form1)
+    : QObject(form1), form1_(form1),
       history_(std::make_unique<HistoryStore>(historyFile, [this](const QString& m) { tell(m); })),
       options_(std::make_unique<OptionStore>(settingsFile, [this](const QString& m) { tell(m); })) {
 }
@@ -54,13 +53,21 @@ void SessionKeeper::restore() {
     if (keepHistory_) {
         form1_->restoreHistory(history_->load());
     }
-    for (QWidget* window : {static_cast<QWidget*>(form1_), static_cast<QWidget*>(form3_)}) {
-        if (const auto at = options_->windowPosition(window->objectName())) {
-            // A place off every present screen is moved onto one when the window is shown.
-            window->move(*at);
-        }
-    }
+    placeAsKept(form1_);
     followWindows();
+}
+
+void SessionKeeper::followSectionDialog(TForm3* form3) {
+    form3_ = form3;
+    placeAsKept(form3_);
+    form3_->installEventFilter(this);
+}
+
+void SessionKeeper::placeAsKept(QWidget* window) {
+    if (const auto at = options_->windowPosition(window->objectName())) {
+        // A place off every present screen is moved onto one when the window is shown.
+        window->move(*at);
+    }
 }
 
 void SessionKeeper::applyOptions(const KeptOptions& options) {
@@ -100,7 +107,6 @@ void SessionKeeper::followWindows() {
     connect(form1_, &TForm1::sectionTableBuilt, this,
             [this](SectionTableWindow* table) { runGuarded(form1_, [&] { followTable(table); }); });
     form1_->installEventFilter(this);
-    form3_->installEventFilter(this);
 }
 
 void SessionKeeper::followTable(SectionTableWindow* table) {

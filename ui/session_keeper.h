@@ -24,13 +24,16 @@ class SessionKeeper : public QObject {
     Q_OBJECT
 public:
     // The files' places; the windows outlive the keeper.
-    SessionKeeper(const QString& historyFile, const QString& settingsFile, TForm1* form1,
-                  TForm3* form3);
+    SessionKeeper(const QString& historyFile, const QString& settingsFile, TForm1* form1);
     ~SessionKeeper() override;
 
     // Restores what the files hold, then follows the windows. Messages (a damaged file, a
     // directory that cannot be written) appear over the main window once it is shown.
     void restore();
+
+    // The section dialog, built after the main window is on screen: placed where the user
+    // left it before it is first shown, and followed from then on.
+    void followSectionDialog(TForm3* form3);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,6 +41,7 @@ protected:
 private:
     void applyOptions(const KeptOptions& options);
     void followWindows();
+    void placeAsKept(QWidget* window);
     // The section table, built when the user first opens it, takes its kept family, units and
     // position then.
     void followTable(SectionTableWindow* table);
@@ -47,7 +51,7 @@ private:
     void tell(const QString& message);
 
     TForm1* form1_;
-    TForm3* form3_;
+    TForm3* form3_ = nullptr;
     std::unique_ptr<HistoryStore> history_;
     std::unique_ptr<OptionStore> options_;
     bool keepHistory_ = true;

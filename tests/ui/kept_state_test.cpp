@@ -61,12 +61,15 @@ class KeptStateTest : public WindowFixture {
 
     void startSession() {
         Form1 = new TForm1;
-        Form3 = new TForm3;
-        Form3->hide();
-        (new engcalc::SessionKeeper(historyPath_, settingsPath_, Form1, Form3))->restore();
+        auto* keeper = new engcalc::SessionKeeper(historyPath_, settingsPath_, Form1);
+        keeper->restore();
         Form1->show();
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
+        // The section dialog, as at a real start, once the main window is on screen.
+        Form3 = new TForm3;
+        Form3->hide();
+        keeper->followSectionDialog(Form3);
         QApplication::processEvents(); // a message at start shows once the window is up
     }
 

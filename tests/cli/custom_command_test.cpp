@@ -4,21 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "command_run.h"
 #include "custom_command.h"
 
 namespace engcalc::cli {
 namespace {
 
-struct CommandRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
 CommandRun run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = runCustomCommand(args, out, err);
-    return {status, out.str(), err.str()};
+    return runCommand(runCustomCommand, args);
 }
 
 TEST(CustomCommand, PrintsThePropertyListWithItsEmptyLines) {

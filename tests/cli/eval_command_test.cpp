@@ -13,17 +13,13 @@
 #include <vector>
 
 #include "arguments.h"
+#include "command_run.h"
 #include "eval_command.h"
 
 namespace engcalc::cli {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome eval(const std::vector<std::string>& args, const std::string& input = "") {
+CommandRun eval(const std::vector<std::string>& args, const std::string& input = "") {
     std::istringstream in(input);
     std::ostringstream out, err;
     const int status = runEvalCommand(args, in, out, err);
@@ -54,7 +50,7 @@ TEST(EvalCommand, PrintsOneLinePerExpressionOverOneState) {
          1},
     };
     for (const auto& c : cases) {
-        const Outcome r = eval(c.args);
+        const CommandRun r = eval(c.args);
         EXPECT_EQ(r.out, c.out) << c.args.back();
         EXPECT_EQ(r.status, c.status) << c.args.back();
         EXPECT_EQ(r.err, "") << c.args.back();
@@ -62,7 +58,7 @@ TEST(EvalCommand, PrintsOneLinePerExpressionOverOneState) {
 }
 
 TEST(EvalCommand, ReadsStandardInputWithoutExpressions) {
-    const Outcome r = eval({"--tsv"}, "1+1\r\n\nsin(30)\n2*()");
+    const CommandRun r = eval({"--tsv"}, "1+1\r\n\nsin(30)\n2*()");
     EXPECT_EQ(r.out, "2\t1+1=2\n\n0.5\tsin(30)=0.5\nE：空括号\t\n");
     EXPECT_EQ(r.status, 1);
 }
@@ -70,7 +66,7 @@ TEST(EvalCommand, ReadsStandardInputWithoutExpressions) {
 TEST(EvalCommand, WrongUsageExitsWithTwoAndTheUsage) {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"--x"}, {"--z", "1"}, {"--rad=1"}, {"-3"}}) {
-        const Outcome r = eval(args);
+        const CommandRun r = eval(args);
         EXPECT_EQ(r.status, 2) << args[0];
         EXPECT_EQ(r.out, "") << args[0];
         EXPECT_NE(r.err.find("usage: engcalc-cli eval"), std::string::npos) << args[0];
@@ -120,8 +116,8 @@ std::string readAll(FILE* file) {
 }
 
 // The built program, as a script runs it: standard output and standard error apart.
-Outcome runProgram(const std::string& commandLine, const std::string& input = "") {
-    Outcome r{-1, "", ""};
+CommandRun runProgram(const std::string& commandLine, const std::string& input = "") {
+    CommandRun r{-1, "", ""};
     char errPath[] = "/tmp/engcalc-cli-test-XXXXXX";
     const int errFile = mkstemp(errPath);
     if (errFile < 0) {
@@ -184,19 +180,19 @@ TEST(EngcalcCli, KeepsTheCommandLineContract) {
         {"table 5 --cm", nullptr, 0},
     };
     for (const auto& c : cases) {
-        const Outcome r = runProgram(c.commandLine, c.input);
+        const CommandRun r = runProgram(c.commandLine, c.input);
         if (c.out != nullptr) {
             EXPECT_EQ(r.out, c.out) << c.commandLine;
         }
         EXPECT_EQ(r.status, c.status) << c.commandLine;
         EXPECT_EQ(r.err, "") << c.commandLine;
     }
-    const Outcome channels = runProgram("section 槽钢");
+    const CommandRun channels = runProgram("section 槽钢");
     EXPECT_EQ(std::count(channels.out.begin(), channels.out.end(), '\n'), 41);
     EXPECT_TRUE(channels.out.starts_with("[50_50×37×4.5\n[63_63×40×4.8\n")) << channels.out;
 
     // A report is a "!" line on standard output, its wording the engine's.
-    const Outcome report = runProgram("custom 矩形管 100 50 0 10");
+    const CommandRun report = runProgram("custom 矩形管 100 50 0 10");
     EXPECT_EQ(report.status, 1);
     EXPECT_TRUE(report.out.starts_with("!") && report.out.ends_with("\n")) << report.out;
     EXPECT_EQ(report.err, "");
@@ -204,7 +200,7 @@ TEST(EngcalcCli, KeepsTheCommandLineContract) {
     for (const char* commandLine :
          {"", "nosuch", "eval --x", "section", "section 槽钢 41", "custom", "custom 圆管 -5",
           "table", "select 4", "select 4 'Wx>=abc'"}) {
-        const Outcome r = runProgram(commandLine);
+        const CommandRun r = runProgram(commandLine);
         EXPECT_EQ(r.status, 2) << commandLine;
         EXPECT_EQ(r.out, "") << commandLine;
         EXPECT_NE(r.err.find("usage"), std::string::npos) << commandLine;
@@ -214,22 +210,22 @@ TEST(EngcalcCli, KeepsTheCommandLineContract) {
 TEST(EngcalcCli, PrintsHelpAndVersionOnStandardOutput) {
     const std::string usage = "usage:\nengcalc-cli eval ";
     for (const char* commandLine : {"--help", "-h", "help"}) {
-        const Outcome r = runProgram(commandLine);
+        const CommandRun r = runProgram(commandLine);
         EXPECT_EQ(r.status, 0) << commandLine;
         EXPECT_TRUE(r.out.starts_with(usage)) << commandLine << "\n" << r.out;
         EXPECT_NE(r.out.find("engcalc-cli help [COMMAND]"), std::string::npos) << commandLine;
         EXPECT_EQ(r.err, "") << commandLine;
     }
-    const Outcome one = runProgram("help eval");
+    const CommandRun one = runProgram("help eval");
     EXPECT_EQ(one.out, std::string("usage: ") + K_eval_usage);
     EXPECT_EQ(one.status, 0);
 
-    const Outcome version = runProgram("--version");
+    const CommandRun version = runProgram("--version");
     EXPECT_EQ(version.out, "engcalc-cli " ENGCALC_VERSION "\n");
     EXPECT_EQ(version.status, 0);
 
     for (const char* commandLine : {"help nosuch", "help eval custom"}) {
-        const Outcome r = runProgram(commandLine);
+        const CommandRun r = runProgram(commandLine);
         EXPECT_EQ(r.status, 2) << commandLine;
         EXPECT_EQ(r.out, "") << commandLine;
         EXPECT_NE(r.err.find("usage:"), std::string::npos) << commandLine;

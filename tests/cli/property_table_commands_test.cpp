@@ -7,25 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include "command_run.h"
+
 namespace engcalc::cli {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome runTable(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = runTableCommand(args, out, err);
-    return {status, out.str(), err.str()};
+CommandRun runTable(const std::vector<std::string>& args) {
+    return runCommand(runTableCommand, args);
 }
 
-Outcome runSelect(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = runSelectCommand(args, out, err);
-    return {status, out.str(), err.str()};
+CommandRun runSelect(const std::vector<std::string>& args) {
+    return runCommand(runSelectCommand, args);
 }
 
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -50,7 +42,7 @@ std::size_t columnOf(const std::vector<std::string>& header, const std::string& 
 }
 
 TEST(TableCommand, ListsEverySizeWithAHeaderLineInCatalogOrder) {
-    const Outcome byName = runTable({"热轧等边角钢"});
+    const CommandRun byName = runTable({"热轧等边角钢"});
     EXPECT_EQ(byName.status, 0);
     EXPECT_EQ(byName.err, "");
     EXPECT_EQ(runTable({"2"}).out, byName.out);
@@ -121,7 +113,7 @@ TEST(TableCommand, CentimetresAndRadiansChangeHeadersAndValues) {
 }
 
 TEST(SelectCommand, PrintsTheLightestSizeOrAllLightestFirst) {
-    const Outcome cm = runSelect({"工字钢", "Wx>=500", "--cm"});
+    const CommandRun cm = runSelect({"工字钢", "Wx>=500", "--cm"});
     EXPECT_EQ(cm.status, 0);
     EXPECT_EQ(cm.err, "");
     const auto rows = cellsOf(cm.out);
@@ -132,7 +124,7 @@ TEST(SelectCommand, PrintsTheLightestSizeOrAllLightestFirst) {
     // the same requirement in millimetres
     EXPECT_EQ(cellsOf(runSelect({"4", "Wx>=5e5"}).out).at(1).front(), "I280a_280×122×8.5");
 
-    const Outcome all = runSelect({"4", "Wx>=500", "iy>=26", "--all"});
+    const CommandRun all = runSelect({"4", "Wx>=500", "iy>=26", "--all"});
     EXPECT_EQ(all.status, 0);
     const auto listed = cellsOf(all.out);
     ASSERT_GT(listed.size(), 2u);
@@ -149,7 +141,7 @@ TEST(SelectCommand, PrintsTheLightestSizeOrAllLightestFirst) {
 }
 
 TEST(SelectCommand, NoSizeIsStatusOneAndABadConditionIsStatusTwo) {
-    const Outcome none = runSelect({"槽钢", "Wx>=500", "Wx<400"});
+    const CommandRun none = runSelect({"槽钢", "Wx>=500", "Wx<400"});
     EXPECT_EQ(none.status, 1);
     EXPECT_EQ(none.out, "!没有满足全部条件的型号\n");
     EXPECT_EQ(none.err, "");
@@ -168,7 +160,7 @@ TEST(SelectCommand, NoSizeIsStatusOneAndABadConditionIsStatusTwo) {
              Case{{"6", "A>1"}, "unknown FAMILY 6"},
              Case{{"3", "A>1", "--mm"}, "unknown option --mm"},
          }) {
-        const Outcome r = runSelect(c.args);
+        const CommandRun r = runSelect(c.args);
         EXPECT_EQ(r.status, 2) << c.message;
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
@@ -176,7 +168,7 @@ TEST(SelectCommand, NoSizeIsStatusOneAndABadConditionIsStatusTwo) {
     }
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{}, {"0"}, {"3", "extra"}, {"3", "--all"}}) {
-        const Outcome r = runTable(args);
+        const CommandRun r = runTable(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find("usage: engcalc-cli table"), std::string::npos) << r.err;

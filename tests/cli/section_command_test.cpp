@@ -6,19 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "command_run.h"
+
 namespace engcalc::cli {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = runSectionCommand(args, out, err);
-    return {status, out.str(), err.str()};
+CommandRun run(const std::vector<std::string>& args) {
+    return runCommand(runSectionCommand, args);
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -32,7 +26,7 @@ std::vector<std::string> lines(const std::string& text) {
 
 TEST(SectionCommand, WithoutSizeListsTheSizeNames) {
     for (const std::string family : {"热轧等边角钢", "2"}) {
-        const Outcome r = run({family});
+        const CommandRun r = run({family});
         EXPECT_EQ(r.status, 0);
         const auto names = lines(r.out);
         ASSERT_EQ(names.size(), 114u) << family;
@@ -45,8 +39,8 @@ TEST(SectionCommand, WithoutSizeListsTheSizeNames) {
 }
 
 TEST(SectionCommand, SizeByNameOrIndexGivesTheDialogsList) {
-    const Outcome byName = run({"热轧不等边角钢", "L2.5/1.6_25×16×3"});
-    const Outcome byIndex = run({"1", "0"});
+    const CommandRun byName = run({"热轧不等边角钢", "L2.5/1.6_25×16×3"});
+    const CommandRun byIndex = run({"1", "0"});
     EXPECT_EQ(byName.status, 0);
     EXPECT_EQ(byName.out, byIndex.out);
     const auto l = lines(byName.out);
@@ -62,7 +56,7 @@ TEST(SectionCommand, RadiansOptionMayStandAnywhereBeforeTheEndOfOptions) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--rad", "2", "L2_20×3"},
                                                  {"2", "L2_20×3", "--rad"},
                                                  {"2", "--rad", "0"}}) {
-        const Outcome r = run(args);
+        const CommandRun r = run(args);
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(lines(r.out).back(), " 主轴转角_(rad)：7.8539816E-01");
     }
@@ -101,7 +95,7 @@ TEST(SectionCommand, WrongUsageExitsWithTwoAndShowsTheUsage) {
         {{"--", "--rad"}, "unknown FAMILY --rad"},
     };
     for (const Case& c : cases) {
-        const Outcome r = run(c.args);
+        const CommandRun r = run(c.args);
         EXPECT_EQ(r.status, 2) << c.says;
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
@@ -111,7 +105,7 @@ TEST(SectionCommand, WrongUsageExitsWithTwoAndShowsTheUsage) {
 }
 
 TEST(SectionCommand, DoubleDashEndsTheOptions) {
-    const Outcome r = run({"--", "2", "0"});
+    const CommandRun r = run({"--", "2", "0"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(lines(r.out).size(), 35u);
     EXPECT_EQ(run({"--", "2", "0", "--rad"}).status, 2); // a third operand

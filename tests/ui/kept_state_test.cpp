@@ -23,28 +23,18 @@
 #include <QTest>
 #include <unistd.h>
 
+#include "desktop_palettes.h"
 #include "history_list_box.h"
 #include "line_widths.h"
 #include "radio_group.h"
 #include "section_table_window.h"
 #include "session_keeper.h"
+#include "test_files.h"
 #include "tform1.h"
 #include "tform3.h"
 #include "window_fixture.h"
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QString clipboard() {
     return QApplication::clipboard()->text();
@@ -505,11 +495,7 @@ private slots:
         evaluate(QStringLiteral("2*3"));
         evaluate(QStringLiteral("sqrt(2)"));
         const QPalette light = QApplication::palette();
-        QPalette dark(QColor(53, 53, 53));
-        dark.setColor(QPalette::Base, QColor(35, 35, 35));
-        dark.setColor(QPalette::Text, QColor(230, 230, 230));
-        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        const QPalette dark = gnomeDarkPalette();
         for (const bool isDark : {false, true}) {
             QApplication::setPalette(isDark ? dark : light);
             QApplication::processEvents();

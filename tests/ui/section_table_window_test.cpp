@@ -23,6 +23,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "desktop_palettes.h"
 #include "radio_group.h"
 #include "section_table_window.h"
 #include "tform1.h"
@@ -427,15 +428,7 @@ private slots:
         const QString dir = QStringLiteral(ENGCALC_SCREENSHOT_DIR);
         QVERIFY(table()->grab().save(dir + "/section_table.png"));
         const QPalette light = QApplication::palette();
-        QPalette dark(QColor(53, 53, 53));
-        dark.setColor(QPalette::Base, QColor(35, 35, 35));
-        dark.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
-        dark.setColor(QPalette::Text, QColor(230, 230, 230));
-        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-        dark.setColor(QPalette::HighlightedText, Qt::white);
-        QApplication::setPalette(dark);
+        QApplication::setPalette(gnomeDarkPalette());
         QApplication::processEvents();
         QVERIFY(table()->grab().save(dir + "/section_table_dark.png"));
         QApplication::setPalette(light);

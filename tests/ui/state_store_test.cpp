@@ -14,22 +14,11 @@
 #include "history_file.h"
 #include "history_store.h"
 #include "option_store.h"
+#include "test_files.h"
 
 using namespace engcalc;
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // The damaged copies kept beside the history file.
 QStringList damagedCopies(const QString& path) {

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "desktop_colours.h"
+#include "desktop_palettes.h"
 #include "history_list_box.h"
 #include "radio_group.h"
 #include "tform1.h"
@@ -32,10 +33,6 @@ namespace {
 
 Rgb rgb(QRgb p) {
     return {qRed(p), qGreen(p), qBlue(p)};
-}
-
-QColor qc(Rgb c) {
-    return QColor(c.red, c.green, c.blue);
 }
 
 // A text as drawn: the area's most frequent colour is its background, and the colour in it
@@ -89,44 +86,6 @@ Reading read(QWidget* w, QRect area = {}) {
 
 Rgb mostFrequent(QWidget* w, QRect area = {}) {
     return read(w, area).background;
-}
-
-QPalette paletteOf(Rgb window, Rgb text, Rgb base, Rgb button, Rgb highlight, Rgb disabled) {
-    QPalette p;
-    for (const auto& [role, colour] : {std::pair{QPalette::Window, window},
-                                       {QPalette::WindowText, text},
-                                       {QPalette::Base, base},
-                                       {QPalette::AlternateBase, button},
-                                       {QPalette::Text, text},
-                                       {QPalette::Button, button},
-                                       {QPalette::ButtonText, text},
-                                       {QPalette::Highlight, highlight},
-                                       {QPalette::HighlightedText, Rgb{255, 255, 255}},
-                                       {QPalette::ToolTipBase, base},
-                                       {QPalette::ToolTipText, text},
-                                       {QPalette::PlaceholderText, disabled},
-                                       {QPalette::Light, Rgb{90, 90, 90}},
-                                       {QPalette::Midlight, Rgb{70, 70, 70}},
-                                       {QPalette::Mid, Rgb{40, 40, 40}},
-                                       {QPalette::Dark, Rgb{25, 25, 25}},
-                                       {QPalette::Shadow, Rgb{0, 0, 0}}}) {
-        p.setColor(role, qc(colour));
-    }
-    for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        p.setColor(QPalette::Disabled, role, qc(disabled));
-    }
-    return p;
-}
-
-// Dark palettes in the manner of GNOME's Adwaita dark and KDE's Breeze dark.
-QPalette gnomeDark() {
-    return paletteOf({53, 53, 53}, {238, 238, 236}, {45, 45, 45}, {60, 60, 60}, {21, 83, 158},
-                     {145, 145, 144});
-}
-QPalette kdeDark() {
-    return paletteOf({49, 54, 59}, {252, 252, 252}, {35, 38, 41}, {49, 54, 59}, {61, 174, 233},
-                     {161, 169, 177});
 }
 
 // The area of a radio item that holds its text, right of the indicator.
@@ -187,8 +146,8 @@ class WindowColoursTest : public WindowFixture {
 
     void usePalette(const QString& name) {
         QApplication::setPalette(name == QLatin1String("light")            ? *light_
-                                 : name.startsWith(QLatin1String("gnome")) ? gnomeDark()
-                                                                           : kdeDark());
+                                 : name.startsWith(QLatin1String("gnome")) ? gnomeDarkPalette()
+                                                                           : kdeDarkPalette());
         QApplication::processEvents();
     }
 

@@ -1,0 +1,26 @@
+#pragma once
+// A command of engcalc-cli run in-process, with its exit status and what it wrote to each
+// stream.
+
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace engcalc::cli {
+
+struct CommandRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+using Command = int (*)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+inline CommandRun runCommand(Command command, const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = command(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+} // namespace engcalc::cli

@@ -106,26 +106,31 @@ struct BlueCase {
     const char* name;
     Rgb base;
     Rgb blue;
+    double least; // the contrast the blue reaches at least
 };
 
 class BlueText : public testing::TestWithParam<BlueCase> {};
 
-TEST_P(BlueText, StaysBlueWhereItReadsElseTheLeastShadeThatReads) {
+TEST_P(BlueText, StaysBlueWhereItReadsElseTheLeastShadeThatReadsWithRoomToSpare) {
     const BlueCase& c = GetParam();
     const Rgb got = blueTextColour(c.base);
     EXPECT_EQ(got, c.blue);
-    EXPECT_GE(contrastRatio(got, c.base), K_readable_contrast);
+    EXPECT_GE(contrastRatio(got, c.base), c.least);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bases, BlueText,
-    testing::Values(BlueCase{"white", K_white, K_blue},
-                    BlueCase{"money_green", K_money_green, K_blue},
-                    BlueCase{"gnome_dark_base", {45, 45, 45}, {143, 143, 255}},
-                    BlueCase{"kde_dark_base", {35, 38, 41}, {128, 128, 255}},
-                    BlueCase{"black", K_black, {96, 96, 255}},
-                    // Neither pure blue nor white reads on middle grey: a dark navy does.
-                    BlueCase{"middle_grey", {128, 128, 128}, {0, 0, 96}}),
+    testing::Values(
+        BlueCase{"white", K_white, K_blue, K_readable_contrast},
+        BlueCase{"money_green", K_money_green, K_blue, K_readable_contrast},
+        // The lightened blues read about a tenth lower as drawn in the thin face.
+        BlueCase{"adwaita_dark_base", {36, 36, 36}, {143, 143, 255}, K_shaded_blue_contrast},
+        BlueCase{"gnome_dark_base", {45, 45, 45}, {155, 155, 255}, K_shaded_blue_contrast},
+        BlueCase{"kde_dark_base", {35, 38, 41}, {147, 147, 255}, K_shaded_blue_contrast},
+        BlueCase{"black", K_black, {116, 116, 255}, K_shaded_blue_contrast},
+        // Neither pure blue nor white reads on middle grey, and no navy reaches the
+        // aim: the first navy that reads.
+        BlueCase{"middle_grey", {128, 128, 128}, {0, 0, 96}, K_readable_contrast}),
     [](const testing::TestParamInfo<BlueCase>& info) { return std::string(info.param.name); });
 
 TEST(Mix, MovesEachChannelTheFractionOfTheWayAndRounds) {

@@ -14,7 +14,10 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "desktop_colours.h"
 #include "desktop_palettes.h"
@@ -262,6 +265,51 @@ private slots:
         QCOMPARE(takeReport().section(QLatin1Char('|'), 0, 0), QStringLiteral("计算器"));
 
         QVERIFY2(failures_.isEmpty(), qPrintable(failures_.join(QLatin1Char('\n'))));
+    }
+
+    // The expression's blue as an ordinary screen draws it, one pixel to a pixel, where the
+    // thin strokes of its Song face seldom cover a pixel whole: the strongest twentieth of the
+    // text's pixels must read on the dark bases of the common desktops.
+    void expressionBlueReadsAsDrawnOnDarkBases_data() {
+        QTest::addColumn<QColor>("base");
+        QTest::newRow("adwaita_dark_through_gtk") << QColor(36, 36, 36);
+        QTest::newRow("gnome_dark") << QColor(45, 45, 45);
+        QTest::newRow("breeze_dark") << QColor(35, 38, 41);
+        QTest::newRow("black") << QColor(0, 0, 0);
+    }
+
+    void expressionBlueReadsAsDrawnOnDarkBases() {
+        QFETCH(QColor, base);
+        QPalette dark = gnomeDarkPalette();
+        dark.setColor(QPalette::Base, base);
+        QApplication::setPalette(dark);
+        QApplication::processEvents();
+        type(Form1->Edit_exp, QStringLiteral("sqrt(x^2+3^2)*sin(30)+夹角"));
+        tabTo(Form1->Edit_ans); // no caret in the text
+
+        const QRect area = editText(Form1->Edit_exp);
+        QPixmap pixmap(area.size());
+        Form1->Edit_exp->render(&pixmap, QPoint(), QRegion(area));
+        const QImage image = pixmap.toImage();
+        const Rgb background{base.red(), base.green(), base.blue()};
+        std::vector<double> ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (const Rgb c = rgb(image.pixel(x, y)); !(c == background)) {
+                    ink.push_back(contrastRatio(c, background));
+                }
+            }
+        }
+        QVERIFY2(ink.size() > 500, "too little text drawn to measure");
+        const auto strongest = ink.begin() + static_cast<std::ptrdiff_t>(ink.size() / 20);
+        std::nth_element(ink.begin(), strongest, ink.end(), std::greater<>());
+        if (qEnvironmentVariableIsSet("ENGCALC_SHOW_CONTRAST")) {
+            qInfo("expression text as drawn: %.2f", *strongest);
+        }
+        QVERIFY2(*strongest >= K_readable_contrast,
+                 qPrintable(QStringLiteral("%1 in the strongest twentieth of %2 pixels")
+                                .arg(*strongest, 0, 'f', 2)
+                                .arg(ink.size())));
     }
 
     void backgroundsAreTheClassicColoursOnALightPaletteAndDarkOnADarkOne() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engcalc {
 
@@ -23,6 +24,9 @@ bool textsRead(const PaletteColours& palette, Rgb background) {
 // The share of highlight a dark caption background takes at most, and the steps towards none.
 constexpr double K_caption_tint = 0.15;
 constexpr int K_steps = 16;
+
+// Fine steps keep a shaded blue as blue as its contrast allows.
+constexpr int K_shade_steps = 64;
 
 } // namespace
 
@@ -67,13 +71,18 @@ Rgb blueTextColour(Rgb base) {
     // White or black: whichever stands out more from the base, and one of them always reads.
     const Rgb towards =
         contrastRatio(K_white, base) >= contrastRatio(K_black, base) ? K_white : K_black;
-    for (int step = 1; step < K_steps; ++step) {
-        const Rgb shade = mix(K_blue, towards, static_cast<double>(step) / K_steps);
-        if (reads(shade, base)) {
+    std::optional<Rgb> readable;
+    for (int step = 1; step < K_shade_steps; ++step) {
+        const Rgb shade = mix(K_blue, towards, static_cast<double>(step) / K_shade_steps);
+        if (contrastRatio(shade, base) >= K_shaded_blue_contrast) {
             return shade;
         }
+        if (!readable && reads(shade, base)) {
+            readable = shade;
+        }
     }
-    return towards;
+    // A base in the middle, where no blue reaches the aim: the first shade that reads.
+    return readable.value_or(towards);
 }
 
 } // namespace engcalc

@@ -32,6 +32,10 @@ constexpr Rgb K_blue{0, 0, 255};
 
 // The least contrast at which a text of ordinary size reads.
 constexpr double K_readable_contrast = 4.5;
+// What a blue shaded for a dark base aims at: the edits draw it in a thin Song face whose
+// antialiased strokes seldom cover a pixel whole, so what is drawn reads about a tenth below
+// the colour itself.
+constexpr double K_shaded_blue_contrast = 5.5;
 
 // Relative luminance: 0 for black, 1 for white, each channel taken out of the sRGB curve and
 // weighted by how bright the eye sees it.
@@ -51,7 +55,8 @@ Rgb captionGradientColour(const PaletteColours& palette);
 // palette's texts read on it, else the palette's window colour.
 Rgb buttonFaceColour(const PaletteColours& palette);
 // The blue of blue texts on `base`: pure blue where it reads, else the blue lightened (on a
-// dark base) or darkened (on a middle one) just enough to read.
+// dark base) or darkened (on a middle one) just enough to reach K_shaded_blue_contrast, or on a
+// base where no shade of blue reaches it, just enough to read.
 Rgb blueTextColour(Rgb base);
 
 } // namespace engcalc

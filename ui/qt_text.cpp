@@ -1,6 +1,7 @@
 #include "qt_text.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
 #include "char_units.h"
 #include "codec.h"
@@ -70,12 +71,51 @@ EditState readEdit(const QLineEdit& edit) {
     return state;
 }
 
+namespace {
+
+// Ends the edit's current undo step: the edit closes a step whenever its caret moves, so the
+// caret goes away and comes back. An empty edit has no other place for its caret.
+void closeUndoStep(QLineEdit& edit) {
+    const int at = edit.cursorPosition();
+    const int away = at > 0 ? 0 : static_cast<int>(edit.text().size());
+    if (away != at) {
+        edit.setCursorPosition(away);
+        edit.setCursorPosition(at);
+    }
+}
+
+} // namespace
+
+void applyEdit(QLineEdit& edit, const EditOutcome& outcome) {
+    const QString before = edit.text();
+    const QString after = toQString(outcome.text);
+    // Only the part that changed is replaced, so that the step the edit keeps for undo stays
+    // as small as the change in a long expression.
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shorter && before[head] == after[head]) {
+        ++head;
+    }
+    qsizetype tail = 0;
+    while (tail < shorter - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+        ++tail;
+    }
+    closeUndoStep(edit);
+    if (before != after) {
+        edit.setSelection(static_cast<int>(head), static_cast<int>(before.size() - head - tail));
+        edit.insert(after.mid(head, after.size() - head - tail));
+    }
+    edit.deselect();
+    edit.setCursorPosition(unitOffset(after, outcome.caret));
+    closeUndoStep(edit);
+}
+
 bool writeEdit(QLineEdit& edit, const EditOutcome& outcome) {
-    const QString s = toQString(outcome.text);
-    if (s.size() > edit.maxLength()) {
+    if (toQString(outcome.text).size() > edit.maxLength()) {
         return false;
     }
-    edit.setText(s);
+    applyEdit(edit, outcome);
     focusEditAt(edit, outcome.caret);
     return true;
 }

@@ -34,8 +34,13 @@ int unitOffset(const QString& s, std::size_t bytes);
 
 EditState readEdit(const QLineEdit& edit);
 
-// Writes the text back, focuses the edit and puts the caret at the byte offset with nothing
-// selected. Refuses (returns false, changes nothing) a text longer than the edit can hold.
+// Puts the outcome's text into the edit as one step of its own undo, and the caret at the
+// outcome's byte offset with nothing selected. The text must fit the edit.
+void applyEdit(QLineEdit& edit, const EditOutcome& outcome);
+
+// Writes the text back as one undo step, focuses the edit and puts the caret at the byte
+// offset with nothing selected. Refuses (returns false, changes nothing) a text longer than the
+// edit can hold.
 bool writeEdit(QLineEdit& edit, const EditOutcome& outcome);
 
 // Focuses the edit with nothing selected and the caret at the byte offset.

@@ -97,6 +97,72 @@ private slots:
         QCOMPARE(Form1->Edit_exp->cursorPosition(), caret);
     }
 
+    // A keypad command is one step of the edit's own undo: Ctrl+Z takes it back whole and
+    // Ctrl+Shift+Z puts it back, in whichever edit it worked.
+    void keypadCommandsAreUndoneAndRedone_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("after");
+        const auto row = [](const char* tag, const char* edit, const char* text, int start,
+                            int length, bool wrap, const char* button, const char* after) {
+            QTest::newRow(tag) << edit << QString::fromUtf8(text) << start << length << wrap
+                               << button << QString::fromUtf8(after);
+        };
+        row("plus_after_typed_digits", "Edit_exp", "56", 2, 0, false, "B_add", "56+");
+        row("digit_in_the_middle", "Edit_exp", "1+3", 1, 0, false, "B_7", "17+3");
+        row("digit_into_an_empty_edit", "Edit_exp", "", 0, 0, false, "B_7", "7");
+        row("sin_wraps_selection", "Edit_exp", "1+30", 2, 2, true, "B_sin", "1+sin(30)");
+        row("sin_replaces_selection", "Edit_exp", "1+30", 2, 2, false, "B_sin", "1+sin()");
+        row("square_wraps_selection", "Edit_exp", "a+b", 0, 3, true, "B_x2", "(a+b)^2");
+        row("backspace_chinese", "Edit_exp", "1+夹角", 4, 0, false, "B_bs", "1+夹");
+        row("clear_all", "Edit_exp", "1+2", 1, 1, false, "B_ca", "");
+        row("digit_in_the_x_field", "Edit_x", "12", 2, 0, false, "B_7", "127");
+        row("backspace_in_the_y_field", "Edit_y", "12", 1, 0, false, "B_bs", "2");
+    }
+
+    void keypadCommandsAreUndoneAndRedone() {
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(bool, wrap);
+        QFETCH(QString, button);
+        QFETCH(QString, after);
+        auto* target = Form1->findChild<QLineEdit*>(edit);
+        chooseRadio(Form1->RG_sel, wrap ? 1 : 0);
+        click(target);
+        type(target, text);
+        select(target, start, length);
+        click(Form1->findChild<QPushButton*>(button));
+        QCOMPARE(target->text(), after);
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(target->text(), text);
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(target->text(), after);
+    }
+
+    // Each key is a step of its own, apart from the typing before and after it.
+    void undoTakesBackOneKeyAtATime() {
+        tabTo(Form1->Edit_exp);
+        QTest::keyClicks(Form1->Edit_exp, QStringLiteral("56"));
+        click(Form1->B_add);
+        click(Form1->B_sin);
+        QTest::keyClicks(Form1->Edit_exp, QStringLiteral("30"));
+        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("56+sin(30)"));
+        const QStringList steps = {QStringLiteral("56+sin()"), QStringLiteral("56+"),
+                                   QStringLiteral("56")};
+        for (const QString& step : steps) {
+            QTest::keySequence(Form1->Edit_exp, QKeySequence::Undo);
+            QCOMPARE(Form1->Edit_exp->text(), step);
+        }
+        QTest::keyClick(Form1->Edit_exp, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("56+"));
+    }
+
     void keypadFollowsTheLastClickedEdit() {
         click(Form1->Edit_x);
         click(Form1->B_7);

@@ -3,8 +3,9 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "char_units.h"
 #include "codec.h"
+#include "cp936_edit.h"
+#include "pasted_text.h"
 
 namespace engcalc {
 
@@ -127,24 +128,12 @@ void focusEditAt(QLineEdit& edit, std::size_t bytes) {
 }
 
 QLineEdit* newCp936Edit(QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setMaxLength(K_edit_max_length);
-    edit->setValidator(new Cp936Validator(edit));
-    return edit;
+    return new Cp936Edit(parent);
 }
 
 QValidator::State Cp936Validator::validate(QString& input, int&) const {
     // One conversion of the whole text: the validator runs at every keystroke.
-    const auto text = toText(input);
-    if (!text) {
-        return Invalid;
-    }
-    for (std::size_t i = 0; i < text->size(); i += unitLength(*text, i)) {
-        if (static_cast<unsigned char>((*text)[i]) == 0x80) {
-            return Invalid;
-        }
-    }
-    return Acceptable;
+    return editableText(input.toStdString()) ? Acceptable : Invalid;
 }
 
 } // namespace engcalc

@@ -47,7 +47,7 @@ bool writeEdit(QLineEdit& edit, const EditOutcome& outcome);
 void focusEditAt(QLineEdit& edit, std::size_t bytes);
 
 // An edit of code page 936 text: it holds K_edit_max_length characters and only what code
-// page 936 can hold.
+// page 936 can hold, and a paste it cannot hold leaves it as it is (a Cp936Edit).
 QLineEdit* newCp936Edit(QWidget* parent);
 
 // Accepts a string only when code page 936 holds every character as one ASCII byte or as a

@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "cp936_edit.h"
 #include "desktop_palette.h"
 #include "error_report.h"
 #include "fonts.h"
@@ -235,6 +236,12 @@ void TForm1::createConnections() {
     connect(CB_fn_sel, &QComboBox::activated, this, guarded(this, &TForm1::CB_fn_selChange));
     connect(CB_rev, &QComboBox::activated, this, guarded(this, &TForm1::CB_revChange));
     connect(CB_type, &QComboBox::activated, this, guarded(this, &TForm1::CB_typeChange));
+    for (QLineEdit* edit : {Edit_exp, Edit_x, Edit_y}) {
+        connect(static_cast<Cp936Edit*>(edit), &Cp936Edit::pasteRefused, this,
+                [this, edit](PasteFault fault) {
+                    runGuarded(this, [&] { pasteRefused(edit, fault); });
+                });
+    }
     connect(LB_histry, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         runGuarded(this, [&] { PopMenu_pop(); });
         PopMenu->popup(LB_histry->viewport()->mapToGlobal(at));

@@ -21,6 +21,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace engcalc {
+enum class PasteFault;
 class HistoryListBox;
 class RadioGroup;
 class SectionTableWindow;
@@ -170,6 +171,8 @@ private:
     void Edit_xOnClick();
     void Edit_yOnClick();
     void Edit_expOnClick();
+    // A paste that an edit refused, said in the result field.
+    void pasteRefused(const QLineEdit* edit, engcalc::PasteFault fault);
     // Sees every key of the window before the focused control; never consumes it.
     void Form1OnKeyDown(int key, Qt::KeyboardModifiers modifiers);
 

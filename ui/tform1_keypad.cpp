@@ -1,7 +1,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "codec.h"
 #include "evaluate_request.h"
+#include "pasted_text.h"
 #include "qt_text.h"
 #include "radio_group.h"
 #include "result_display.h"
@@ -200,4 +202,9 @@ void TForm1::Edit_yOnClick() {
 }
 void TForm1::Edit_expOnClick() {
     state_.Int_target = 3;
+}
+
+void TForm1::pasteRefused(const QLineEdit* edit, PasteFault fault) {
+    const char* field = edit == Edit_x ? "变量x" : edit == Edit_y ? "变量y" : "表达式";
+    Edit_ans->setText(toQString(pasteRefusal(fault, cp936(field))));
 }

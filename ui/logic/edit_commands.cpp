@@ -21,6 +21,8 @@ Text withoutSelection(const EditState& e) {
     return t;
 }
 
+} // namespace
+
 std::size_t characterCount(const Text& text) {
     std::size_t n = 0;
     for (std::size_t i = 0; i < text.size(); i += unitLength(text, i)) {
@@ -28,8 +30,6 @@ std::size_t characterCount(const Text& text) {
     }
     return n;
 }
-
-} // namespace
 
 EditOutcome insertOverSelection(const EditState& edit, const Text& t) {
     const EditState e = clamped(edit);

@@ -13,6 +13,9 @@ namespace engcalc {
 // The most characters an edit holds.
 inline constexpr int K_edit_max_length = 32767;
 
+// The characters of a text as an edit counts them, a two-byte character as one.
+std::size_t characterCount(const Text& text);
+
 struct EditState {
     Text text;
     std::size_t caret = 0;     // start of the selection (its lower end), a byte offset from 0

@@ -1,0 +1,189 @@
+// Pasting into the expression and the variable fields: text from other programs cleaned, and a
+// paste the edit cannot hold refused whole with the reason in the result field.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include "tform1.h"
+#include "window_fixture.h"
+
+namespace {
+
+QString u(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// "1+1+…+1" with `ones` ones.
+QString sumOfOnes(int ones) {
+    QString sum = QStringLiteral("1");
+    for (int i = 1; i < ones; ++i) {
+        sum += QStringLiteral("+1");
+    }
+    return sum;
+}
+
+void pasteByKeys(QLineEdit* edit, const QString& clipboard) {
+    QGuiApplication::clipboard()->setText(clipboard);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The paste command of an open edit menu, by its caption.
+QAction* pasteCommand(QMenu* menu) {
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+QMenu* openMenu() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->isVisible()) {
+            return menu;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class Form1PasteTest : public WindowFixture {
+    Q_OBJECT
+
+    // The caret at the end of the edit's text, as after typing it.
+    void typeAndStayAtTheEnd(QLineEdit* edit, const QString& text) {
+        type(edit, text);
+        QTest::keyClick(edit, Qt::Key_End);
+    }
+
+private slots:
+    // 40 001 characters do not fit an edit of 32 767: nothing of them goes in, the result field
+    // says why, and "=" calculates what the expression held before.
+    void aPasteTooLongForTheExpressionChangesNothing() {
+        typeAndStayAtTheEnd(Form1->Edit_exp, QStringLiteral("2+2"));
+        const QString sum = sumOfOnes(20001);
+        QCOMPARE(sum.size(), qsizetype(40001));
+        pasteByKeys(Form1->Edit_exp, sum);
+        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("2+2"));
+        QCOMPARE(Form1->Edit_ans->text(), u("E：表达式超过 32767 个字符"));
+        click(Form1->B_eq);
+        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("4"));
+        QCOMPARE(historyLines(), QStringList{QStringLiteral("2+2=4")});
+
+        // What fits goes in whole: 16 384 ones fill the edit but for one character.
+        type(Form1->Edit_exp, QString());
+        pasteByKeys(Form1->Edit_exp, sumOfOnes(16384));
+        QCOMPARE(Form1->Edit_exp->text().size(), qsizetype(32767));
+        click(Form1->B_eq);
+        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("16384"));
+        // One more character is refused, also over a selection too short to make room.
+        select(Form1->Edit_exp, 0, 1);
+        pasteByKeys(Form1->Edit_exp, QStringLiteral("22"));
+        QCOMPARE(Form1->Edit_exp->text().size(), qsizetype(32767));
+        QCOMPARE(Form1->Edit_exp->text().left(2), QStringLiteral("1+"));
+        QCOMPARE(Form1->Edit_ans->text(), u("E：表达式超过 32767 个字符"));
+    }
+
+    void aPasteTooLongForAVariableChangesNothing_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("x") << "Edit_x" << u("E：变量x超过 32767 个字符");
+        QTest::newRow("y") << "Edit_y" << u("E：变量y超过 32767 个字符");
+    }
+
+    void aPasteTooLongForAVariableChangesNothing() {
+        QFETCH(QString, edit);
+        QFETCH(QString, said);
+        auto* field = Form1->findChild<QLineEdit*>(edit);
+        typeAndStayAtTheEnd(field, QStringLiteral("3"));
+        pasteByKeys(field, QString(32767, QLatin1Char('1')));
+        QCOMPARE(field->text(), QStringLiteral("3"));
+        QCOMPARE(Form1->Edit_ans->text(), said);
+    }
+
+    // Text as spreadsheets, documents and PDF viewers put it on the clipboard, pasted behind
+    // "2*" and calculated.
+    void pastedTextFromOtherPrograms_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("shown");
+        const auto row = [](const char* tag, const char* pasted, const char* expression,
+                            const char* shown) {
+            QTest::newRow(tag) << u(pasted) << u(expression) << u(shown);
+        };
+        row("spreadsheet_cell", "12.5\n", "2*12.5", "25");
+        row("spreadsheet_cell_windows", "12.5\r\n", "2*12.5", "25");
+        row("cell_with_tab", "3\t", "2*3", "6");
+        row("pdf_minus", "(5−1)", "2*(5-1)", "8");
+        row("times_and_division", "6×2÷3", "2*6*2/3", "8");
+        row("two_cells", "1\t2", "2*", "E：粘贴的文本含控制字符");
+        row("two_lines", "1\n2\n", "2*", "E：粘贴的文本含控制字符");
+        row("euro", "3€", "2*", "E：粘贴的文本含不支持的字符");
+        row("emoji", "😀", "2*", "E：粘贴的文本含不支持的字符");
+    }
+
+    void pastedTextFromOtherPrograms() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, expression);
+        QFETCH(QString, shown);
+        typeAndStayAtTheEnd(Form1->Edit_exp, QStringLiteral("2*"));
+        pasteByKeys(Form1->Edit_exp, pasted);
+        QCOMPARE(Form1->Edit_exp->text(), expression);
+        QCOMPARE(Form1->Edit_exp->cursorPosition(), int(expression.size()));
+        if (shown.startsWith(u("E："))) {
+            QCOMPARE(Form1->Edit_ans->text(), shown);
+        } else {
+            click(Form1->B_eq);
+            QCOMPARE(Form1->Edit_ans->text(), shown);
+        }
+    }
+
+    // Shift+Insert and the edit's own menu paste by the same rules as Ctrl+V.
+    void everyWayOfPastingCleansTheText() {
+        typeAndStayAtTheEnd(Form1->Edit_exp, QStringLiteral("1"));
+        QGuiApplication::clipboard()->setText(u("−2\n"));
+        QTest::keyClick(Form1->Edit_exp, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("1-2"));
+
+        QGuiApplication::clipboard()->setText(u("×3\t"));
+        rightClick(Form1->Edit_exp, QPoint(Form1->Edit_exp->width() - 10, 10));
+        QMenu* menu = openMenu();
+        QVERIFY2(menu, "the edit's menu did not open");
+        QAction* paste = pasteCommand(menu);
+        QVERIFY(paste);
+        QVERIFY(paste->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        QApplication::processEvents();
+        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("1-2*3"));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("4\n5"));
+        rightClick(Form1->Edit_exp, QPoint(Form1->Edit_exp->width() - 10, 10));
+        menu = openMenu();
+        QVERIFY(menu);
+        paste = pasteCommand(menu);
+        QVERIFY(paste);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        QApplication::processEvents();
+        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("1-2*3"));
+        QCOMPARE(Form1->Edit_ans->text(), u("E：粘贴的文本含控制字符"));
+    }
+
+    // A paste is one step of the edit's undo, as a key of the keypad is.
+    void aPasteIsUndoneWhole() {
+        typeAndStayAtTheEnd(Form1->Edit_exp, QStringLiteral("7+"));
+        pasteByKeys(Form1->Edit_exp, u("−8\n"));
+        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("7+-8"));
+        QTest::keySequence(Form1->Edit_exp, QKeySequence::Undo);
+        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("7+"));
+        QTest::keyClick(Form1->Edit_exp, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("7+-8"));
+    }
+};
+
+QTEST_MAIN(Form1PasteTest)
+#include "tform1_paste_test.moc"

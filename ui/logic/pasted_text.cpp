@@ -1,0 +1,108 @@
+#include "pasted_text.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "char_units.h"
+#include "codec.h"
+
+namespace engcalc {
+namespace {
+
+// The signs of typeset text and what the expression writes for them, in UTF-8.
+constexpr std::array<std::pair<std::string_view, char>, 3> K_typeset_signs = {{
+    {"\xE2\x88\x92", '-'}, // U+2212 minus sign
+    {"\xC3\x97", '*'},     // U+00D7 multiplication sign
+    {"\xC3\xB7", '/'},     // U+00F7 division sign
+}};
+
+bool endsACell(char c) {
+    return c == '\n' || c == '\r' || c == '\t';
+}
+
+// C0 controls, DEL, and the C1 controls U+0080 to U+009F (C2 80 to C2 9F in UTF-8).
+bool holdsControlCharacter(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x20 || b == 0x7F) {
+            return true;
+        }
+        if (b == 0xC2 && i + 1 < utf8.size() &&
+            (static_cast<unsigned char>(utf8[i + 1]) & 0xE0) == 0x80) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<Text> editableText(std::string_view utf8) {
+    std::optional<Text> text = toCp936(utf8);
+    if (!text) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < text->size(); i += unitLength(*text, i)) {
+        if (static_cast<unsigned char>((*text)[i]) == 0x80) {
+            return std::nullopt;
+        }
+    }
+    return text;
+}
+
+std::variant<Text, PasteFault> cleanPastedText(std::string_view utf8) {
+    while (!utf8.empty() && endsACell(utf8.back())) {
+        utf8.remove_suffix(1);
+    }
+    std::string cleaned;
+    cleaned.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        bool replaced = false;
+        for (const auto& [sign, ascii] : K_typeset_signs) {
+            if (utf8.substr(i, sign.size()) == sign) {
+                cleaned += ascii;
+                i += sign.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) {
+            cleaned += utf8[i++];
+        }
+    }
+    if (holdsControlCharacter(cleaned)) {
+        return PasteFault::ControlCharacter;
+    }
+    if (std::optional<Text> text = editableText(cleaned)) {
+        return *std::move(text);
+    }
+    return PasteFault::NotInCodePage;
+}
+
+std::variant<EditOutcome, PasteFault> pasteOverSelection(const EditState& edit,
+                                                         std::string_view utf8) {
+    auto cleaned = cleanPastedText(utf8);
+    if (const auto* fault = std::get_if<PasteFault>(&cleaned)) {
+        return *fault;
+    }
+    EditOutcome outcome = insertOverSelection(edit, std::get<Text>(cleaned));
+    if (characterCount(outcome.text) > static_cast<std::size_t>(K_edit_max_length)) {
+        return PasteFault::TooLong;
+    }
+    return outcome;
+}
+
+Text pasteRefusal(PasteFault fault, const Text& field) {
+    switch (fault) {
+    case PasteFault::ControlCharacter:
+        return cp936("E：粘贴的文本含控制字符");
+    case PasteFault::NotInCodePage:
+        return cp936("E：粘贴的文本含不支持的字符");
+    case PasteFault::TooLong:
+        break;
+    }
+    return cp936("E：") + field + cp936("超过 " + std::to_string(K_edit_max_length) + " 个字符");
+}
+
+} // namespace engcalc

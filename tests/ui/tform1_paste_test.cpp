@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
@@ -170,6 +171,45 @@ private slots:
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
         QApplication::processEvents();
         QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("1-2*3"));
+        QCOMPARE(Form1->Edit_ans->text(), u("E：粘贴的文本含控制字符"));
+    }
+
+    // Text dropped from another program is pasted where it falls, by the same rules.
+    void aTextDroppedFromAnotherProgramIsPasted() {
+        typeAndStayAtTheEnd(Form1->Edit_exp, QStringLiteral("2*"));
+        const QPoint end(Form1->Edit_exp->width() - 10, Form1->Edit_exp->height() / 2);
+        const auto drop = [&](const QString& text) {
+            QMimeData data;
+            data.setText(text);
+            QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(Form1->Edit_exp, &enter);
+            QDragMoveEvent move(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(Form1->Edit_exp, &move);
+            QDropEvent dropped(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(Form1->Edit_exp, &dropped);
+            QVERIFY(dropped.isAccepted());
+        };
+        drop(u("(3−1)\n"));
+        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("2*(3-1)"));
+        drop(sumOfOnes(20001));
+        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("2*(3-1)"));
+        QCOMPARE(Form1->Edit_ans->text(), u("E：表达式超过 32767 个字符"));
+    }
+
+    // Where the desktop keeps the text selected anywhere, the middle button pastes it.
+    void theMiddleButtonPastesTheSelectedText() {
+        if (!QGuiApplication::clipboard()->supportsSelection()) {
+            QSKIP("this platform keeps no selected text for the middle button");
+        }
+        typeAndStayAtTheEnd(Form1->Edit_exp, QStringLiteral("4/"));
+        QGuiApplication::clipboard()->setText(u("6×2\t"), QClipboard::Selection);
+        QTest::mouseClick(Form1->Edit_exp, Qt::MiddleButton, {},
+                          QPoint(Form1->Edit_exp->width() - 10, Form1->Edit_exp->height() / 2));
+        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("4/6*2"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("1\n2"), QClipboard::Selection);
+        QTest::mouseClick(Form1->Edit_exp, Qt::MiddleButton, {},
+                          QPoint(Form1->Edit_exp->width() - 10, Form1->Edit_exp->height() / 2));
+        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("4/6*2"));
         QCOMPARE(Form1->Edit_ans->text(), u("E：粘贴的文本含控制字符"));
     }
 

@@ -24,5 +24,7 @@ void TForm1::CB_fn_selChange() {
 }
 
 void TForm1::CB_revChange() {
-    Edit_exp->setText(toQString(formulaRightSide(toTextLossy(CB_rev->currentText()))));
+    // The whole expression, replaced as one step of its undo; the focus stays where it is.
+    const Text formula = formulaRightSide(toTextLossy(CB_rev->currentText()));
+    applyEdit(*Edit_exp, {formula, formula.size()});
 }

@@ -163,6 +163,18 @@ private slots:
         QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("56+"));
     }
 
+    // A formula chosen from the list replaces the expression as one step of the same undo.
+    void aFormulaTemplateIsUndoneAsOneStep() {
+        type(Form1->Edit_exp, QStringLiteral("1+2"));
+        chooseItem(Form1->CB_rev, 1);
+        const QString formula = Form1->Edit_exp->text();
+        QVERIFY(formula != QStringLiteral("1+2") && !formula.isEmpty());
+        QTest::keySequence(Form1->Edit_exp, QKeySequence::Undo);
+        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("1+2"));
+        QTest::keyClick(Form1->Edit_exp, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Form1->Edit_exp->text(), formula);
+    }
+
     void keypadFollowsTheLastClickedEdit() {
         click(Form1->Edit_x);
         click(Form1->B_7);

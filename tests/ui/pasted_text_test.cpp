@@ -133,10 +133,8 @@ TEST(PasteOverSelection, RefusesWholeATextTheEditCannotHoldAtFullLength) {
 }
 
 TEST(PasteRefusal, SaysWhyInTheFormOfAnErrorText) {
-    EXPECT_EQ(toUtf8(pasteRefusal(PasteFault::TooLong, cp936("表达式"))),
-              "E：表达式超过 32767 个字符");
-    EXPECT_EQ(toUtf8(pasteRefusal(PasteFault::TooLong, cp936("变量x"))),
-              "E：变量x超过 32767 个字符");
+    EXPECT_EQ(toUtf8(pasteRefusal(PasteFault::TooLong, cp936("表达式"))), "E：表达式超过32767字");
+    EXPECT_EQ(toUtf8(pasteRefusal(PasteFault::TooLong, cp936("变量x"))), "E：变量x超过32767字");
     for (const PasteFault fault : {PasteFault::ControlCharacter, PasteFault::NotInCodePage}) {
         const Text said = pasteRefusal(fault, cp936("表达式"));
         EXPECT_TRUE(isErrorText(said)) << toUtf8(said);

@@ -56,6 +56,14 @@ QMenu* openMenu() {
 class Form1PasteTest : public WindowFixture {
     Q_OBJECT
 
+    // The result field shows `said`, whole within its frame.
+    static void expectSaid(const QString& said) {
+        QCOMPARE(Form1->Edit_ans->text(), said);
+        const QFontMetrics metrics(Form1->Edit_ans->font());
+        QVERIFY2(metrics.horizontalAdvance(said) <= Form1->Edit_ans->width() - 8,
+                 qPrintable(said + " is cut off"));
+    }
+
     // The caret at the end of the edit's text, as after typing it.
     void typeAndStayAtTheEnd(QLineEdit* edit, const QString& text) {
         type(edit, text);
@@ -71,7 +79,9 @@ private slots:
         QCOMPARE(sum.size(), qsizetype(40001));
         pasteByKeys(Form1->Edit_exp, sum);
         QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("2+2"));
-        QCOMPARE(Form1->Edit_ans->text(), u("E：表达式超过 32767 个字符"));
+        expectSaid(u("E：表达式超过32767字"));
+        QVERIFY(
+            Form1->grab().save(QStringLiteral(ENGCALC_SCREENSHOT_DIR "/form1_paste_refused.png")));
         click(Form1->B_eq);
         QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("4"));
         QCOMPARE(historyLines(), QStringList{QStringLiteral("2+2=4")});
@@ -87,14 +97,14 @@ private slots:
         pasteByKeys(Form1->Edit_exp, QStringLiteral("22"));
         QCOMPARE(Form1->Edit_exp->text().size(), qsizetype(32767));
         QCOMPARE(Form1->Edit_exp->text().left(2), QStringLiteral("1+"));
-        QCOMPARE(Form1->Edit_ans->text(), u("E：表达式超过 32767 个字符"));
+        expectSaid(u("E：表达式超过32767字"));
     }
 
     void aPasteTooLongForAVariableChangesNothing_data() {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("said");
-        QTest::newRow("x") << "Edit_x" << u("E：变量x超过 32767 个字符");
-        QTest::newRow("y") << "Edit_y" << u("E：变量y超过 32767 个字符");
+        QTest::newRow("x") << "Edit_x" << u("E：变量x超过32767字");
+        QTest::newRow("y") << "Edit_y" << u("E：变量y超过32767字");
     }
 
     void aPasteTooLongForAVariableChangesNothing() {
@@ -104,7 +114,7 @@ private slots:
         typeAndStayAtTheEnd(field, QStringLiteral("3"));
         pasteByKeys(field, QString(32767, QLatin1Char('1')));
         QCOMPARE(field->text(), QStringLiteral("3"));
-        QCOMPARE(Form1->Edit_ans->text(), said);
+        expectSaid(said);
     }
 
     // Text as spreadsheets, documents and PDF viewers put it on the clipboard, pasted behind
@@ -122,10 +132,10 @@ private slots:
         row("cell_with_tab", "3\t", "2*3", "6");
         row("pdf_minus", "(5−1)", "2*(5-1)", "8");
         row("times_and_division", "6×2÷3", "2*6*2/3", "8");
-        row("two_cells", "1\t2", "2*", "E：粘贴的文本含控制字符");
-        row("two_lines", "1\n2\n", "2*", "E：粘贴的文本含控制字符");
-        row("euro", "3€", "2*", "E：粘贴的文本含不支持的字符");
-        row("emoji", "😀", "2*", "E：粘贴的文本含不支持的字符");
+        row("two_cells", "1\t2", "2*", "E：粘贴含控制字符");
+        row("two_lines", "1\n2\n", "2*", "E：粘贴含控制字符");
+        row("euro", "3€", "2*", "E：粘贴含无效字符");
+        row("emoji", "😀", "2*", "E：粘贴含无效字符");
     }
 
     void pastedTextFromOtherPrograms() {
@@ -137,7 +147,7 @@ private slots:
         QCOMPARE(Form1->Edit_exp->text(), expression);
         QCOMPARE(Form1->Edit_exp->cursorPosition(), int(expression.size()));
         if (shown.startsWith(u("E："))) {
-            QCOMPARE(Form1->Edit_ans->text(), shown);
+            expectSaid(shown);
         } else {
             click(Form1->B_eq);
             QCOMPARE(Form1->Edit_ans->text(), shown);
@@ -171,7 +181,7 @@ private slots:
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
         QApplication::processEvents();
         QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("1-2*3"));
-        QCOMPARE(Form1->Edit_ans->text(), u("E：粘贴的文本含控制字符"));
+        expectSaid(u("E：粘贴含控制字符"));
     }
 
     // Text dropped from another program is pasted where it falls, by the same rules.
@@ -193,7 +203,7 @@ private slots:
         QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("2*(3-1)"));
         drop(sumOfOnes(20001));
         QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("2*(3-1)"));
-        QCOMPARE(Form1->Edit_ans->text(), u("E：表达式超过 32767 个字符"));
+        expectSaid(u("E：表达式超过32767字"));
     }
 
     // Where the desktop keeps the text selected anywhere, the middle button pastes it.
@@ -210,7 +220,7 @@ private slots:
         QTest::mouseClick(Form1->Edit_exp, Qt::MiddleButton, {},
                           QPoint(Form1->Edit_exp->width() - 10, Form1->Edit_exp->height() / 2));
         QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("4/6*2"));
-        QCOMPARE(Form1->Edit_ans->text(), u("E：粘贴的文本含控制字符"));
+        expectSaid(u("E：粘贴含控制字符"));
     }
 
     // A paste is one step of the edit's undo, as a key of the keypad is.

@@ -96,13 +96,13 @@ std::variant<EditOutcome, PasteFault> pasteOverSelection(const EditState& edit,
 Text pasteRefusal(PasteFault fault, const Text& field) {
     switch (fault) {
     case PasteFault::ControlCharacter:
-        return cp936("E：粘贴的文本含控制字符");
+        return cp936("E：粘贴含控制字符");
     case PasteFault::NotInCodePage:
-        return cp936("E：粘贴的文本含不支持的字符");
+        return cp936("E：粘贴含无效字符");
     case PasteFault::TooLong:
         break;
     }
-    return cp936("E：") + field + cp936("超过 " + std::to_string(K_edit_max_length) + " 个字符");
+    return cp936("E：") + field + cp936("超过" + std::to_string(K_edit_max_length) + "字");
 }
 
 } // namespace engcalc

@@ -102,10 +102,15 @@ int runEvalCommand(const std::vector<std::string>& args, std::istream& in, std::
     Evaluation evaluation(*parsed, *x, *y, out, outputIsTerminal || parsed->has("line-buffered"));
     if (!parsed->positional.empty()) {
         for (const std::string& expression : parsed->positional) {
+            if (!out) {
+                break; // a failed write ends the run; the caller says why
+            }
             evaluation.run(expression);
         }
     } else {
-        for (std::string line; std::getline(in, line);) {
+        // A failed read leaves the loop as an exception: it is reported, not taken for the end.
+        in.exceptions(std::ios::badbit);
+        for (std::string line; out && std::getline(in, line);) {
             if (!line.empty() && line.back() == '\r') {
                 line.pop_back();
             }

@@ -3,12 +3,14 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 #include "custom_command.h"
 #include "eval_command.h"
 #include "property_table_commands.h"
 #include "section_command.h"
+#include "standard_streams.h"
 
 namespace {
 
@@ -75,14 +77,8 @@ int help(const std::vector<std::string_view>& topics) {
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    // The C++ streams keep their own buffers: standard output is written in blocks, not a
-    // line at a time, and reading standard input does not flush it (the eval command flushes
-    // each line itself when it talks to a terminal).
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
+// The command that the arguments name, run; its exit status.
+int run(int argc, char** argv) {
     if (argc < 2) {
         return usage(std::cerr);
     }
@@ -107,4 +103,28 @@ int main(int argc, char** argv) {
         std::cerr << "engcalc-cli: " << e.what() << '\n';
         return 1;
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    engcalc::cli::holdClosedStandardDescriptors();
+    // Standard output is written in blocks, not a line at a time, and reading standard input
+    // does not flush it (the eval command flushes each line itself when it talks to a
+    // terminal). Both streams remember why a write or read failed.
+    engcalc::cli::DescriptorOutput output(STDOUT_FILENO);
+    engcalc::cli::DescriptorInput input(STDIN_FILENO);
+    std::streambuf* const ownOutput = std::cout.rdbuf(&output);
+    std::streambuf* const ownInput = std::cin.rdbuf(&input);
+    std::cin.tie(nullptr);
+    int status = run(argc, argv);
+    std::cout.flush();
+    if (output.failed()) {
+        std::cerr << "engcalc-cli: " << output.failure() << '\n';
+        status = 1;
+    }
+    // The streams outlive main's locals: give them back their own buffers first.
+    std::cout.rdbuf(ownOutput);
+    std::cin.rdbuf(ownInput);
+    return status;
 }

@@ -15,6 +15,7 @@
 #include "arguments.h"
 #include "command_run.h"
 #include "eval_command.h"
+#include "program_run.h"
 
 namespace engcalc::cli {
 namespace {
@@ -104,40 +105,6 @@ TEST(ParseIndex, TakesDecimalDigitsOnly) {
     for (const auto& c : cases) {
         EXPECT_EQ(parseIndex(c.text), c.index) << "«" << c.text << "»";
     }
-}
-
-std::string readAll(FILE* file) {
-    std::string text;
-    char buffer[256];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, file)) > 0;) {
-        text.append(buffer, n);
-    }
-    return text;
-}
-
-// The built program, as a script runs it: standard output and standard error apart.
-CommandRun runProgram(const std::string& commandLine, const std::string& input = "") {
-    CommandRun r{-1, "", ""};
-    char errPath[] = "/tmp/engcalc-cli-test-XXXXXX";
-    const int errFile = mkstemp(errPath);
-    if (errFile < 0) {
-        ADD_FAILURE() << "no temporary file";
-        return r;
-    }
-    close(errFile);
-    const std::string command =
-        "printf '" + input + "' | " + ENGCALC_CLI_PATH + " " + commandLine + " 2>" + errPath;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        r.out = readAll(pipe);
-        const int status = pclose(pipe);
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    if (FILE* err = fopen(errPath, "r")) {
-        r.err = readAll(err);
-        fclose(err);
-    }
-    unlink(errPath);
-    return r;
 }
 
 TEST(EngcalcCli, KeepsTheCommandLineContract) {

@@ -64,6 +64,68 @@ TEST(EvalCommand, ReadsStandardInputWithoutExpressions) {
     EXPECT_EQ(r.status, 1);
 }
 
+// The expression a line gives, in what an edit holds: `count` characters, `unit` repeated after
+// `first`.
+std::string expressionOf(const std::string& first, const std::string& unit, std::size_t count) {
+    std::string text = first;
+    for (std::size_t n = 1; n < count; n += 2) {
+        text += unit;
+    }
+    return text;
+}
+
+TEST(EvalCommand, ALineLongerThanAnEditHoldsIsNotCalculated) {
+    const std::string tooLong = "E：表达式超过 32767 个字符";
+    const std::string fullSum = expressionOf("1", "+1", 32767);    // 16384 ones
+    const std::string wideSum = expressionOf("１", "＋１", 32767); // three bytes a character
+    ASSERT_EQ(fullSum.size(), 32767u);
+    const struct {
+        const char* name;
+        std::string input;
+        std::string out;
+        int status;
+    } cases[] = {
+        {"full", fullSum + "\n", "16384\n", 0},
+        {"full before CR LF", fullSum + "\r\n2\n", "16384\n2\n", 0},
+        {"full in wide characters", wideSum + "\n", "16384\n", 0},
+        {"one more", fullSum + "+\n2\n", tooLong + "\n2\n", 1},
+        {"one more before CR", fullSum + "1\r\n", tooLong + "\n", 1},
+        {"100 000 digits", std::string(100000, '7') + "\n1+1", tooLong + "\n2\n", 1},
+    };
+    for (const auto& c : cases) {
+        const CommandRun r = eval({}, c.input);
+        EXPECT_EQ(r.out, c.out) << c.name;
+        EXPECT_EQ(r.status, c.status) << c.name;
+    }
+    EXPECT_EQ(eval({"--tsv", fullSum + "1", "2"}).out, tooLong + "\t\n2\t2=2\n");
+}
+
+TEST(EvalCommand, AMessageQuotesAtMostWhatAnEditHoldsAndShowsControlCharacters) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string input;
+        std::string out;
+    } cases[] = {
+        {"long number",
+         {"--x", std::string(40000, '1'), "x"},
+         "",
+         "!“" + std::string(32767, '1') + "…”超出了实数的范围\n"},
+        {"number an edit holds",
+         {"--x", std::string(32767, '1'), "x"},
+         "",
+         "!“" + std::string(32767, '1') + "”超出了实数的范围\n"},
+        {"NUL bytes", {}, std::string("\0\0\0\n", 4), "E：无法识别\\x00\\x00\\x00\n"},
+        {"tab in a table line", {"--tsv"}, "1\t+1\n", "E：无法识别\\x09\t\n"},
+        {"escape and delete", {}, "2*\x1b\x7f\n", "E：无法识别\\x1B\\x7F\n"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun r = eval(c.args, c.input);
+        EXPECT_EQ(r.out, c.out) << c.name;
+        EXPECT_EQ(r.status, 1) << c.name;
+    }
+}
+
 TEST(EvalCommand, WrongUsageExitsWithTwoAndTheUsage) {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"--x"}, {"--z", "1"}, {"--rad=1"}, {"-3"}}) {

@@ -8,6 +8,7 @@
 
 #include "custom_command.h"
 #include "eval_command.h"
+#include "message_text.h"
 #include "property_table_commands.h"
 #include "section_command.h"
 #include "standard_streams.h"
@@ -53,6 +54,15 @@ int usage(std::ostream& err) {
     return 2;
 }
 
+// "可用：eval、custom、…", with "help" when it is a command the user could have meant.
+std::string commandChoices(bool withHelp) {
+    std::string choices = "可用：";
+    for (const Subcommand& s : K_subcommands) {
+        choices += (&s == K_subcommands ? "" : "、") + std::string(s.name);
+    }
+    return withHelp ? choices + "、help" : choices;
+}
+
 const Subcommand* findSubcommand(std::string_view name) {
     for (const Subcommand& s : K_subcommands) {
         if (s.name == name) {
@@ -68,9 +78,14 @@ int help(const std::vector<std::string_view>& topics) {
         printUsage(std::cout);
         return 0;
     }
-    const Subcommand* s = topics.size() == 1 ? findSubcommand(topics[0]) : nullptr;
+    if (topics.size() > 1) {
+        std::cerr << "engcalc-cli: help 后只能写一个命令\n";
+        return usage(std::cerr);
+    }
+    const Subcommand* s = findSubcommand(topics[0]);
     if (s == nullptr) {
-        std::cerr << "engcalc-cli: no help for " << topics[0] << '\n';
+        std::cerr << "engcalc-cli: 没有" << engcalc::cli::quotedText(topics[0]) << "的帮助；"
+                  << commandChoices(false) << '\n';
         return usage(std::cerr);
     }
     std::cout << "usage: " << s->usage;
@@ -92,7 +107,8 @@ int run(int argc, char** argv) {
     }
     const Subcommand* s = findSubcommand(name);
     if (s == nullptr) {
-        std::cerr << "engcalc-cli: unknown command " << name << '\n';
+        std::cerr << "engcalc-cli: 没有命令" << engcalc::cli::quotedText(name) << "；"
+                  << commandChoices(true) << '\n';
         return usage(std::cerr);
     }
     const std::vector<std::string> args(argv + 2, argv + argc);

@@ -126,13 +126,22 @@ TEST(EvalCommand, AMessageQuotesAtMostWhatAnEditHoldsAndShowsControlCharacters) 
     }
 }
 
-TEST(EvalCommand, WrongUsageExitsWithTwoAndTheUsage) {
-    for (const std::vector<std::string>& args :
-         std::vector<std::vector<std::string>>{{"--x"}, {"--z", "1"}, {"--rad=1"}, {"-3"}}) {
-        const CommandRun r = eval(args);
-        EXPECT_EQ(r.status, 2) << args[0];
-        EXPECT_EQ(r.out, "") << args[0];
-        EXPECT_NE(r.err.find("usage: engcalc-cli eval"), std::string::npos) << args[0];
+TEST(EvalCommand, WrongUsageExitsWithTwoAndSaysWhatIsValid) {
+    const struct {
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {{"--x"}, "选项 --x 缺少值"},
+        {{"--z", "1"}, "未知的选项「--z」；可用：--x --y --rad --sci --tsv --line-buffered"},
+        {{"--rad=1"}, "选项 --rad 不带值"},
+        {{"-3"}, "未知的选项「-3」；以“-”开头的文本请放在“--”之后"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun r = eval(c.args);
+        EXPECT_EQ(r.status, 2) << c.says;
+        EXPECT_EQ(r.out, "") << c.says;
+        EXPECT_EQ(usageMessage(r), c.says);
+        EXPECT_NE(r.err.find("usage: engcalc-cli eval"), std::string::npos) << c.says;
     }
 }
 
@@ -253,11 +262,19 @@ TEST(EngcalcCli, PrintsHelpAndVersionOnStandardOutput) {
     EXPECT_EQ(version.out, "engcalc-cli " ENGCALC_VERSION "\n");
     EXPECT_EQ(version.status, 0);
 
-    for (const char* commandLine : {"help nosuch", "help eval custom"}) {
+    const CommandRun select = runProgram("help select");
+    EXPECT_NE(select.out.find("2 for wrong usage"), std::string::npos) << select.out;
+
+    for (const auto& [commandLine, says] :
+         {std::pair{"nosuch",
+                    "没有命令「nosuch」；可用：eval、custom、section、table、select、help"},
+          std::pair{"help nosuch",
+                    "没有「nosuch」的帮助；可用：eval、custom、section、table、select"},
+          std::pair{"help eval custom", "help 后只能写一个命令"}}) {
         const CommandRun r = runProgram(commandLine);
         EXPECT_EQ(r.status, 2) << commandLine;
         EXPECT_EQ(r.out, "") << commandLine;
-        EXPECT_NE(r.err.find("usage:"), std::string::npos) << commandLine;
+        EXPECT_TRUE(r.err.starts_with(std::string("engcalc-cli: ") + says + "\nusage:\n")) << r.err;
     }
 }
 

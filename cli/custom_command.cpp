@@ -112,7 +112,7 @@ int runCustomCommand(const std::vector<std::string>& args, std::ostream& out, st
                                                     lines->front() == unreasonableInputMessage());
         return message ? 1 : 0;
     } catch (const std::exception& e) {
-        out << "!" << e.what() << "\n";
+        out << "!" << shownInMessage(e.what()) << "\n";
         return 1;
     }
 }

@@ -114,7 +114,7 @@ int runSectionCommand(const std::vector<std::string>& args, std::ostream& out, s
             out << toUtf8(line) << "\n";
         }
     } catch (const std::exception& e) {
-        out << "!" << e.what() << "\n";
+        out << "!" << shownInMessage(e.what()) << "\n";
         return 1;
     }
     return 0;

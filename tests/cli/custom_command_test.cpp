@@ -72,6 +72,9 @@ TEST(CustomCommand, MessagesAndReportsExitWithOne) {
         {{"圆管", "100", "１０"}, "输入数据不合理。\n"},
         {{"圆管", "100", "\xff"}, "!第2个尺寸的文本含有无效的 UTF-8 或代码页 936 无法表示的字符\n"},
         {{"圆管", "100", "😀"}, "!第2个尺寸的文本含有无效的 UTF-8 或代码页 936 无法表示的字符\n"},
+        // a report quotes at most what the dimension's edit holds
+        {{"圆管", std::string(40000, '1'), "10"},
+         "!“" + std::string(32767, '1') + "…”超出了实数的范围\n"},
     };
     for (const auto& c : cases) {
         const CommandRun r = run(c.args);

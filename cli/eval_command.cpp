@@ -72,9 +72,9 @@ public:
         state_.Flag_rad = parsed.has("rad") ? 1 : 0;
     }
 
-    // `tooLong`: the expression is longer than its text says (a line read only in part).
-    void run(const std::string& expressionUtf8, bool tooLong = false) {
-        if (tooLong || characterCount(expressionUtf8) > K_edit_characters) {
+    // `tooLong`: the expression is longer than an edit holds (and its text perhaps only a part).
+    void run(const std::string& expressionUtf8, bool tooLong) {
+        if (tooLong) {
             refuseTooLong();
         } else {
             write(expressionUtf8);
@@ -159,7 +159,7 @@ int runEvalCommand(const std::vector<std::string>& args, std::istream& in, std::
             if (!out) {
                 break; // a failed write ends the run; the caller says why
             }
-            evaluation.run(expression);
+            evaluation.run(expression, characterCount(expression) > K_edit_characters);
         }
     } else {
         // A failed read throws out of the loop: it is reported, not taken for the end.

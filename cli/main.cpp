@@ -127,7 +127,8 @@ int main(int argc, char** argv) {
     engcalc::cli::holdClosedStandardDescriptors();
     // Standard output is written in blocks, not a line at a time, and reading standard input
     // does not flush it (the eval command flushes each line itself when it talks to a
-    // terminal). Both streams remember why a write or read failed.
+    // terminal). A failed write is remembered and a failed read throws, so that both are
+    // reported rather than taken for success or for the end of the input.
     engcalc::cli::DescriptorOutput output(STDOUT_FILENO);
     engcalc::cli::DescriptorInput input(STDIN_FILENO);
     std::streambuf* const ownOutput = std::cout.rdbuf(&output);

@@ -153,7 +153,7 @@ void BM_LongLines(benchmark::State& s) {
 void lineArguments(benchmark::internal::Benchmark* b) {
     for (std::int64_t i = 0; i < static_cast<std::int64_t>(std::size(bench::K_shapes)); ++i) {
         b->Args({i, 1024});
-        b->Args({i, 32768});
+        b->Args({i, 32767}); // the longest expression an edit holds
     }
 }
 BENCHMARK(BM_LongLines)->Apply(lineArguments)->UseManualTime()->Unit(benchmark::kMillisecond);

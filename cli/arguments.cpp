@@ -1,6 +1,23 @@
 #include "arguments.h"
 
+#include "message_text.h"
+
 namespace engcalc::cli {
+
+namespace {
+
+std::string optionChoices(const std::vector<OptionRule>& rules) {
+    if (rules.empty()) {
+        return "本命令没有选项";
+    }
+    std::string choices = "可用：";
+    for (const OptionRule& rule : rules) {
+        choices += (&rule == &rules.front() ? "--" : " --") + rule.name;
+    }
+    return choices;
+}
+
+} // namespace
 
 std::optional<ParsedArguments> parseArguments(const std::vector<std::string>& args,
                                               const std::vector<OptionRule>& rules,
@@ -18,8 +35,7 @@ std::optional<ParsedArguments> parseArguments(const std::vector<std::string>& ar
             continue;
         }
         if (arg[1] != '-') {
-            error =
-                "unknown option " + arg + " (put \"--\" before an argument that begins with \"-\")";
+            error = "未知的选项" + quotedText(arg) + "；以“-”开头的文本请放在“--”之后";
             return std::nullopt;
         }
         const std::size_t equals = arg.find('=');
@@ -32,12 +48,12 @@ std::optional<ParsedArguments> parseArguments(const std::vector<std::string>& ar
             }
         }
         if (rule == nullptr) {
-            error = "unknown option --" + name;
+            error = "未知的选项" + quotedText("--" + name) + "；" + optionChoices(rules);
             return std::nullopt;
         }
         if (!rule->takesValue) {
             if (equals != std::string::npos) {
-                error = "option --" + name + " takes no value";
+                error = "选项 --" + name + " 不带值";
                 return std::nullopt;
             }
             parsed.options[name] = "";
@@ -46,7 +62,7 @@ std::optional<ParsedArguments> parseArguments(const std::vector<std::string>& ar
         } else if (i + 1 < args.size()) {
             parsed.options[name] = args[++i];
         } else {
-            error = "option --" + name + " needs a value";
+            error = "选项 --" + name + " 缺少值";
             return std::nullopt;
         }
     }

@@ -8,6 +8,7 @@
 #include "codec.h"
 #include "custom_section.h"
 #include "custom_shape.h"
+#include "message_text.h"
 
 namespace engcalc::cli {
 
@@ -27,6 +28,28 @@ constexpr int K_custom_type_index = 0;
 int usageError(std::ostream& err, const std::string& message) {
     err << "engcalc-cli: " << message << "\nusage: " << K_custom_usage;
     return 2;
+}
+
+// The shapes with their indexes, for a message: "可用：0 圆管、1 矩形管、…".
+std::string shapeChoices() {
+    std::string choices = "可用：";
+    for (int index = 0; index < K_custom_shape_count; ++index) {
+        choices += (index > 0 ? "、" : "") + std::to_string(index) + ' ' +
+                   toUtf8(shapeName(*customShapeAt(index)));
+    }
+    return choices;
+}
+
+// The dimensions' names as the dialog's captions give them: "D、t".
+std::string dimensionNames(CustomShape shape) {
+    static const Text colon = cp936("：");
+    std::string names;
+    for (const Text& label : parameterLabels(shape)) {
+        Text name = label.substr(0, label.rfind(colon));
+        name.erase(0, name.find_first_not_of(' '));
+        names += (names.empty() ? "" : "、") + toUtf8(name);
+    }
+    return names;
 }
 
 std::optional<CustomShape> shapeOf(const std::string& utf8) {
@@ -57,16 +80,16 @@ int runCustomCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
     const std::vector<std::string>& operands = parsed->positional;
     if (operands.empty()) {
-        return usageError(err, "SHAPE is missing");
+        return usageError(err, "缺少截面形状；" + shapeChoices());
     }
     const std::optional<CustomShape> shape = shapeOf(operands[0]);
     if (!shape) {
-        return usageError(err, "unknown SHAPE " + operands[0]);
+        return usageError(err, quotedText(operands[0]) + "不是截面形状；" + shapeChoices());
     }
     const std::size_t fieldCount = static_cast<std::size_t>(parameterCount(*shape));
     if (operands.size() - 1 > fieldCount) {
-        return usageError(err,
-                          operands[0] + " has " + std::to_string(fieldCount) + " dimension fields");
+        return usageError(err, toUtf8(shapeName(*shape)) + "只有 " + std::to_string(fieldCount) +
+                                   " 个尺寸：" + dimensionNames(*shape));
     }
 
     // The dialog's edits hold only what code page 936 can represent.
@@ -89,7 +112,7 @@ int runCustomCommand(const std::vector<std::string>& args, std::ostream& out, st
                                                     lines->front() == unreasonableInputMessage());
         return message ? 1 : 0;
     } catch (const std::exception& e) {
-        out << "!" << e.what() << "\n";
+        out << "!" << shownInMessage(e.what()) << "\n";
         return 1;
     }
 }

@@ -10,6 +10,7 @@
 #include "codec.h"
 #include "errors.h"
 #include "evaluate_request.h"
+#include "message_text.h"
 
 namespace engcalc::cli {
 
@@ -23,6 +24,46 @@ namespace {
 
 constexpr const char* K_unrepresentable = "含有无效的 UTF-8 或代码页 936 无法表示的字符";
 
+// What the result field shows for an expression that its edit cannot hold.
+const std::string K_too_long = "E：表达式超过 " + std::to_string(K_edit_characters) + " 个字符";
+
+// A line of the input as far as an expression edit can hold it.
+struct InputLine {
+    std::string text; // without the line end; empty when too long
+    bool tooLong = false;
+};
+
+// The next line of `in`, or nothing at the end of the input. A line that is too long is read
+// to its end but not kept, so that a huge line costs no memory.
+std::optional<InputLine> readLine(std::streambuf& in) {
+    using Traits = std::char_traits<char>;
+    Traits::int_type c = in.sbumpc();
+    if (Traits::eq_int_type(c, Traits::eof())) {
+        return std::nullopt;
+    }
+    InputLine line;
+    // one character more than an edit holds, for the CR of a CR LF line end
+    constexpr std::size_t kept = K_edit_characters + 1;
+    std::size_t characters = 0;
+    for (; !Traits::eq_int_type(c, Traits::eof()) && c != '\n'; c = in.sbumpc()) {
+        if ((c & 0xC0) != 0x80) {
+            ++characters;
+        }
+        if (characters <= kept) {
+            line.text += Traits::to_char_type(c);
+        }
+    }
+    if (characters <= kept && !line.text.empty() && line.text.back() == '\r') {
+        line.text.pop_back();
+        --characters;
+    }
+    if (characters > K_edit_characters) {
+        line.text.clear();
+        line.tooLong = true;
+    }
+    return line;
+}
+
 class Evaluation {
 public:
     Evaluation(const ParsedArguments& parsed, Text x, Text y, std::ostream& out, bool flushEachLine)
@@ -31,8 +72,13 @@ public:
         state_.Flag_rad = parsed.has("rad") ? 1 : 0;
     }
 
-    void run(const std::string& expressionUtf8) {
-        write(expressionUtf8);
+    // `tooLong`: the expression is longer than an edit holds (and its text perhaps only a part).
+    void run(const std::string& expressionUtf8, bool tooLong) {
+        if (tooLong) {
+            refuseTooLong();
+        } else {
+            write(expressionUtf8);
+        }
         if (flushEachLine_) {
             out_.flush();
         }
@@ -41,6 +87,12 @@ public:
     bool faulty() const { return faulty_; }
 
 private:
+    // The window refuses an expression that its edit cannot hold, and calculates nothing.
+    void refuseTooLong() {
+        faulty_ = true;
+        out_ << K_too_long << (tsv_ ? "\t\n" : "\n");
+    }
+
     void write(const std::string& expressionUtf8) {
         const auto expression = toCp936(expressionUtf8);
         if (!expression) {
@@ -53,8 +105,10 @@ private:
                 out_ << '\n';
                 return;
             }
-            faulty_ = faulty_ || isErrorText(result->shown);
-            out_ << toUtf8(result->shown);
+            const bool error = isErrorText(result->shown);
+            faulty_ = faulty_ || error;
+            // an error text may repeat what could not be read, control characters and all
+            out_ << (error ? shownInMessage(toUtf8(result->shown)) : toUtf8(result->shown));
             if (tsv_) {
                 out_ << '\t' << (result->historyLine ? toUtf8(*result->historyLine) : "");
             }
@@ -65,7 +119,7 @@ private:
     }
 
     void fault(const std::string& message) {
-        out_ << '!' << message << '\n';
+        out_ << '!' << shownInMessage(message) << '\n';
         faulty_ = true;
     }
 
@@ -102,14 +156,19 @@ int runEvalCommand(const std::vector<std::string>& args, std::istream& in, std::
     Evaluation evaluation(*parsed, *x, *y, out, outputIsTerminal || parsed->has("line-buffered"));
     if (!parsed->positional.empty()) {
         for (const std::string& expression : parsed->positional) {
-            evaluation.run(expression);
+            if (!out) {
+                break; // a failed write ends the run; the caller says why
+            }
+            evaluation.run(expression, characterCount(expression) > K_edit_characters);
         }
     } else {
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r') {
-                line.pop_back();
+        // A failed read throws out of the loop: it is reported, not taken for the end.
+        while (out) {
+            const std::optional<InputLine> line = readLine(*in.rdbuf());
+            if (!line) {
+                break;
             }
-            evaluation.run(line);
+            evaluation.run(line->text, line->tooLong);
         }
     }
     out.flush();

@@ -15,4 +15,9 @@ std::optional<SectionFamily> rolledFamilyOf(const std::string& utf8);
 // Whether the operand names the custom type, which has no catalog.
 bool namesCustomType(const std::string& utf8);
 
+// The messages of a FAMILY operand that is missing or names no rolled family; both list the
+// families with their indexes ("可用：1 热轧不等边角钢、2 …").
+std::string missingFamilyMessage();
+std::string unknownFamilyMessage(const std::string& utf8);
+
 } // namespace engcalc::cli

@@ -3,12 +3,15 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 #include "custom_command.h"
 #include "eval_command.h"
+#include "message_text.h"
 #include "property_table_commands.h"
 #include "section_command.h"
+#include "standard_streams.h"
 
 namespace {
 
@@ -51,6 +54,15 @@ int usage(std::ostream& err) {
     return 2;
 }
 
+// "可用：eval、custom、…", with "help" when it is a command the user could have meant.
+std::string commandChoices(bool withHelp) {
+    std::string choices = "可用：";
+    for (const Subcommand& s : K_subcommands) {
+        choices += (&s == K_subcommands ? "" : "、") + std::string(s.name);
+    }
+    return withHelp ? choices + "、help" : choices;
+}
+
 const Subcommand* findSubcommand(std::string_view name) {
     for (const Subcommand& s : K_subcommands) {
         if (s.name == name) {
@@ -66,23 +78,22 @@ int help(const std::vector<std::string_view>& topics) {
         printUsage(std::cout);
         return 0;
     }
-    const Subcommand* s = topics.size() == 1 ? findSubcommand(topics[0]) : nullptr;
+    if (topics.size() > 1) {
+        std::cerr << "engcalc-cli: help 后只能写一个命令\n";
+        return usage(std::cerr);
+    }
+    const Subcommand* s = findSubcommand(topics[0]);
     if (s == nullptr) {
-        std::cerr << "engcalc-cli: no help for " << topics[0] << '\n';
+        std::cerr << "engcalc-cli: 没有" << engcalc::cli::quotedText(topics[0]) << "的帮助；"
+                  << commandChoices(false) << '\n';
         return usage(std::cerr);
     }
     std::cout << "usage: " << s->usage;
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    // The C++ streams keep their own buffers: standard output is written in blocks, not a
-    // line at a time, and reading standard input does not flush it (the eval command flushes
-    // each line itself when it talks to a terminal).
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
+// The command that the arguments name, run; its exit status.
+int run(int argc, char** argv) {
     if (argc < 2) {
         return usage(std::cerr);
     }
@@ -96,7 +107,8 @@ int main(int argc, char** argv) {
     }
     const Subcommand* s = findSubcommand(name);
     if (s == nullptr) {
-        std::cerr << "engcalc-cli: unknown command " << name << '\n';
+        std::cerr << "engcalc-cli: 没有命令" << engcalc::cli::quotedText(name) << "；"
+                  << commandChoices(true) << '\n';
         return usage(std::cerr);
     }
     const std::vector<std::string> args(argv + 2, argv + argc);
@@ -107,4 +119,29 @@ int main(int argc, char** argv) {
         std::cerr << "engcalc-cli: " << e.what() << '\n';
         return 1;
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    engcalc::cli::holdClosedStandardDescriptors();
+    // Standard output is written in blocks, not a line at a time, and reading standard input
+    // does not flush it (the eval command flushes each line itself when it talks to a
+    // terminal). A failed write is remembered and a failed read throws, so that both are
+    // reported rather than taken for success or for the end of the input.
+    engcalc::cli::DescriptorOutput output(STDOUT_FILENO);
+    engcalc::cli::DescriptorInput input(STDIN_FILENO);
+    std::streambuf* const ownOutput = std::cout.rdbuf(&output);
+    std::streambuf* const ownInput = std::cin.rdbuf(&input);
+    std::cin.tie(nullptr);
+    int status = run(argc, argv);
+    std::cout.flush();
+    if (output.failed()) {
+        std::cerr << "engcalc-cli: " << output.failure() << '\n';
+        status = 1;
+    }
+    // The streams outlive main's locals: give them back their own buffers first.
+    std::cout.rdbuf(ownOutput);
+    std::cin.rdbuf(ownInput);
+    return status;
 }

@@ -5,6 +5,7 @@
 #include "arguments.h"
 #include "codec.h"
 #include "family_argument.h"
+#include "message_text.h"
 #include "property_table.h"
 #include "size_condition.h"
 
@@ -26,7 +27,7 @@ const char* const K_select_usage =
     "    blanks (\"Wx>=500\"), OP one of >= <= > <, NAME a property's header before \"_(\"\n"
     "    (截面积, 理论重量, X0, Ix, Wx, ix, …; Ix is a moment, ix a radius) or A, S, G for the\n"
     "    area, surface and weight; NUMBER in the table's units (mm, or cm with --cm).\n"
-    "    Exit status 1 when no size meets them.\n";
+    "    Exit status 1 when no size meets them, 2 for wrong usage.\n";
 
 namespace {
 
@@ -53,16 +54,16 @@ std::optional<TableRequest> tableRequest(const std::vector<std::string>& args,
     }
     const std::vector<std::string>& operands = parsed->positional;
     if (operands.empty()) {
-        error = "FAMILY is missing";
+        error = missingFamilyMessage();
         return std::nullopt;
     }
     if (namesCustomType(operands[0])) {
-        error = "the custom sections have no table; see engcalc-cli custom";
+        error = "自定义截面没有性质表，请用 engcalc-cli custom";
         return std::nullopt;
     }
     const std::optional<SectionFamily> family = rolledFamilyOf(operands[0]);
     if (!family) {
-        error = "unknown FAMILY " + operands[0];
+        error = unknownFamilyMessage(operands[0]);
         return std::nullopt;
     }
     const TableUnits units = parsed->has("cm") ? TableUnits::Centimetres : TableUnits::Millimetres;
@@ -81,7 +82,7 @@ int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std
         return usageError(err, error, K_table_usage);
     }
     if (!request->rest.empty()) {
-        return usageError(err, "too many arguments", K_table_usage);
+        return usageError(err, "多余的参数" + quotedText(request->rest.front()), K_table_usage);
     }
     out << toUtf8(tableTsv(request->table, allRows(request->table)));
     return 0;
@@ -95,22 +96,30 @@ int runSelectCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
     const PropertyTable& table = request->table;
     if (request->rest.empty()) {
-        return usageError(err, "CONDITION is missing", K_select_usage);
+        return usageError(err, "缺少条件，如 Wx>=500", K_select_usage);
     }
     std::vector<SizeCondition> conditions;
-    for (const std::string& argument : request->rest) {
+    for (std::size_t k = 0; k < request->rest.size(); ++k) {
+        const std::string& argument = request->rest[k];
+        const std::string which = "第 " + std::to_string(k + 1) + " 个条件";
+        // the requirement box of the section table is an edit
+        if (characterCount(argument) > K_edit_characters) {
+            return usageError(err, which + "超过 " + std::to_string(K_edit_characters) + " 个字符",
+                              K_select_usage);
+        }
         const std::optional<Text> text = toCp936(argument);
         if (!text) {
-            return usageError(err, "CONDITION " + argument + " holds a character not allowed here",
+            return usageError(err, which + "含有无效的 UTF-8 或代码页 936 无法表示的字符",
                               K_select_usage);
         }
         const ParsedConditions parsed = parseConditions(table, *text);
         if (parsed.error) {
-            return usageError(err, toUtf8(conditionErrorMessage(table, *parsed.error)),
+            return usageError(err,
+                              shownInMessage(toUtf8(conditionErrorMessage(table, *parsed.error))),
                               K_select_usage);
         }
         if (parsed.conditions.empty()) {
-            return usageError(err, "an empty CONDITION", K_select_usage);
+            return usageError(err, which + "为空", K_select_usage);
         }
         conditions.insert(conditions.end(), parsed.conditions.begin(), parsed.conditions.end());
     }

@@ -6,8 +6,10 @@
 #include "arguments.h"
 #include "codec.h"
 #include "family_argument.h"
+#include "message_text.h"
 #include "rolled_steel_properties.h"
 #include "section_table.h"
+#include "size_condition.h"
 #include "size_names.h"
 
 namespace engcalc::cli {
@@ -15,9 +17,10 @@ namespace engcalc::cli {
 const char* const K_section_usage =
     "engcalc-cli section FAMILY [SIZE] [--rad]\n"
     "    FAMILY: 热轧不等边角钢, 热轧等边角钢, 槽钢, 工字钢, H型钢, or its index 1-5.\n"
-    "    Without SIZE: the size names, one per line. SIZE: a listed name or its 0-based\n"
-    "    index; prints the property list as the dialog lists it. --rad: the principal-axis\n"
-    "    angle of angles in radians (degrees without it).\n";
+    "    Without SIZE: the size names, one per line. SIZE: a listed name, its 0-based index,\n"
+    "    or what the section table's search finds in exactly one size (\"I25a\", \"25a\",\n"
+    "    \"100x68\"); prints the property list as the dialog lists it. --rad: the\n"
+    "    principal-axis angle of angles in radians (degrees without it).\n";
 
 namespace {
 
@@ -26,21 +29,44 @@ int usageError(std::ostream& err, const std::string& message) {
     return 2;
 }
 
-std::optional<std::size_t> sizeOf(const std::string& utf8, const std::vector<Text>& names) {
+// The size that the SIZE operand names, or nothing with the message: a listed name or index
+// first, else the names that the section table's search finds.
+std::optional<std::size_t> sizeOf(const std::string& utf8, SectionFamily family,
+                                  const std::vector<Text>& names, std::string& error) {
+    const std::string familyName = toUtf8(familyItemText(family));
+    const std::string listing = "；engcalc-cli section " + familyName + " 列出全部型号";
     if (const auto index = parseIndex(utf8)) {
         if (*index < names.size()) {
             return index;
         }
+        error = familyName + "的型号序号为 0 到 " + std::to_string(names.size() - 1);
         return std::nullopt;
     }
     const std::optional<Text> text = toCp936(utf8);
-    if (!text) {
+    if (text && text->find_first_not_of(' ') == Text::npos) {
+        error = "型号为空" + listing;
         return std::nullopt;
     }
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; text && i < names.size(); ++i) {
         if (names[i] == *text) {
             return i;
         }
+        if (sizeNameMatches(names[i], *text)) {
+            found.push_back(i);
+        }
+    }
+    if (found.size() == 1) {
+        return found.front();
+    }
+    if (found.empty()) {
+        error = familyName + "没有型号" + quotedText(utf8) + listing;
+        return std::nullopt;
+    }
+    error =
+        quotedText(utf8) + "符合" + familyName + "的 " + std::to_string(found.size()) + " 个型号：";
+    for (const std::size_t i : found) {
+        error += "\n  " + toUtf8(names[i]);
     }
     return std::nullopt;
 }
@@ -56,17 +82,17 @@ int runSectionCommand(const std::vector<std::string>& args, std::ostream& out, s
     const std::vector<std::string>& operands = parsed->positional;
     const int flagRad = parsed->has("rad") ? 1 : 0;
     if (operands.empty()) {
-        return usageError(err, "FAMILY is missing");
+        return usageError(err, missingFamilyMessage());
     }
     if (operands.size() > 2) {
-        return usageError(err, "too many arguments");
+        return usageError(err, "多余的参数" + quotedText(operands[2]));
     }
     if (namesCustomType(operands[0])) {
-        return usageError(err, "the custom sections are listed by engcalc-cli custom");
+        return usageError(err, "自定义截面没有型号表，请用 engcalc-cli custom");
     }
     const std::optional<SectionFamily> family = rolledFamilyOf(operands[0]);
     if (!family) {
-        return usageError(err, "unknown FAMILY " + operands[0]);
+        return usageError(err, unknownFamilyMessage(operands[0]));
     }
     const std::vector<Text> names = sizeNames(*family);
     if (operands.size() == 1) {
@@ -75,9 +101,9 @@ int runSectionCommand(const std::vector<std::string>& args, std::ostream& out, s
         }
         return 0;
     }
-    const std::optional<std::size_t> size = sizeOf(operands[1], names);
+    const std::optional<std::size_t> size = sizeOf(operands[1], *family, names, error);
     if (!size) {
-        return usageError(err, "unknown SIZE " + operands[1] + " of " + operands[0]);
+        return usageError(err, error);
     }
     // The dialog reads the chosen size from the main window's copy of the catalog.
     SectionWorkingTable table;
@@ -88,7 +114,7 @@ int runSectionCommand(const std::vector<std::string>& args, std::ostream& out, s
             out << toUtf8(line) << "\n";
         }
     } catch (const std::exception& e) {
-        out << "!" << e.what() << "\n";
+        out << "!" << shownInMessage(e.what()) << "\n";
         return 1;
     }
     return 0;

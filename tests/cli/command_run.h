@@ -23,4 +23,14 @@ inline CommandRun runCommand(Command command, const std::vector<std::string>& ar
     return {status, out.str(), err.str()};
 }
 
+// What a wrong usage says before its usage text, without the program's name.
+inline std::string usageMessage(const CommandRun& r) {
+    const std::string name = "engcalc-cli: ";
+    const std::size_t end = r.err.find("\nusage: ");
+    if (!r.err.starts_with(name) || end == std::string::npos) {
+        return "(no message and usage: " + r.err + ")";
+    }
+    return r.err.substr(name.size(), end - name.size());
+}
+
 } // namespace engcalc::cli

@@ -52,7 +52,7 @@ TEST(CustomCommand, ReadsTheShapeIndexAsTheSectionCommandReadsItsIndexes) {
     for (const char* notAnIndex : {"+1", " 1", "1.0", "07"}) {
         const CommandRun r = run({notAnIndex});
         EXPECT_EQ(r.status, 2) << notAnIndex;
-        EXPECT_NE(r.err.find("unknown SHAPE"), std::string::npos) << notAnIndex;
+        EXPECT_NE(usageMessage(r).find("不是截面形状"), std::string::npos) << notAnIndex;
     }
 }
 
@@ -72,6 +72,9 @@ TEST(CustomCommand, MessagesAndReportsExitWithOne) {
         {{"圆管", "100", "１０"}, "输入数据不合理。\n"},
         {{"圆管", "100", "\xff"}, "!第2个尺寸的文本含有无效的 UTF-8 或代码页 936 无法表示的字符\n"},
         {{"圆管", "100", "😀"}, "!第2个尺寸的文本含有无效的 UTF-8 或代码页 936 无法表示的字符\n"},
+        // a report quotes at most what the dimension's edit holds
+        {{"圆管", std::string(40000, '1'), "10"},
+         "!“" + std::string(32767, '1') + "…”超出了实数的范围\n"},
     };
     for (const auto& c : cases) {
         const CommandRun r = run(c.args);
@@ -86,20 +89,30 @@ TEST(CustomCommand, MessagesAndReportsExitWithOne) {
     }
 }
 
-TEST(CustomCommand, WrongUsageExitsWithTwoAndPrintsNothing) {
-    for (const std::vector<std::string>& args :
-         std::vector<std::vector<std::string>>{{},
-                                               {"7"},
-                                               {"-1"},
-                                               {"圆"},
-                                               {"热轧等边角钢"},
-                                               {"圆管", "1", "2", "3"},
-                                               {"--rad", "0"},
-                                               {"圆管", "100", "-5"},
-                                               {"\xff"}}) {
-        const CommandRun r = run(args);
-        EXPECT_EQ(r.status, 2) << ::testing::PrintToString(args);
+TEST(CustomCommand, WrongUsageExitsWithTwoAndSaysWhatIsValid) {
+    const std::string shapes =
+        "可用：0 圆管、1 矩形管、2 工字型、3 槽型、4 倒T型、5 t型、6 闭口U型";
+    const struct {
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {{}, "缺少截面形状；" + shapes},
+        {{"7"}, "「7」不是截面形状；" + shapes},
+        {{"-1"}, "未知的选项「-1」；以“-”开头的文本请放在“--”之后"},
+        {{"圆"}, "「圆」不是截面形状；" + shapes},
+        {{"热轧等边角钢"}, "「热轧等边角钢」不是截面形状；" + shapes},
+        {{"圆管", "1", "2", "3"}, "圆管只有 2 个尺寸：D、t"},
+        {{"闭口U型", "1", "2", "3", "4", "5", "6", "7", "8"},
+         "闭口U型只有 7 个尺寸：B1、d、H、B2、B3、t、r"},
+        {{"--rad", "0"}, "未知的选项「--rad」；本命令没有选项"},
+        {{"圆管", "100", "-5"}, "未知的选项「-5」；以“-”开头的文本请放在“--”之后"},
+        {{"\xff"}, "「\\xFF」不是截面形状；" + shapes},
+    };
+    for (const auto& c : cases) {
+        const CommandRun r = run(c.args);
+        EXPECT_EQ(r.status, 2) << c.says;
         EXPECT_EQ(r.out, "");
+        EXPECT_EQ(usageMessage(r), c.says);
         EXPECT_NE(r.err.find("usage: engcalc-cli custom SHAPE"), std::string::npos);
     }
 }

@@ -15,6 +15,7 @@
 #include "arguments.h"
 #include "command_run.h"
 #include "eval_command.h"
+#include "program_run.h"
 
 namespace engcalc::cli {
 namespace {
@@ -63,13 +64,84 @@ TEST(EvalCommand, ReadsStandardInputWithoutExpressions) {
     EXPECT_EQ(r.status, 1);
 }
 
-TEST(EvalCommand, WrongUsageExitsWithTwoAndTheUsage) {
-    for (const std::vector<std::string>& args :
-         std::vector<std::vector<std::string>>{{"--x"}, {"--z", "1"}, {"--rad=1"}, {"-3"}}) {
-        const CommandRun r = eval(args);
-        EXPECT_EQ(r.status, 2) << args[0];
-        EXPECT_EQ(r.out, "") << args[0];
-        EXPECT_NE(r.err.find("usage: engcalc-cli eval"), std::string::npos) << args[0];
+// The expression a line gives, in what an edit holds: `count` characters, `unit` repeated after
+// `first`.
+std::string expressionOf(const std::string& first, const std::string& unit, std::size_t count) {
+    std::string text = first;
+    for (std::size_t n = 1; n < count; n += 2) {
+        text += unit;
+    }
+    return text;
+}
+
+TEST(EvalCommand, ALineLongerThanAnEditHoldsIsNotCalculated) {
+    const std::string tooLong = "E：表达式超过 32767 个字符";
+    const std::string fullSum = expressionOf("1", "+1", 32767);    // 16384 ones
+    const std::string wideSum = expressionOf("１", "＋１", 32767); // three bytes a character
+    ASSERT_EQ(fullSum.size(), 32767u);
+    const struct {
+        const char* name;
+        std::string input;
+        std::string out;
+        int status;
+    } cases[] = {
+        {"full", fullSum + "\n", "16384\n", 0},
+        {"full before CR LF", fullSum + "\r\n2\n", "16384\n2\n", 0},
+        {"full in wide characters", wideSum + "\n", "16384\n", 0},
+        {"one more", fullSum + "+\n2\n", tooLong + "\n2\n", 1},
+        {"one more before CR", fullSum + "1\r\n", tooLong + "\n", 1},
+        {"100 000 digits", std::string(100000, '7') + "\n1+1", tooLong + "\n2\n", 1},
+    };
+    for (const auto& c : cases) {
+        const CommandRun r = eval({}, c.input);
+        EXPECT_EQ(r.out, c.out) << c.name;
+        EXPECT_EQ(r.status, c.status) << c.name;
+    }
+    EXPECT_EQ(eval({"--tsv", fullSum + "1", "2"}).out, tooLong + "\t\n2\t2=2\n");
+}
+
+TEST(EvalCommand, AMessageQuotesAtMostWhatAnEditHoldsAndShowsControlCharacters) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string input;
+        std::string out;
+    } cases[] = {
+        {"long number",
+         {"--x", std::string(40000, '1'), "x"},
+         "",
+         "!“" + std::string(32767, '1') + "…”超出了实数的范围\n"},
+        {"number an edit holds",
+         {"--x", std::string(32767, '1'), "x"},
+         "",
+         "!“" + std::string(32767, '1') + "”超出了实数的范围\n"},
+        {"NUL bytes", {}, std::string("\0\0\0\n", 4), "E：无法识别\\x00\\x00\\x00\n"},
+        {"tab in a table line", {"--tsv"}, "1\t+1\n", "E：无法识别\\x09\t\n"},
+        {"escape and delete", {}, "2*\x1b\x7f\n", "E：无法识别\\x1B\\x7F\n"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun r = eval(c.args, c.input);
+        EXPECT_EQ(r.out, c.out) << c.name;
+        EXPECT_EQ(r.status, 1) << c.name;
+    }
+}
+
+TEST(EvalCommand, WrongUsageExitsWithTwoAndSaysWhatIsValid) {
+    const struct {
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {{"--x"}, "选项 --x 缺少值"},
+        {{"--z", "1"}, "未知的选项「--z」；可用：--x --y --rad --sci --tsv --line-buffered"},
+        {{"--rad=1"}, "选项 --rad 不带值"},
+        {{"-3"}, "未知的选项「-3」；以“-”开头的文本请放在“--”之后"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun r = eval(c.args);
+        EXPECT_EQ(r.status, 2) << c.says;
+        EXPECT_EQ(r.out, "") << c.says;
+        EXPECT_EQ(usageMessage(r), c.says);
+        EXPECT_NE(r.err.find("usage: engcalc-cli eval"), std::string::npos) << c.says;
     }
 }
 
@@ -104,40 +176,6 @@ TEST(ParseIndex, TakesDecimalDigitsOnly) {
     for (const auto& c : cases) {
         EXPECT_EQ(parseIndex(c.text), c.index) << "«" << c.text << "»";
     }
-}
-
-std::string readAll(FILE* file) {
-    std::string text;
-    char buffer[256];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, file)) > 0;) {
-        text.append(buffer, n);
-    }
-    return text;
-}
-
-// The built program, as a script runs it: standard output and standard error apart.
-CommandRun runProgram(const std::string& commandLine, const std::string& input = "") {
-    CommandRun r{-1, "", ""};
-    char errPath[] = "/tmp/engcalc-cli-test-XXXXXX";
-    const int errFile = mkstemp(errPath);
-    if (errFile < 0) {
-        ADD_FAILURE() << "no temporary file";
-        return r;
-    }
-    close(errFile);
-    const std::string command =
-        "printf '" + input + "' | " + ENGCALC_CLI_PATH + " " + commandLine + " 2>" + errPath;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        r.out = readAll(pipe);
-        const int status = pclose(pipe);
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    if (FILE* err = fopen(errPath, "r")) {
-        r.err = readAll(err);
-        fclose(err);
-    }
-    unlink(errPath);
-    return r;
 }
 
 TEST(EngcalcCli, KeepsTheCommandLineContract) {
@@ -224,11 +262,19 @@ TEST(EngcalcCli, PrintsHelpAndVersionOnStandardOutput) {
     EXPECT_EQ(version.out, "engcalc-cli " ENGCALC_VERSION "\n");
     EXPECT_EQ(version.status, 0);
 
-    for (const char* commandLine : {"help nosuch", "help eval custom"}) {
+    const CommandRun select = runProgram("help select");
+    EXPECT_NE(select.out.find("2 for wrong usage"), std::string::npos) << select.out;
+
+    for (const auto& [commandLine, says] :
+         {std::pair{"nosuch",
+                    "没有命令「nosuch」；可用：eval、custom、section、table、select、help"},
+          std::pair{"help nosuch",
+                    "没有「nosuch」的帮助；可用：eval、custom、section、table、select"},
+          std::pair{"help eval custom", "help 后只能写一个命令"}}) {
         const CommandRun r = runProgram(commandLine);
         EXPECT_EQ(r.status, 2) << commandLine;
         EXPECT_EQ(r.out, "") << commandLine;
-        EXPECT_NE(r.err.find("usage:"), std::string::npos) << commandLine;
+        EXPECT_TRUE(r.err.starts_with(std::string("engcalc-cli: ") + says + "\nusage:\n")) << r.err;
     }
 }
 

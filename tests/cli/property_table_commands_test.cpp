@@ -146,31 +146,49 @@ TEST(SelectCommand, NoSizeIsStatusOneAndABadConditionIsStatusTwo) {
     EXPECT_EQ(none.out, "!没有满足全部条件的型号\n");
     EXPECT_EQ(none.err, "");
 
+    const std::string families =
+        "可用：1 热轧不等边角钢、2 热轧等边角钢、3 槽钢、4 工字钢、5 H型钢";
     struct Case {
         std::vector<std::string> args;
-        const char* message;
+        std::string message;
     };
     for (const Case& c : {
              Case{{"槽钢", "Wx>=abc"}, "条件「Wx>=abc」中的「abc」不是数值"},
-             Case{{"槽钢", "Iu>=1"}, "条件「Iu>=1」中的「Iu」不是本表的性质名"},
-             Case{{"槽钢", "iy>=1", "Wx500"}, "条件「Wx500」缺少比较符"},
-             Case{{"槽钢"}, "CONDITION is missing"},
-             Case{{"槽钢", ""}, "an empty CONDITION"},
-             Case{{"自定义截面", "A>1"}, "custom"},
-             Case{{"6", "A>1"}, "unknown FAMILY 6"},
-             Case{{"3", "A>1", "--mm"}, "unknown option --mm"},
+             Case{{"槽钢", "iy>=1", "Wx500"}, "条件「Wx500」缺少比较符：应为 >=、<=、> 或 <"},
+             Case{{"槽钢"}, "缺少条件，如 Wx>=500"},
+             Case{{"槽钢", ""}, "第 1 个条件为空"},
+             Case{{"槽钢", "A>1", " "}, "第 2 个条件为空"},
+             Case{{"槽钢", "A>1", "\xff"},
+                  "第 2 个条件含有无效的 UTF-8 或代码页 936 无法表示的字符"},
+             Case{{"槽钢", std::string(32768, 'A')}, "第 1 个条件超过 32767 个字符"},
+             Case{{"自定义截面", "A>1"}, "自定义截面没有性质表，请用 engcalc-cli custom"},
+             Case{{}, "缺少型钢类型；" + families},
+             Case{{"6", "A>1"}, "「6」不是型钢类型；" + families},
+             Case{{"3", "A>1", "--mm"}, "未知的选项「--mm」；可用：--cm --rad --all"},
          }) {
         const CommandRun r = runSelect(c.args);
         EXPECT_EQ(r.status, 2) << c.message;
         EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(usageMessage(r), c.message);
         EXPECT_NE(r.err.find("usage: engcalc-cli select"), std::string::npos) << r.err;
     }
-    for (const std::vector<std::string>& args :
-         std::vector<std::vector<std::string>>{{}, {"0"}, {"3", "extra"}, {"3", "--all"}}) {
-        const CommandRun r = runTable(args);
+    // The condition's own message comes from the table's rules; the command shows it safely.
+    const CommandRun control = runSelect({"槽钢", "W\x01x>=1"});
+    EXPECT_EQ(control.status, 2);
+    EXPECT_NE(usageMessage(control).find("「W\\x01x"), std::string::npos) << control.err;
+    EXPECT_EQ(control.err.find('\x01'), std::string::npos);
+
+    for (const Case& c : {
+             Case{{}, "缺少型钢类型；" + families},
+             Case{{"0"}, "「0」不是型钢类型；" + families},
+             Case{{"3", "extra"}, "多余的参数「extra」"},
+             Case{{"3", "--all"}, "未知的选项「--all」；可用：--cm --rad"},
+             Case{{"自定义截面"}, "自定义截面没有性质表，请用 engcalc-cli custom"},
+         }) {
+        const CommandRun r = runTable(c.args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
+        EXPECT_EQ(usageMessage(r), c.message);
         EXPECT_NE(r.err.find("usage: engcalc-cli table"), std::string::npos) << r.err;
     }
 }

@@ -71,36 +71,85 @@ TEST(SectionCommand, ChannelIBeamAndHBeamLists) {
     EXPECT_EQ(lines(run({"5", "66"}).out).size(), 17u);
 }
 
-TEST(SectionCommand, WrongUsageExitsWithTwoAndShowsTheUsage) {
+const std::string K_families = "可用：1 热轧不等边角钢、2 热轧等边角钢、3 槽钢、4 工字钢、5 H型钢";
+
+TEST(SectionCommand, WrongUsageExitsWithTwoAndSaysWhatIsValid) {
     struct Case {
         std::vector<std::string> args;
-        const char* says;
+        std::string says;
     };
     const std::vector<Case> cases = {
-        {{}, "FAMILY is missing"},
-        {{"--rad"}, "FAMILY is missing"},
-        {{"0"}, "unknown FAMILY"},
-        {{"6"}, "unknown FAMILY"},
-        {{"角钢"}, "unknown FAMILY"},
-        {{"自定义截面"}, "custom"},
-        {{"\xff\xfe"}, "unknown FAMILY"},
-        {{"3", "41"}, "unknown SIZE"},
-        {{"3", "-1"}, "unknown option -1"},
-        {{"3", "--", "-1"}, "unknown SIZE -1"},
-        {{"3", "L2_20×3"}, "unknown SIZE"},
-        {{"3", ""}, "unknown SIZE"},
-        {{"3", "0", "1"}, "too many arguments"},
-        {{"3", "--deg"}, "unknown option --deg"},
-        {{"3", "--rad=1"}, "takes no value"},
-        {{"--", "--rad"}, "unknown FAMILY --rad"},
+        {{}, "缺少型钢类型；" + K_families},
+        {{"--rad"}, "缺少型钢类型；" + K_families},
+        {{"0"}, "「0」不是型钢类型；" + K_families},
+        {{"6"}, "「6」不是型钢类型；" + K_families},
+        {{"角钢"}, "「角钢」不是型钢类型；" + K_families},
+        {{"自定义截面"}, "自定义截面没有型号表，请用 engcalc-cli custom"},
+        {{"\xff\xfe"}, "「\\xFF\\xFE」不是型钢类型；" + K_families},
+        {{"\x1b[2J"}, "「\\x1B[2J」不是型钢类型；" + K_families},
+        {{"3", "41"}, "槽钢的型号序号为 0 到 40"},
+        {{"3", "-1"}, "未知的选项「-1」；以“-”开头的文本请放在“--”之后"},
+        {{"3", "--", "-1"}, "槽钢没有型号「-1」；engcalc-cli section 槽钢 列出全部型号"},
+        {{"3", "L2_20×3"}, "槽钢没有型号「L2_20×3」；engcalc-cli section 槽钢 列出全部型号"},
+        {{"工字钢", "I26"}, "工字钢没有型号「I26」；engcalc-cli section 工字钢 列出全部型号"},
+        {{"3", ""}, "型号为空；engcalc-cli section 槽钢 列出全部型号"},
+        {{"3", "0", "1"}, "多余的参数「1」"},
+        {{"3", "--deg"}, "未知的选项「--deg」；可用：--rad"},
+        {{"3", "--rad=1"}, "选项 --rad 不带值"},
+        {{"--", "--rad"}, "「--rad」不是型钢类型；" + K_families},
     };
     for (const Case& c : cases) {
         const CommandRun r = run(c.args);
         EXPECT_EQ(r.status, 2) << c.says;
         EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(usageMessage(r), c.says);
         EXPECT_NE(r.err.find("usage: engcalc-cli section FAMILY [SIZE] [--rad]\n"),
                   std::string::npos);
+    }
+}
+
+TEST(SectionCommand, SizeIsWhatTheTableSearchFindsInExactlyOneSize) {
+    const struct {
+        const char* family;
+        const char* size;
+        const char* name;
+    } cases[] = {
+        {"工字钢", "I25a", "I250a_250×116×8"},
+        {"4", "I250a", "I250a_250×116×8"},
+        {"工字钢", "i250A", "I250a_250×116×8"},
+        {"工字钢", "25a", "I250a_250×116×8"},
+        {"工字钢", "I 25a", "I250a_250×116×8"},
+        {"工字钢", "I250a_250x116x8", "I250a_250×116×8"},
+        {"工字钢", "I100_100*68*4.5", "I100_100×68×4.5"},
+        {"槽钢", "[6.3", "[63_63×40×4.8"},
+        {"1", "L2.5/1.6_25x16x4", "L2.5/1.6_25×16×4"},
+        {"H型钢", "h_100x100", "H_100×100×6×8"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun bySearch = run({c.family, c.size});
+        EXPECT_EQ(bySearch.status, 0) << c.size << "\n" << bySearch.err;
+        EXPECT_EQ(bySearch.out, run({c.family, c.name}).out) << c.size;
+        EXPECT_NE(bySearch.out, "") << c.size;
+    }
+}
+
+TEST(SectionCommand, ASizeTextThatFindsSeveralSizesListsThem) {
+    const struct {
+        const char* family;
+        const char* size;
+        std::string says;
+    } cases[] = {
+        {"工字钢", "I25", "「I25」符合工字钢的 2 个型号：\n  I250a_250×116×8\n  I250b_250×118×10"},
+        {"5", "H_200x2", "「H_200x2」符合H型钢的 2 个型号：\n  H_200×200×8×12\n  H_200×204×12×12"},
+        {"槽钢", "[25",
+         "「[25」符合槽钢的 3 个型号：\n  [250a_250×78×9\n  [250b_250×80×11\n  "
+         "[250c_250×82×11"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun r = run({c.family, c.size});
+        EXPECT_EQ(r.status, 2) << c.size;
+        EXPECT_EQ(r.out, "") << c.size;
+        EXPECT_EQ(usageMessage(r), c.says);
     }
 }
 

@@ -25,7 +25,7 @@ namespace {
 constexpr const char* K_unrepresentable = "含有无效的 UTF-8 或代码页 936 无法表示的字符";
 
 // What the result field shows for an expression that its edit cannot hold.
-const std::string K_too_long = "E：表达式超过 " + std::to_string(K_edit_characters) + " 个字符";
+const std::string K_too_long = toUtf8(tooLongText(cp936("表达式")));
 
 // A line of the input as far as an expression edit can hold it.
 struct InputLine {

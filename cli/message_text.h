@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "edit_limit.h"
+
 namespace engcalc::cli {
 
-// The most characters an edit of the windows holds (the command line is built without them).
-inline constexpr std::size_t K_edit_characters = 32767;
+// The most characters an edit of the windows holds.
+inline constexpr auto K_edit_characters = static_cast<std::size_t>(K_edit_max_length);
 
 // The characters of a UTF-8 text (a byte that does not continue a sequence starts one).
 std::size_t characterCount(std::string_view utf8);

@@ -75,7 +75,7 @@ std::string expressionOf(const std::string& first, const std::string& unit, std:
 }
 
 TEST(EvalCommand, ALineLongerThanAnEditHoldsIsNotCalculated) {
-    const std::string tooLong = "E：表达式超过 32767 个字符";
+    const std::string tooLong = "E：表达式超过32767字";
     const std::string fullSum = expressionOf("1", "+1", 32767);    // 16384 ones
     const std::string wideSum = expressionOf("１", "＋１", 32767); // three bytes a character
     ASSERT_EQ(fullSum.size(), 32767u);

@@ -6,12 +6,10 @@
 #include <cstddef>
 #include <optional>
 
+#include "edit_limit.h"
 #include "text.h"
 
 namespace engcalc {
-
-// The most characters an edit holds.
-inline constexpr int K_edit_max_length = 32767;
 
 // The characters of a text as an edit counts them, a two-byte character as one.
 std::size_t characterCount(const Text& text);

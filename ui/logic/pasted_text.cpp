@@ -102,7 +102,7 @@ Text pasteRefusal(PasteFault fault, const Text& field) {
     case PasteFault::TooLong:
         break;
     }
-    return cp936("E：") + field + cp936("超过" + std::to_string(K_edit_max_length) + "字");
+    return tooLongText(field);
 }
 
 } // namespace engcalc

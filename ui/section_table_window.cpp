@@ -88,8 +88,8 @@ void SectionTableWindow::createControls() {
     Edit_require->setValidator(new Cp936Validator(Edit_require));
     Edit_require->setPlaceholderText(u("如 Wx>=500 iy>=3，单位同表头"));
     Edit_require->setToolTip(
-        u("条件以空格分隔，每个条件为 名称 比较符 数值（中间无空格）：比较符 >=、<=、>、<；"
-          "名称为表头中“_(”之前的部分，区分大小写（Ix 惯性矩，ix 回转半径），"
+        u("条件以空格分隔，每个条件为 名称 比较符 数值（比较符两侧可有空格）：比较符 >=、<=、>、<；"
+          "名称为表头中“_(”之前的部分，尺寸（h、b…）或特性，区分大小写（Ix 惯性矩，ix 回转半径），"
           "或 A、S、G（截面积、表面积、理论重量）。"));
     Edit_require->setClearButtonEnabled(true);
 

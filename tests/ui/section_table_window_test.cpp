@@ -308,13 +308,30 @@ private slots:
         QCOMPARE(shown()->rowCount(), 0);
         QCOMPARE(table()->L_require->text(), u("没有满足全部条件的型号"));
 
+        // a dimension, and blanks around the comparison
+        type(table()->Edit_require, QString());
+        QStringList meeting;
+        for (int r = 0; r < shown()->rowCount(); ++r) {
+            if (cell(r, u("Wx_(cm^3)")).toDouble() >= 500 &&
+                cell(r, u("h_(mm)")).toDouble() <= 300) {
+                meeting << cell(r, u("型号"));
+            }
+        }
+        QVERIFY(!meeting.isEmpty() && meeting.size() < wx.size());
+        type(table()->Edit_require, u("Wx >= 500  h <= 300"));
+        QCOMPARE(columnTexts(u("型号")), meeting);
+        QCOMPARE(markedRows(), QStringList{u("I280a_280×122×8.5")});
+
         // a fault names the word and hides nothing
         type(table()->Edit_require, u("Wx>=500 Iu>=3"));
         QCOMPARE(shown()->rowCount(), 45);
         QVERIFY(markedRows().isEmpty());
         QVERIFY2(table()->L_require->text().startsWith(
-                     u("条件「Iu>=3」中的「Iu」不是本表的性质名；可用：A S G 截面积")),
+                     u("条件「Iu>=3」中的「Iu」不是本表的列名；可用：A S G h b d t r 截面积")),
                  qPrintable(table()->L_require->text()));
+        type(table()->Edit_require, u("Wx>=1e400"));
+        QCOMPARE(shown()->rowCount(), 45);
+        QCOMPARE(table()->L_require->text(), u("条件「Wx>=1e400」中的「1e400」超出了实数的范围"));
 
         type(table()->Edit_require, QString());
         QCOMPARE(shown()->rowCount(), 45);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -179,6 +180,9 @@ void SectionTableWindow::createConnections() {
     connect(B_export, &QPushButton::clicked, this,
             guarded(this, &SectionTableWindow::B_exportClick));
     connect(B_close, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the window, as in other dialogs; the search and the requirement stay.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void SectionTableWindow::openOn(SectionFamily family, int flagRad) {

@@ -421,7 +421,21 @@ private slots:
         doubleClickRow(2);
         QCOMPARE(Form1->CB_type->currentIndex(), 2);
         QCOMPARE(Form1->CB_spec->currentText(), u("L10_100×8"));
-        QCOMPARE(dialogLines(), dialog); // the dialog follows only its own "查看"
+        // the open dialog shows the size chosen, as "查看" shows it
+        const QStringList chosen = dialogLines();
+        QVERIFY(chosen != dialog);
+        QCOMPARE(Form3->E_para1->text(), cell(2, u("b_(mm)")));
+        QCOMPARE(Form3->E_para2->text(), cell(2, u("d_(mm)")));
+        click(Form1->B_def);
+        QCOMPARE(dialogLines(), chosen);
+
+        // a closed dialog stays closed
+        click(Form3->B_close);
+        table()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(table()));
+        doubleClickRow(3);
+        QCOMPARE(Form1->CB_spec->currentText(), cell(3, u("型号")));
+        QVERIFY(!Form3->isVisible());
 
         // another family chosen in the table, a row taken with Enter
         chooseItem(table()->CB_family, 4);
@@ -436,6 +450,26 @@ private slots:
         click(Form1->B_def);
         QCOMPARE(dialogLines().size(), 17);
         QCOMPARE(dialogLines().value(6).section(u("："), 1), cell(21, u("Ix_(mm^4)")));
+    }
+
+    void escapeClosesTheTableAndTheSectionDialog() {
+        defineSection(4, 3);
+        openOn(4);
+        type(table()->Edit_search, u("25"));
+        QTest::keyClick(table()->Edit_search, Qt::Key_Escape);
+        QVERIFY(!table()->isVisible());
+        QVERIFY(Form3->isVisible());
+        Form3->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        QTest::keyClick(Form3->LB_dat, Qt::Key_Escape);
+        QVERIFY(!Form3->isVisible());
+        QVERIFY(Form1->isVisible());
+        // opened again, it stands where it was left
+        openOn(4);
+        QCOMPARE(table()->Edit_search->text(), u("25"));
+        clickRow(0);
+        QTest::keyClick(table()->TV_sizes, Qt::Key_Escape);
+        QVERIFY(!table()->isVisible());
     }
 
     void writesScreenshotsInLightAndDarkPalettes() {

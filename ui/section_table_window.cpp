@@ -18,13 +18,13 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "codec.h"
 #include "error_report.h"
+#include "export_folder.h"
 #include "fonts.h"
 #include "keep_on_screen.h"
 #include "property_table_model.h"
@@ -302,11 +302,8 @@ void SectionTableWindow::A_copyTrigger() {
 }
 
 void SectionTableWindow::B_exportClick() {
-    if (exportDirectory_.isEmpty()) {
-        exportDirectory_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    }
     const QString name = toQString(familyItemText(family())) + QStringLiteral(".csv");
-    auto* dialog = new QFileDialog(this, u("导出CSV"), QDir(exportDirectory_).filePath(name),
+    auto* dialog = new QFileDialog(this, u("导出CSV"), QDir(exportFolder()).filePath(name),
                                    u("CSV 文件 (*.csv)"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -317,7 +314,7 @@ void SectionTableWindow::B_exportClick() {
 }
 
 void SectionTableWindow::exportTo(const QString& path) {
-    exportDirectory_ = QFileInfo(path).absolutePath();
+    rememberExportFolder(path);
     // The byte-order mark tells spreadsheet programs that the Chinese headers are UTF-8.
     const std::string csv =
         "\xEF\xBB\xBF" + toUtf8(tableCsv(model_->table(), filter_->shownRows()));

@@ -71,7 +71,6 @@ private:
     PropertyTableModel* model_ = nullptr;
     PropertyTableFilter* filter_ = nullptr;
     int flagRad_ = 0;
-    QString exportDirectory_;
 };
 
 } // namespace engcalc

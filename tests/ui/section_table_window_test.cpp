@@ -412,6 +412,58 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u("kept.csv")});
     }
 
+    // Both exports open in the folder the last one wrote to, while it is there, else at home.
+    void bothExportsOpenInTheLastFolderUsedElseTheHomeDirectory() {
+        const auto openedIn = [](QWidget* window, auto open) {
+            open();
+            auto* dialog = window->findChild<QFileDialog*>();
+            if (!dialog || !dialog->isVisible()) {
+                return QStringLiteral("<no dialog>");
+            }
+            const QString folder = dialog->directory().absolutePath();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            QApplication::processEvents(); // the dialog deletes itself once closed
+            return folder;
+        };
+        const auto historyExport = [] {
+            openHistoryMenu();
+            historyCommand(Qt::Key_X);
+        };
+        const auto tableExport = [] { click(table()->B_export); };
+        evaluate(QStringLiteral("1+1"));
+        const QString home = QDir::homePath();
+        QCOMPARE(openedIn(Form1, historyExport), home);
+        openOn(3);
+        QCOMPARE(openedIn(table(), tableExport), home);
+
+        QTemporaryDir first;
+        QTemporaryDir second;
+        QVERIFY(first.isValid() && second.isValid());
+        exportThroughDialog(first.filePath(QStringLiteral("channels.csv")));
+        QVERIFY(QFile::exists(first.filePath(QStringLiteral("channels.csv"))));
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QCOMPARE(openedIn(Form1, historyExport), first.path());
+
+        // a history export elsewhere, then the table's opens there
+        historyExport();
+        auto* dialog = Form1->findChild<QFileDialog*>();
+        QVERIFY(dialog && dialog->isVisible());
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(second.filePath(QStringLiteral("history.txt")));
+        QTest::keySequence(name, QKeySequence::Paste);
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_VERIFY(QFile::exists(second.filePath(QStringLiteral("history.txt"))));
+        openOn(3);
+        QCOMPARE(openedIn(table(), tableExport), second.path());
+
+        // a folder that is gone gives the home directory again
+        QVERIFY(second.remove());
+        QCOMPARE(openedIn(table(), tableExport), home);
+    }
+
     void doubleClickOrEnterChoosesTheSizeInTheMainWindow() {
         defineSection(2, 0);
         const QStringList dialog = dialogLines();

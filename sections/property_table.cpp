@@ -1,6 +1,9 @@
 #include "property_table.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <map>
 #include <string_view>
 
 #include "catalogs.h"
@@ -99,7 +102,74 @@ Text joinedLines(const PropertyTable& table, const std::vector<std::size_t>& row
     return out;
 }
 
+// The most decimals a column shows; the list's eight digits never need more in these tables.
+constexpr int K_most_decimals = 8;
+
+// The fewest decimals, from those published on, with which no two sizes whose list values
+// differ look the same, so that a sorted column never shows two different sizes as equals.
+int distinguishingDecimals(const std::vector<TableRow>& rows, std::size_t column, int published) {
+    for (int decimals = published; decimals < K_most_decimals; ++decimals) {
+        std::map<Text, const Text*> seen; // shown text -> a list value shown so
+        bool apart = true;
+        for (const TableRow& row : rows) {
+            const TableCell& cell = row.cells[column];
+            const auto [at, added] = seen.emplace(fixedForm(cell.value, decimals), &cell.text);
+            if (!added && *at->second != cell.text) {
+                apart = false;
+                break;
+            }
+        }
+        if (apart) {
+            return decimals;
+        }
+    }
+    return K_most_decimals;
+}
+
+// The unit of a header: "Ix_(cm^4)" gives "cm^4"; empty without one.
+std::string_view unitOfHeader(const Text& header) {
+    const std::size_t open = header.find(K_unit_open);
+    if (open == Text::npos || header.back() != ')') {
+        return {};
+    }
+    const std::size_t first = open + K_unit_open.size();
+    return std::string_view(header).substr(first, header.size() - 1 - first);
+}
+
 } // namespace
+
+int publishedDecimals(std::string_view unit) {
+    static constexpr std::array<std::pair<std::string_view, int>, 12> decimals{{
+        {"cm", 2},
+        {"cm^2", 2},
+        {"cm^3", 2},
+        {"cm^4", 2},
+        {"mm", 1},
+        {"mm^2", 0},
+        {"mm^3", 0},
+        {"mm^4", 0},
+        {"m^2/m", 3},
+        {"kg/m", 3},
+        {"deg", 2},
+        {"rad", 4},
+    }};
+    for (const auto& [u, d] : decimals) {
+        if (u == unit) {
+            return d;
+        }
+    }
+    return -1;
+}
+
+Text fixedForm(double value, int decimals) {
+    char text[400]; // the widest finite double with eight decimals fits
+    const int n = std::snprintf(text, sizeof text, "%.*f", std::max(decimals, 0), value);
+    Text out(text, static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(sizeof text) - 1)));
+    if (out.starts_with('-') && out.find_first_not_of("-0.") == Text::npos) {
+        out.erase(0, 1);
+    }
+    return out;
+}
 
 std::size_t PropertyTable::columnNamed(const Text& name) const {
     for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -185,6 +255,19 @@ PropertyTable buildPropertyTable(SectionFamily family, TableUnits units, int fla
             row.cells.push_back({formatPropertyValue(v), v});
         }
         table.rows.push_back(std::move(row));
+    }
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        TableColumn& column = table.columns[c];
+        const int published = column.kind == ColumnKind::Property
+                                  ? publishedDecimals(unitOfHeader(column.header))
+                                  : -1;
+        if (published >= 0) {
+            column.decimals = distinguishingDecimals(table.rows, c, published);
+        }
+        for (TableRow& row : table.rows) {
+            TableCell& cell = row.cells[c];
+            cell.shown = column.decimals >= 0 ? fixedForm(cell.value, column.decimals) : cell.text;
+        }
     }
     return table;
 }

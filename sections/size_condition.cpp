@@ -344,6 +344,19 @@ Text conditionErrorMessage(const PropertyTable& table, const ConditionError& err
     return condition;
 }
 
+Text noSizeNote(const Text& search, bool withConditions) {
+    const std::vector<Text> words = wordsOf(search);
+    Text typed;
+    for (const Text& word : words) {
+        typed += (typed.empty() ? "" : " ") + word;
+    }
+    if (typed.empty()) {
+        return withConditions ? cp936("没有满足全部条件的型号") : Text();
+    }
+    return cp936("没有符合「") + typed +
+           cp936(withConditions ? "」且满足全部条件的型号" : "」的型号");
+}
+
 bool meetsConditions(const TableRow& row, const std::vector<SizeCondition>& conditions) {
     return std::all_of(conditions.begin(), conditions.end(), [&](const SizeCondition& c) {
         return meets(row.cells.at(c.column).value, c);

@@ -52,6 +52,10 @@ ParsedConditions parseConditions(const PropertyTable& table, const Text& text);
 // the table knows.
 Text conditionErrorMessage(const PropertyTable& table, const ConditionError& error);
 
+// What the table says when no size is left: none holds the search text, none meets the
+// requirement, or both. Empty while nothing narrows the table.
+Text noSizeNote(const Text& search, bool withConditions);
+
 // Whether the row meets every condition, comparing the full-precision values.
 bool meetsConditions(const TableRow& row, const std::vector<SizeCondition>& conditions);
 

@@ -26,6 +26,7 @@
 #include "error_report.h"
 #include "export_folder.h"
 #include "fonts.h"
+#include "frozen_column_table_view.h"
 #include "keep_on_screen.h"
 #include "property_table_model.h"
 #include "qt_text.h"
@@ -105,7 +106,7 @@ void SectionTableWindow::createControls() {
     filter_ = new PropertyTableFilter(this);
     filter_->setSourceModel(model_);
 
-    TV_sizes = new QTableView(this);
+    TV_sizes = new FrozenColumnTableView(this);
     TV_sizes->setObjectName(QStringLiteral("TV_sizes"));
     TV_sizes->setModel(filter_);
     TV_sizes->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -122,6 +123,12 @@ void SectionTableWindow::createControls() {
     TV_sizes->setSortingEnabled(true);
     TV_sizes->sortByColumn(0, Qt::AscendingOrder);
     TV_sizes->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    L_empty = new QLabel(TV_sizes->viewport());
+    L_empty->setObjectName(QStringLiteral("L_empty"));
+    L_empty->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    L_empty->setWordWrap(true);
+    L_empty->hide();
 
     A_copy = new QAction(u("复制(&C)"), TV_sizes);
     A_copy->setObjectName(QStringLiteral("A_copy"));
@@ -234,12 +241,34 @@ void SectionTableWindow::applyRequirement() {
     if (parsed.error) {
         model_->setMarkedRow(std::nullopt);
         L_require->setText(toQString(conditionErrorMessage(model_->table(), *parsed.error)));
+        showEmptyNote();
         return;
     }
     markLightest();
 }
 
+void SectionTableWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    showEmptyNote();
+}
+
+void SectionTableWindow::showEmptyNote() {
+    const bool empty = filter_->rowCount() == 0 && model_->rowCount() > 0;
+    if (!empty) {
+        L_empty->hide();
+        return;
+    }
+    L_empty->setText(
+        toQString(noSizeNote(toTextLossy(Edit_search->text()), !filter_->conditions().empty())));
+    // Right of the size names, which stay over the left of the rows.
+    const QTableView* frozen = TV_sizes->frozenView();
+    const QRect room = TV_sizes->viewport()->rect().adjusted(frozen->width() + 8, 12, -8, 0);
+    L_empty->setGeometry(room.x(), room.y(), room.width(), L_empty->heightForWidth(room.width()));
+    L_empty->show();
+}
+
 void SectionTableWindow::markLightest() {
+    showEmptyNote();
     if (filter_->conditions().empty()) {
         model_->setMarkedRow(std::nullopt);
         L_require->clear();

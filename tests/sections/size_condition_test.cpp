@@ -216,6 +216,14 @@ TEST(SizeSelection, TiesGoToTheEarlierRowAndAllAreListedLightestFirst) {
     EXPECT_EQ(lightestRowMeeting(table, {}, {}), std::nullopt);
 }
 
+TEST(SizeSearch, ANoteSaysWhatLeftNoSize) {
+    EXPECT_EQ(toUtf8(noSizeNote(cp936("H_"), false)), "没有符合「H_」的型号");
+    EXPECT_EQ(toUtf8(noSizeNote(cp936("  200 × 125　"), false)), "没有符合「200 × 125」的型号");
+    EXPECT_EQ(toUtf8(noSizeNote(cp936("[4"), true)), "没有符合「[4」且满足全部条件的型号");
+    EXPECT_EQ(toUtf8(noSizeNote(cp936(" "), true)), "没有满足全部条件的型号");
+    EXPECT_EQ(noSizeNote(Text(), false), Text());
+}
+
 TEST(SizeSearch, IgnoresCaseAndBlanksAndTakesXOrStarForTheTimesSign) {
     struct Case {
         const char* name;

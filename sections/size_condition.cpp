@@ -132,7 +132,7 @@ bool isDecimalNumber(const Text& text) {
 }
 
 // One condition as it stands in the text: NAME, then the comparison and NUMBER, each of which
-// may stand apart from its neighbours by blanks. `end` is where the condition ends.
+// may stand apart from its neighbours by blanks.
 struct ConditionParts {
     Text written; // the condition from its name to its number, blanks inside as typed
     Text name;
@@ -141,6 +141,8 @@ struct ConditionParts {
     bool hasOperator = false;
 };
 
+// The condition that starts at `i`, which is moved past it: past the name alone when no
+// comparison follows.
 ConditionParts conditionAt(const Text& text, std::size_t& i) {
     const auto isOperatorAt = [&](std::size_t at) {
         return at < text.size() && K_operator_bytes.find(text[at]) != std::string_view::npos;

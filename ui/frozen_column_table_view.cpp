@@ -60,11 +60,11 @@ void FrozenColumnTableView::setModel(QAbstractItemModel* model) {
     frozen_->setSelectionModel(selectionModel());
     if (model) {
         connect(model, &QAbstractItemModel::modelReset, this,
-                &FrozenColumnTableView::showFirstColumnOnly);
+                &FrozenColumnTableView::showFirstColumnOnly, Qt::UniqueConnection);
         connect(model, &QAbstractItemModel::columnsInserted, this,
-                &FrozenColumnTableView::showFirstColumnOnly);
+                &FrozenColumnTableView::showFirstColumnOnly, Qt::UniqueConnection);
         connect(model, &QAbstractItemModel::layoutChanged, this,
-                &FrozenColumnTableView::showFirstColumnOnly);
+                &FrozenColumnTableView::showFirstColumnOnly, Qt::UniqueConnection);
     }
     showFirstColumnOnly();
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <map>
+#include <charconv>
+#include <limits>
 #include <string_view>
 
 #include "catalogs.h"
@@ -108,16 +108,21 @@ constexpr int K_most_decimals = 8;
 // The fewest decimals, from those published on, with which no two sizes whose list values
 // differ look the same, so that a sorted column never shows two different sizes as equals.
 int distinguishingDecimals(const std::vector<TableRow>& rows, std::size_t column, int published) {
+    // Rounding keeps the order, so sizes that look the same stand side by side by value.
+    std::vector<const TableCell*> byValue;
+    byValue.reserve(rows.size());
+    for (const TableRow& row : rows) {
+        byValue.push_back(&row.cells[column]);
+    }
+    std::sort(byValue.begin(), byValue.end(),
+              [](const TableCell* a, const TableCell* b) { return a->value < b->value; });
     for (int decimals = published; decimals < K_most_decimals; ++decimals) {
-        std::map<Text, const Text*> seen; // shown text -> a list value shown so
         bool apart = true;
-        for (const TableRow& row : rows) {
-            const TableCell& cell = row.cells[column];
-            const auto [at, added] = seen.emplace(fixedForm(cell.value, decimals), &cell.text);
-            if (!added && *at->second != cell.text) {
-                apart = false;
-                break;
-            }
+        Text before;
+        for (std::size_t k = 0; k < byValue.size() && apart; ++k) {
+            Text shown = fixedForm(byValue[k]->value, decimals);
+            apart = k == 0 || shown != before || byValue[k]->text == byValue[k - 1]->text;
+            before = std::move(shown);
         }
         if (apart) {
             return decimals;
@@ -162,9 +167,12 @@ int publishedDecimals(std::string_view unit) {
 }
 
 Text fixedForm(double value, int decimals) {
-    char text[400]; // the widest finite double with eight decimals fits
-    const int n = std::snprintf(text, sizeof text, "%.*f", std::max(decimals, 0), value);
-    Text out(text, static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(sizeof text) - 1)));
+    constexpr int K_widest = 50;
+    char text[std::numeric_limits<double>::max_exponent10 + K_widest + 4];
+    const auto [end, fault] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed,
+                      std::clamp(decimals, 0, K_widest));
+    Text out = fault == std::errc() ? Text(text, end) : Text();
     if (out.starts_with('-') && out.find_first_not_of("-0.") == Text::npos) {
         out.erase(0, 1);
     }

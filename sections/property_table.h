@@ -69,7 +69,7 @@ CentimetreUnit centimetreUnitOf(const Text& millimetreUnit);
 // shows more where two sizes whose list values differ would otherwise look the same.
 int publishedDecimals(std::string_view unit);
 
-// The value in fixed notation with that many decimals, never "-0".
+// The value in fixed notation with that many decimals (0 to 50), correctly rounded; never "-0".
 Text fixedForm(double value, int decimals);
 
 // Tab-separated lines: the header line, then one line per listed row (indexes into

@@ -1,6 +1,9 @@
 #include "property_table.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <limits>
 #include <string_view>
 
 #include "catalogs.h"
@@ -99,7 +102,82 @@ Text joinedLines(const PropertyTable& table, const std::vector<std::size_t>& row
     return out;
 }
 
+// The most decimals a column shows; the list's eight digits never need more in these tables.
+constexpr int K_most_decimals = 8;
+
+// The fewest decimals, from those published on, with which no two sizes whose list values
+// differ look the same, so that a sorted column never shows two different sizes as equals.
+int distinguishingDecimals(const std::vector<TableRow>& rows, std::size_t column, int published) {
+    // Rounding keeps the order, so sizes that look the same stand side by side by value.
+    std::vector<const TableCell*> byValue;
+    byValue.reserve(rows.size());
+    for (const TableRow& row : rows) {
+        byValue.push_back(&row.cells[column]);
+    }
+    std::sort(byValue.begin(), byValue.end(),
+              [](const TableCell* a, const TableCell* b) { return a->value < b->value; });
+    for (int decimals = published; decimals < K_most_decimals; ++decimals) {
+        bool apart = true;
+        Text before;
+        for (std::size_t k = 0; k < byValue.size() && apart; ++k) {
+            Text shown = fixedForm(byValue[k]->value, decimals);
+            apart = k == 0 || shown != before || byValue[k]->text == byValue[k - 1]->text;
+            before = std::move(shown);
+        }
+        if (apart) {
+            return decimals;
+        }
+    }
+    return K_most_decimals;
+}
+
+// The unit of a header: "Ix_(cm^4)" gives "cm^4"; empty without one.
+std::string_view unitOfHeader(const Text& header) {
+    const std::size_t open = header.find(K_unit_open);
+    if (open == Text::npos || header.back() != ')') {
+        return {};
+    }
+    const std::size_t first = open + K_unit_open.size();
+    return std::string_view(header).substr(first, header.size() - 1 - first);
+}
+
 } // namespace
+
+int publishedDecimals(std::string_view unit) {
+    static constexpr std::array<std::pair<std::string_view, int>, 12> decimals{{
+        {"cm", 2},
+        {"cm^2", 2},
+        {"cm^3", 2},
+        {"cm^4", 2},
+        {"mm", 1},
+        {"mm^2", 0},
+        {"mm^3", 0},
+        {"mm^4", 0},
+        {"m^2/m", 3},
+        {"kg/m", 3},
+        {"deg", 2},
+        {"rad", 4},
+    }};
+    for (const auto& [u, d] : decimals) {
+        if (u == unit) {
+            return d;
+        }
+    }
+    return -1;
+}
+
+Text fixedForm(double value, int decimals) {
+    constexpr int K_widest = 50;
+    char text[std::numeric_limits<double>::max_exponent10 + K_widest + 4];
+    const auto [end, fault] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed,
+                      std::clamp(decimals, 0, K_widest));
+    Text out = fault == std::errc() ? Text(text, end) : Text();
+    if (out.starts_with('-') && out.find_first_not_of("-0.") == Text::npos) {
+        out.erase(0, 1);
+    }
+    return out;
+}
 
 std::size_t PropertyTable::columnNamed(const Text& name) const {
     for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -185,6 +263,19 @@ PropertyTable buildPropertyTable(SectionFamily family, TableUnits units, int fla
             row.cells.push_back({formatPropertyValue(v), v});
         }
         table.rows.push_back(std::move(row));
+    }
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        TableColumn& column = table.columns[c];
+        const int published = column.kind == ColumnKind::Property
+                                  ? publishedDecimals(unitOfHeader(column.header))
+                                  : -1;
+        if (published >= 0) {
+            column.decimals = distinguishingDecimals(table.rows, c, published);
+        }
+        for (TableRow& row : table.rows) {
+            TableCell& cell = row.cells[c];
+            cell.shown = column.decimals >= 0 ? fixedForm(cell.value, column.decimals) : cell.text;
+        }
     }
     return table;
 }

@@ -4,6 +4,7 @@
 // published steel tables print (cm², cm⁴, cm³, cm).
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "catalogs.h"
@@ -19,12 +20,15 @@ struct TableColumn {
     ColumnKind kind = ColumnKind::Property;
     Text header; // "型号", "B_(mm)", "截面积_(mm^2)", "Ix_(cm^4)", "主轴转角_(deg)"
     Text name;   // the header before "_(": the name a condition uses ("截面积", "Ix", "ix")
+    int decimals = -1; // of a property in fixed notation; -1 for the name and the dimensions
 };
 
 struct TableCell {
-    Text text;        // as shown: the size name, a dimension in the normal form, a property
-                      // in the list's format "0.0000000E+00"
+    Text text;        // as copied and exported: the size name, a dimension in the normal form,
+                      // a property in the list's format "0.0000000E+00"
     double value = 0; // full precision in the shown unit; the row number for the size name
+    Text shown = {};  // as the table shows it: a property in fixed notation with its column's
+                      // decimals ("48.51"), the rest as `text`
 };
 
 struct TableRow {
@@ -58,6 +62,15 @@ struct CentimetreUnit {
     double divisor = 1;
 };
 CentimetreUnit centimetreUnitOf(const Text& millimetreUnit);
+
+// The decimals the published steel tables print for a unit of the table: 2 in cm, cm^2, cm^3
+// and cm^4; the same resolution in mm units where whole numbers allow (1 in mm, 0 in mm^2,
+// mm^3 and mm^4); 3 in m^2/m and kg/m; 2 in deg and 4 in rad; -1 for any other unit. A column
+// shows more where two sizes whose list values differ would otherwise look the same.
+int publishedDecimals(std::string_view unit);
+
+// The value in fixed notation with that many decimals (0 to 50), correctly rounded; never "-0".
+Text fixedForm(double value, int decimals);
 
 // Tab-separated lines: the header line, then one line per listed row (indexes into
 // table.rows), each ended by "\n".

@@ -18,16 +18,19 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The blank-separated words of a text; the full-width blank counts as a blank.
-std::vector<Text> wordsOf(const Text& text) {
+// A blank between words or conditions: the ASCII blank, the tab or the full-width blank.
+bool isBlankAt(const Text& text, std::size_t i, std::size_t n) {
     static const Text wideBlank = cp936("\u3000");
+    return n == 1 ? text[i] == ' ' || text[i] == '\t' : text.compare(i, n, wideBlank) == 0;
+}
+
+// The blank-separated words of a text.
+std::vector<Text> wordsOf(const Text& text) {
     std::vector<Text> words;
     Text word;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t n = unitLength(text, i);
-        const bool blank =
-            n == 1 ? text[i] == ' ' || text[i] == '\t' : text.compare(i, n, wideBlank) == 0;
-        if (blank) {
+        if (isBlankAt(text, i, n)) {
             if (!word.empty()) {
                 words.push_back(std::move(word));
                 word.clear();
@@ -67,8 +70,9 @@ Text asciiForms(const Text& word) {
     return out;
 }
 
-// The column a condition names: a property's name, or A, S, G for the first three.
-std::size_t propertyColumn(const PropertyTable& table, const Text& name) {
+// The column a condition names: a dimension's or a property's name, or A, S, G for the area,
+// the surface and the weight.
+std::size_t namedColumn(const PropertyTable& table, const Text& name) {
     static const std::array<std::pair<Text, Text>, 3> aliases{{
         {"A", cp936("截面积")},
         {"S", cp936("表面积")},
@@ -81,7 +85,7 @@ std::size_t propertyColumn(const PropertyTable& table, const Text& name) {
         }
     }
     const std::size_t c = table.columnNamed(full);
-    if (c < table.columns.size() && table.columns[c].kind == ColumnKind::Property) {
+    if (c < table.columns.size() && table.columns[c].kind != ColumnKind::SizeName) {
         return c;
     }
     return table.columns.size();
@@ -103,53 +107,121 @@ std::optional<CompareOp> operatorOf(std::string_view text) {
     return std::nullopt;
 }
 
-// A number text with at least one digit, within the range of 64-bit reals.
-std::optional<double> numberOf(const Text& text) {
-    if (std::none_of(text.begin(), text.end(), isDigit)) {
-        return std::nullopt;
+// A number in the grammar of the calculator's number texts: a sign, digits with a point, an
+// exponent.
+bool isDecimalNumber(const Text& text) {
+    std::size_t i = text.find_first_not_of("+-") == 1 ? 1 : 0;
+    const std::size_t mantissa = text.find_first_not_of("0123456789.", i);
+    const Text digits = text.substr(i, mantissa - i);
+    if (std::count(digits.begin(), digits.end(), '.') > 1 ||
+        std::none_of(digits.begin(), digits.end(), isDigit)) {
+        return false;
     }
-    try {
-        return convertNumber(text);
-    } catch (const ConversionError&) {
-        return std::nullopt;
+    if (mantissa == Text::npos) {
+        return true;
     }
+    i = mantissa;
+    if (text[i] != 'e' && text[i] != 'E') {
+        return false;
+    }
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        ++i;
+    }
+    return i < text.size() && text.find_first_not_of("0123456789", i) == Text::npos;
+}
+
+// One condition as it stands in the text: NAME, then the comparison and NUMBER, each of which
+// may stand apart from its neighbours by blanks.
+struct ConditionParts {
+    Text written; // the condition from its name to its number, blanks inside as typed
+    Text name;
+    Text op; // the comparison, blanks inside it as typed
+    Text number;
+    bool hasOperator = false;
+};
+
+// The condition that starts at `i`, which is moved past it: past the name alone when no
+// comparison follows.
+ConditionParts conditionAt(const Text& text, std::size_t& i) {
+    const auto isOperatorAt = [&](std::size_t at) {
+        return at < text.size() && K_operator_bytes.find(text[at]) != std::string_view::npos;
+    };
+    const auto skipBlanks = [&](std::size_t at) {
+        while (at < text.size() && isBlankAt(text, at, unitLength(text, at))) {
+            at += unitLength(text, at);
+        }
+        return at;
+    };
+    // Up to a blank or, when `stopAtOperator`, a comparison; the comparison's bytes are ASCII
+    // below "@", so they never stand inside a two-byte character.
+    const auto readWord = [&](std::size_t& at, bool stopAtOperator) {
+        const std::size_t begin = at;
+        while (at < text.size() && !isBlankAt(text, at, unitLength(text, at)) &&
+               !(stopAtOperator && isOperatorAt(at))) {
+            at += unitLength(text, at);
+        }
+        return text.substr(begin, at - begin);
+    };
+    ConditionParts parts;
+    const std::size_t begin = i;
+    parts.name = readWord(i, true);
+    std::size_t at = skipBlanks(i);
+    if (!isOperatorAt(at)) {
+        parts.written = parts.name;
+        return parts;
+    }
+    parts.hasOperator = true;
+    const std::size_t opBegin = at;
+    std::size_t opEnd = at;
+    // A comparison split by a blank ("> =") is one faulty comparison, not two.
+    while (isOperatorAt(at)) {
+        while (isOperatorAt(at)) {
+            ++at;
+        }
+        opEnd = at;
+        at = skipBlanks(at);
+    }
+    parts.op = text.substr(opBegin, opEnd - opBegin);
+    std::size_t end = opEnd;
+    if (at < text.size()) {
+        parts.number = readWord(at, false);
+        end = at;
+    }
+    i = end;
+    parts.written = text.substr(begin, end - begin);
+    return parts;
 }
 
 // One condition, or the error that names its fault.
-std::optional<ConditionError> parseCondition(const PropertyTable& table, const Text& word,
+std::optional<ConditionError> parseCondition(const PropertyTable& table, const ConditionParts& c,
                                              SizeCondition& condition) {
-    // The comparison's bytes are ASCII below "@", so they never stand inside a two-byte
-    // character.
-    const std::size_t opBegin = word.find_first_of(K_operator_bytes);
-    if (opBegin == Text::npos) {
-        return ConditionError{ConditionFault::MissingOperator, word, word};
+    if (!c.hasOperator) {
+        return ConditionError{ConditionFault::MissingOperator, c.written, c.written};
     }
-    std::size_t opEnd = word.find_first_not_of(K_operator_bytes, opBegin);
-    if (opEnd == Text::npos) {
-        opEnd = word.size();
-    }
-    const Text name = word.substr(0, opBegin);
-    const Text op = word.substr(opBegin, opEnd - opBegin);
-    const Text number = word.substr(opEnd);
-    const std::optional<CompareOp> compare = operatorOf(op);
+    const std::optional<CompareOp> compare = operatorOf(c.op);
     if (!compare) {
-        return ConditionError{ConditionFault::BadOperator, word, op};
+        return ConditionError{ConditionFault::BadOperator, c.written, c.op};
     }
-    if (name.empty()) {
-        return ConditionError{ConditionFault::MissingName, word, Text()};
+    if (c.name.empty()) {
+        return ConditionError{ConditionFault::MissingName, c.written, Text()};
     }
-    const std::size_t column = propertyColumn(table, name);
+    const std::size_t column = namedColumn(table, c.name);
     if (column == table.columns.size()) {
-        return ConditionError{ConditionFault::UnknownName, word, name};
+        return ConditionError{ConditionFault::UnknownName, c.written, c.name};
     }
-    if (number.empty()) {
-        return ConditionError{ConditionFault::MissingNumber, word, Text()};
+    if (c.number.empty()) {
+        return ConditionError{ConditionFault::MissingNumber, c.written, Text()};
     }
-    const std::optional<double> value = numberOf(number);
-    if (!value) {
-        return ConditionError{ConditionFault::BadNumber, word, number};
+    if (!isDecimalNumber(c.number)) {
+        return ConditionError{ConditionFault::BadNumber, c.written, c.number};
     }
-    condition = {column, *compare, *value};
+    try {
+        condition = {column, *compare, convertNumber(c.number)};
+    } catch (const ConversionError&) {
+        // Well formed, so only its size can be at fault.
+        return ConditionError{ConditionFault::NumberOutOfRange, c.written, c.number};
+    }
     return std::nullopt;
 }
 
@@ -226,9 +298,15 @@ Text publishedDesignation(const Text& sizeName) {
 
 ParsedConditions parseConditions(const PropertyTable& table, const Text& text) {
     ParsedConditions parsed;
-    for (const Text& word : wordsOf(text)) {
+    const Text ascii = asciiForms(text);
+    for (std::size_t i = 0; i < ascii.size();) {
+        const std::size_t n = unitLength(ascii, i);
+        if (isBlankAt(ascii, i, n)) {
+            i += n;
+            continue;
+        }
         SizeCondition condition;
-        if (auto error = parseCondition(table, asciiForms(word), condition)) {
+        if (auto error = parseCondition(table, conditionAt(ascii, i), condition)) {
             parsed.conditions.clear();
             parsed.error = std::move(error);
             return parsed;
@@ -247,23 +325,38 @@ Text conditionErrorMessage(const PropertyTable& table, const ConditionError& err
     case ConditionFault::BadOperator:
         return condition + cp936("的比较符「") + error.word + cp936("」不可用") + operators;
     case ConditionFault::MissingName:
-        return condition + cp936("缺少性质名");
+        return condition + cp936("缺少列名");
     case ConditionFault::UnknownName: {
         Text known;
         for (const TableColumn& column : table.columns) {
-            if (column.kind == ColumnKind::Property) {
+            if (column.kind != ColumnKind::SizeName) {
                 known += ' ' + column.name;
             }
         }
-        return condition + cp936("中的「") + error.word + cp936("」不是本表的性质名；可用：A S G") +
+        return condition + cp936("中的「") + error.word + cp936("」不是本表的列名；可用：A S G") +
                known;
     }
     case ConditionFault::MissingNumber:
         return condition + cp936("缺少数值");
     case ConditionFault::BadNumber:
         return condition + cp936("中的「") + error.word + cp936("」不是数值");
+    case ConditionFault::NumberOutOfRange:
+        return condition + cp936("中的「") + error.word + cp936("」超出了实数的范围");
     }
     return condition;
+}
+
+Text noSizeNote(const Text& search, bool withConditions) {
+    const std::vector<Text> words = wordsOf(search);
+    Text typed;
+    for (const Text& word : words) {
+        typed += (typed.empty() ? "" : " ") + word;
+    }
+    if (typed.empty()) {
+        return withConditions ? cp936("没有满足全部条件的型号") : Text();
+    }
+    return cp936("没有符合「") + typed +
+           cp936(withConditions ? "」且满足全部条件的型号" : "」的型号");
 }
 
 bool meetsConditions(const TableRow& row, const std::vector<SizeCondition>& conditions) {

@@ -21,17 +21,18 @@ struct SizeCondition {
 };
 
 enum class ConditionFault {
-    MissingOperator, // no comparison: «Wx500», «Wx=500»
-    BadOperator,     // a comparison other than >= <= > <: «Wx=>500», «Wx>>500»
-    MissingName,     // «>=500»
-    UnknownName,     // not a property of the family: «Wz>=1», «Iu>=1» for a channel
-    MissingNumber,   // «Wx>=»
-    BadNumber,       // «Wx>=5a», «Wx>=1e999»
+    MissingOperator,  // no comparison: «Wx500», «Wx=500»
+    BadOperator,      // a comparison other than >= <= > <: «Wx=>500», «Wx>>500»
+    MissingName,      // «>=500»
+    UnknownName,      // not a column of the family: «Wz>=1», «Iu>=1» for a channel
+    MissingNumber,    // «Wx>=»
+    BadNumber,        // «Wx>=5a», «Wx>=1e»
+    NumberOutOfRange, // «Wx>=1e400»: a number beyond the range of 64-bit reals
 };
 
 struct ConditionError {
     ConditionFault fault = ConditionFault::MissingOperator;
-    Text condition; // the whole condition as written
+    Text condition; // the whole condition as written, blanks inside it kept
     Text word;      // the part at fault
 };
 
@@ -40,8 +41,9 @@ struct ParsedConditions {
     std::optional<ConditionError> error; // the first faulty condition; then no conditions
 };
 
-// The conditions of `text`, separated by blanks (ASCII or full-width) or tabs. NAME is a
-// property's column name (case-sensitive: Ix a moment, ix a radius) or A, S, G for the area,
+// The conditions of `text`, separated by blanks (ASCII or full-width) or tabs; blanks may also
+// stand around the comparison ("Wx >= 500"). NAME is a column name, the header before "_("
+// (case-sensitive: Ix a moment, ix a radius; h, b, … the dimensions), or A, S, G for the area,
 // the surface and the weight; NUMBER a number text. Full-width letters, digits and signs count
 // as the ASCII ones, "≥" and "≤" as ">=" and "<=". The empty text holds no condition.
 ParsedConditions parseConditions(const PropertyTable& table, const Text& text);
@@ -49,6 +51,10 @@ ParsedConditions parseConditions(const PropertyTable& table, const Text& text);
 // What is wrong, naming the condition and the word at fault; for an unknown name the names
 // the table knows.
 Text conditionErrorMessage(const PropertyTable& table, const ConditionError& error);
+
+// What the table says when no size is left: none holds the search text, none meets the
+// requirement, or both. Empty while nothing narrows the table.
+Text noSizeNote(const Text& search, bool withConditions);
 
 // Whether the row meets every condition, comparing the full-precision values.
 bool meetsConditions(const TableRow& row, const std::vector<SizeCondition>& conditions);

@@ -12,6 +12,8 @@ namespace {
 constexpr int K_arrow_width = 6;
 // The frame lines above and below the text.
 constexpr int K_frame = 2;
+// The right frame line.
+constexpr int K_line = 1;
 
 } // namespace
 
@@ -26,11 +28,13 @@ QRect NarrowArrowComboStyle::subControlRect(ComplexControl control,
     if (control == CC_ComboBox && (part == SC_ComboBoxArrow || part == SC_ComboBoxEditField)) {
         const QRect r = option->rect;
         // The label is drawn one pixel inside the field, so the field starts on the frame line.
-        const QRect rect =
-            part == SC_ComboBoxArrow
-                ? QRect(r.right() - K_arrow_width + 1, r.top(), K_arrow_width, r.height())
-                : QRect(r.left(), r.top() + K_frame, r.width() - K_arrow_width,
-                        r.height() - 2 * K_frame);
+        // The arrow stays inside the right frame line, which the style would otherwise draw it
+        // over, cutting its corner (plainly so on a scaled screen).
+        const QRect rect = part == SC_ComboBoxArrow
+                               ? QRect(r.right() - K_arrow_width + 1, r.top() + K_frame,
+                                       K_arrow_width - K_line, r.height() - 2 * K_frame)
+                               : QRect(r.left(), r.top() + K_frame, r.width() - K_arrow_width,
+                                       r.height() - 2 * K_frame);
         return visualRect(option->direction, r, rect);
     }
     return QProxyStyle::subControlRect(control, option, part, widget);

@@ -32,7 +32,7 @@ void PropertyTableModel::setTable(PropertyTable table) {
     cells_.reserve(table_.rows.size() * table_.columns.size());
     for (const TableRow& row : table_.rows) {
         for (const TableCell& cell : row.cells) {
-            cells_.push_back(shown(cell.text));
+            cells_.push_back(shown(cell.shown));
         }
     }
     endResetModel();
@@ -83,8 +83,17 @@ QVariant PropertyTableModel::data(const QModelIndex& index, int role) const {
             return bold;
         }
         return {};
-    case Qt::ToolTipRole:
-        return marked_ == row ? QString::fromUtf8("满足全部要求的最轻型号") : QVariant();
+    case Qt::ToolTipRole: {
+        // A property's tip holds every digit of the section dialog's list.
+        QString tip = table_.columns[column].kind == ColumnKind::Property
+                          ? shown(table_.rows[row].cells[column].text)
+                          : QString();
+        if (marked_ == row) {
+            tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) +
+                   QString::fromUtf8("满足全部要求的最轻型号");
+        }
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
     default:
         return {};
     }

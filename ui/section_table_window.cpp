@@ -17,14 +17,16 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
-#include <QStandardPaths>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "codec.h"
 #include "error_report.h"
+#include "export_folder.h"
 #include "fonts.h"
+#include "frozen_column_table_view.h"
 #include "keep_on_screen.h"
 #include "property_table_model.h"
 #include "qt_text.h"
@@ -88,8 +90,8 @@ void SectionTableWindow::createControls() {
     Edit_require->setValidator(new Cp936Validator(Edit_require));
     Edit_require->setPlaceholderText(u("如 Wx>=500 iy>=3，单位同表头"));
     Edit_require->setToolTip(
-        u("条件以空格分隔，每个条件为 名称 比较符 数值（中间无空格）：比较符 >=、<=、>、<；"
-          "名称为表头中“_(”之前的部分，区分大小写（Ix 惯性矩，ix 回转半径），"
+        u("条件以空格分隔，每个条件为 名称 比较符 数值（比较符两侧可有空格）：比较符 >=、<=、>、<；"
+          "名称为表头中“_(”之前的部分，尺寸（h、b…）或特性，区分大小写（Ix 惯性矩，ix 回转半径），"
           "或 A、S、G（截面积、表面积、理论重量）。"));
     Edit_require->setClearButtonEnabled(true);
 
@@ -104,7 +106,7 @@ void SectionTableWindow::createControls() {
     filter_ = new PropertyTableFilter(this);
     filter_->setSourceModel(model_);
 
-    TV_sizes = new QTableView(this);
+    TV_sizes = new FrozenColumnTableView(this);
     TV_sizes->setObjectName(QStringLiteral("TV_sizes"));
     TV_sizes->setModel(filter_);
     TV_sizes->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -121,6 +123,12 @@ void SectionTableWindow::createControls() {
     TV_sizes->setSortingEnabled(true);
     TV_sizes->sortByColumn(0, Qt::AscendingOrder);
     TV_sizes->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    L_empty = new QLabel(TV_sizes->viewport());
+    L_empty->setObjectName(QStringLiteral("L_empty"));
+    L_empty->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    L_empty->setWordWrap(true);
+    L_empty->hide();
 
     A_copy = new QAction(u("复制(&C)"), TV_sizes);
     A_copy->setObjectName(QStringLiteral("A_copy"));
@@ -179,6 +187,9 @@ void SectionTableWindow::createConnections() {
     connect(B_export, &QPushButton::clicked, this,
             guarded(this, &SectionTableWindow::B_exportClick));
     connect(B_close, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the window, as in other dialogs; the search and the requirement stay.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void SectionTableWindow::openOn(SectionFamily family, int flagRad) {
@@ -230,12 +241,34 @@ void SectionTableWindow::applyRequirement() {
     if (parsed.error) {
         model_->setMarkedRow(std::nullopt);
         L_require->setText(toQString(conditionErrorMessage(model_->table(), *parsed.error)));
+        showEmptyNote();
         return;
     }
     markLightest();
 }
 
+void SectionTableWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    showEmptyNote();
+}
+
+void SectionTableWindow::showEmptyNote() {
+    const bool empty = filter_->rowCount() == 0 && model_->rowCount() > 0;
+    if (!empty) {
+        L_empty->hide();
+        return;
+    }
+    L_empty->setText(
+        toQString(noSizeNote(toTextLossy(Edit_search->text()), !filter_->conditions().empty())));
+    // Right of the size names, which stay over the left of the rows.
+    const QTableView* frozen = TV_sizes->frozenView();
+    const QRect room = TV_sizes->viewport()->rect().adjusted(frozen->width() + 8, 12, -8, 0);
+    L_empty->setGeometry(room.x(), room.y(), room.width(), L_empty->heightForWidth(room.width()));
+    L_empty->show();
+}
+
 void SectionTableWindow::markLightest() {
+    showEmptyNote();
     if (filter_->conditions().empty()) {
         model_->setMarkedRow(std::nullopt);
         L_require->clear();
@@ -298,11 +331,8 @@ void SectionTableWindow::A_copyTrigger() {
 }
 
 void SectionTableWindow::B_exportClick() {
-    if (exportDirectory_.isEmpty()) {
-        exportDirectory_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    }
     const QString name = toQString(familyItemText(family())) + QStringLiteral(".csv");
-    auto* dialog = new QFileDialog(this, u("导出CSV"), QDir(exportDirectory_).filePath(name),
+    auto* dialog = new QFileDialog(this, u("导出CSV"), QDir(exportFolder()).filePath(name),
                                    u("CSV 文件 (*.csv)"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -313,7 +343,7 @@ void SectionTableWindow::B_exportClick() {
 }
 
 void SectionTableWindow::exportTo(const QString& path) {
-    exportDirectory_ = QFileInfo(path).absolutePath();
+    rememberExportFolder(path);
     // The byte-order mark tells spreadsheet programs that the Chinese headers are UTF-8.
     const std::string csv =
         "\xEF\xBB\xBF" + toUtf8(tableCsv(model_->table(), filter_->shownRows()));

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "catalogs.h"
+#include "frozen_column_table_view.h"
 #include "property_table.h"
 
 class QAction;
@@ -14,7 +15,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
 
 namespace engcalc {
 
@@ -30,8 +30,9 @@ public:
     QComboBox* CB_unit = nullptr;   // "mm" as the property list, "cm" as the published tables
     QLineEdit* Edit_search = nullptr;
     QLineEdit* Edit_require = nullptr;
-    QLabel* L_require = nullptr; // the fault of the requirement, or what meets it
-    QTableView* TV_sizes = nullptr;
+    QLabel* L_require = nullptr;               // the fault of the requirement, or what meets it
+    FrozenColumnTableView* TV_sizes = nullptr; // the size names stay at its left when it scrolls
+    QLabel* L_empty = nullptr;                 // in the table: why no size is shown
     QPushButton* B_export = nullptr;
     QPushButton* B_close = nullptr;
     QAction* A_copy = nullptr;
@@ -41,6 +42,9 @@ public:
     void openOn(SectionFamily family, int flagRad);
     // The angle unit of the principal-axis angle: 0 degrees, 1 radians.
     void setAngleUnit(int flagRad);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 signals:
     // A size chosen by a double-click or Enter: the family and its row in the catalog.
@@ -67,11 +71,12 @@ private:
     // size that meets it.
     void applyRequirement();
     void markLightest();
+    // Says in the table why no size is left, when none is.
+    void showEmptyNote();
 
     PropertyTableModel* model_ = nullptr;
     PropertyTableFilter* filter_ = nullptr;
     int flagRad_ = 0;
-    QString exportDirectory_;
 };
 
 } // namespace engcalc

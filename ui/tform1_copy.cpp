@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <stdexcept>
 
 #include "copy_key.h"
 #include "error_report.h"
+#include "export_folder.h"
 #include "history_file.h"
 #include "history_list_box.h"
 #include "tform1.h"
@@ -73,10 +73,12 @@ void TForm1::N7Click() {
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilters({QStringLiteral("文本文件 (*.txt)"), QStringLiteral("所有文件 (*)")});
     dialog->setDefaultSuffix(QStringLiteral("txt"));
-    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog->setDirectory(exportFolder());
     dialog->selectFile(QStringLiteral("计算记录.txt"));
-    connect(dialog, &QFileDialog::fileSelected, this,
-            [this](const QString& path) { runGuarded(this, [&] { exportHistoryTo(path); }); });
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
+        rememberExportFolder(path);
+        runGuarded(this, [&] { exportHistoryTo(path); });
+    });
     dialog->open();
 }
 

@@ -72,4 +72,8 @@ void TForm1::chooseTableSize(engcalc::SectionFamily family, int row) {
     CB_type->setCurrentIndex(static_cast<int>(family));
     CB_typeChange();
     CB_spec->setCurrentIndex(row);
+    // An open section dialog shows the size chosen, as "查看" would; a closed one stays closed.
+    if (Form3 && Form3->isVisible()) {
+        B_defClick();
+    }
 }

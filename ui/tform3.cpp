@@ -151,6 +151,9 @@ void TForm3::createConnections() {
     connect(B_ins, &QPushButton::clicked, this, guarded(this, &TForm3::B_insClick));
     connect(B_close, &QPushButton::clicked, this, guarded(this, &TForm3::B_closeClick));
     connect(B_calc, &QPushButton::clicked, this, guarded(this, &TForm3::B_calcClick));
+    // Escape closes the dialog as its "关闭" does, as in other dialogs.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, B_close, &QPushButton::click);
     // Ctrl+T opens the section table here as in the main window.
     auto* table = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
     connect(table, &QShortcut::activated, this, [] {

@@ -140,6 +140,27 @@ TEST(SelectCommand, PrintsTheLightestSizeOrAllLightestFirst) {
     EXPECT_EQ(listed.back().front(), "I630c_630×180×17");
 }
 
+TEST(SelectCommand, NamesTheDimensionsAndTakesBlanksAroundTheComparison) {
+    const CommandRun r = runSelect({"4", "Wx >= 5e5", "h<=300", "--all"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto listed = cellsOf(r.out);
+    const auto table = cellsOf(runTable({"4"}).out);
+    ASSERT_FALSE(listed.empty());
+    const std::size_t h = columnOf(listed[0], "h_(mm)");
+    const std::size_t wx = columnOf(listed[0], "Wx_(mm^3)");
+    ASSERT_LT(h, listed[0].size());
+    std::size_t meeting = 0;
+    for (std::size_t row = 1; row < table.size(); ++row) {
+        meeting += std::stod(table[row][h]) <= 300 && std::stod(table[row][wx]) >= 5e5;
+    }
+    ASSERT_GT(meeting, 0u);
+    EXPECT_EQ(listed.size(), meeting + 1);
+    for (std::size_t row = 1; row < listed.size(); ++row) {
+        EXPECT_LE(std::stod(listed[row][h]), 300) << listed[row].front();
+        EXPECT_GE(std::stod(listed[row][wx]), 5e5) << listed[row].front();
+    }
+}
+
 TEST(SelectCommand, NoSizeIsStatusOneAndABadConditionIsStatusTwo) {
     const CommandRun none = runSelect({"槽钢", "Wx>=500", "Wx<400"});
     EXPECT_EQ(none.status, 1);
@@ -154,6 +175,7 @@ TEST(SelectCommand, NoSizeIsStatusOneAndABadConditionIsStatusTwo) {
     };
     for (const Case& c : {
              Case{{"槽钢", "Wx>=abc"}, "条件「Wx>=abc」中的「abc」不是数值"},
+             Case{{"槽钢", "Iu>=1"}, "条件「Iu>=1」中的「Iu」不是本表的列名"},
              Case{{"槽钢", "iy>=1", "Wx500"}, "条件「Wx500」缺少比较符：应为 >=、<=、> 或 <"},
              Case{{"槽钢"}, "缺少条件，如 Wx>=500"},
              Case{{"槽钢", ""}, "第 1 个条件为空"},

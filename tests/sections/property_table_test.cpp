@@ -1,6 +1,9 @@
 #include "property_table.h"
 
 #include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -122,6 +125,125 @@ TEST(PropertyTable, CentimetreCellsReadAsThePublishedTables) {
         ASSERT_NE(at, headers.end()) << c.header;
         EXPECT_EQ(toUtf8(table.rows.at(c.row).cells[at - headers.begin()].text), c.text)
             << c.header;
+    }
+}
+
+// The unit of a header: "Ix_(cm^4)" gives "cm^4".
+std::string unitOf(const std::string& header) {
+    const std::size_t open = header.find("_(");
+    return header.substr(open + 2, header.size() - open - 3);
+}
+
+std::string fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// The first two sizes of the column whose list values differ and which look the same with
+// `decimals` decimals, or nothing.
+std::optional<std::pair<std::size_t, std::size_t>> lookAlike(const PropertyTable& table,
+                                                             std::size_t column, int decimals) {
+    std::map<std::string, std::size_t> seen;
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const TableCell& cell = table.rows[r].cells[column];
+        const auto [at, added] = seen.emplace(fixed(cell.value, decimals), r);
+        if (!added && table.rows[at->second].cells[column].text != cell.text) {
+            return std::pair{at->second, r};
+        }
+    }
+    return std::nullopt;
+}
+
+// A property is shown in fixed notation rounded to its column's decimals: at least those of
+// the published tables for its unit, and the fewest above them with which no two sizes whose
+// list values differ look the same. Names and dimensions are shown as they are.
+TEST(PropertyTable, ShownCellsAreFixedWithTheDigitsThatTellTheSizesApart) {
+    for (const SectionFamily family : K_rolled_families) {
+        for (const TableUnits units : {TableUnits::Millimetres, TableUnits::Centimetres}) {
+            for (const int flagRad : {0, 1}) {
+                const PropertyTable table = buildPropertyTable(family, units, flagRad);
+                for (std::size_t c = 0; c < table.columns.size(); ++c) {
+                    const TableColumn& column = table.columns[c];
+                    const std::string header = toUtf8(column.header);
+                    if (column.kind != ColumnKind::Property) {
+                        for (const TableRow& row : table.rows) {
+                            EXPECT_EQ(row.cells[c].shown, row.cells[c].text) << header;
+                        }
+                        continue;
+                    }
+                    const int published = publishedDecimals(unitOf(header));
+                    ASSERT_GE(published, 0) << header;
+                    const int decimals = column.decimals;
+                    EXPECT_GE(decimals, published) << header;
+                    EXPECT_FALSE(lookAlike(table, c, decimals)) << header;
+                    if (decimals > published) {
+                        EXPECT_TRUE(lookAlike(table, c, decimals - 1)) << header;
+                    }
+                    for (const TableRow& row : table.rows) {
+                        const std::string shown = row.cells[c].shown;
+                        const std::size_t point = shown.find('.');
+                        EXPECT_EQ(shown.find_first_not_of("-0123456789."), std::string::npos)
+                            << shown;
+                        EXPECT_EQ(point == std::string::npos ? 0 : shown.size() - point - 1,
+                                  static_cast<std::size_t>(decimals))
+                            << header << " " << shown;
+                        EXPECT_LE(std::fabs(std::stod(shown) - row.cells[c].value),
+                                  0.5000001 * std::pow(10.0, -decimals))
+                            << header << " " << shown;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The resolution of the published tables: two decimals in cm, cm², cm³ and cm⁴, the same
+// resolution in the millimetre units as far as whole numbers go, three for the surface and the
+// weight per metre.
+TEST(PropertyTable, PublishedDecimalsKeepOneResolutionInBothUnits) {
+    for (const auto& [mm, cm] : {std::pair{"mm", "cm"}, std::pair{"mm^2", "cm^2"},
+                                 std::pair{"mm^3", "cm^3"}, std::pair{"mm^4", "cm^4"}}) {
+        const CentimetreUnit scale = centimetreUnitOf(mm);
+        EXPECT_EQ(publishedDecimals(cm), 2) << cm;
+        EXPECT_DOUBLE_EQ(std::pow(10.0, -publishedDecimals(mm)),
+                         std::min(1.0, std::pow(10.0, -publishedDecimals(cm)) * scale.divisor))
+            << mm;
+    }
+    EXPECT_EQ(publishedDecimals("m^2/m"), 3);
+    EXPECT_EQ(publishedDecimals("kg/m"), 3);
+    EXPECT_EQ(publishedDecimals("furlong"), -1);
+}
+
+// Where the catalog's figures agree with the printed tables (GB/T 706), the table reads as
+// they print them.
+TEST(PropertyTable, ShownCentimetreCellsReadAsPrinted) {
+    struct Case {
+        SectionFamily family;
+        const char* size;
+        const char* header;
+        const char* printed;
+    };
+    for (const Case c : {
+             Case{SectionFamily::IBeam, "I200a_200×100×7", "截面积_(cm^2)", "35.55"},
+             Case{SectionFamily::IBeam, "I200a_200×100×7", "表面积_(m^2/m)", "0.742"},
+             Case{SectionFamily::IBeam, "I200a_200×100×7", "h_(mm)", "200"},
+             Case{SectionFamily::IBeam, "I200a_200×100×7", "t_(mm)", "11.4"},
+             Case{SectionFamily::EqualAngle, "L5_50×5", "ix_(cm)", "1.53"},
+             Case{SectionFamily::Channel, "[100_100×48×5.3", "截面积_(cm^2)", "12.74"},
+             Case{SectionFamily::Channel, "[100_100×48×5.3", "表面积_(m^2/m)", "0.365"},
+             Case{SectionFamily::EqualAngle, "L5_50×5", "r_(mm)", "5.5"},
+         }) {
+        const PropertyTable table = buildPropertyTable(c.family, TableUnits::Centimetres, 0);
+        const auto headers = headersOf(table);
+        const auto at = std::find(headers.begin(), headers.end(), c.header);
+        ASSERT_NE(at, headers.end()) << c.header;
+        const auto row = std::find_if(table.rows.begin(), table.rows.end(), [&](const TableRow& r) {
+            return toUtf8(r.cells[0].text) == c.size;
+        });
+        ASSERT_NE(row, table.rows.end()) << c.size;
+        EXPECT_EQ(toUtf8(row->cells[at - headers.begin()].shown), c.printed)
+            << c.size << " " << c.header;
     }
 }
 

@@ -70,7 +70,21 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"Ｗｘ＞＝５００ iy≥2.5 ix≤1E1",
                  {"Wx_(cm^3)", "iy_(cm)", "ix_(cm)"},
                  {GreaterEqual, GreaterEqual, LessEqual},
-                 {500, 2.5, 10}}));
+                 {500, 2.5, 10}},
+        // the dimensions are columns too
+        GoodCase{"Wx>=500 h<=300", {"Wx_(cm^3)", "h_(mm)"}, {GreaterEqual, LessEqual}, {500, 300}},
+        GoodCase{"b>60 d<9 t>=10",
+                 {"b_(mm)", "d_(mm)", "t_(mm)"},
+                 {Greater, Less, GreaterEqual},
+                 {60, 9, 10}},
+        // blanks around the comparison, also full-width ones and tabs
+        GoodCase{"Wx >= 500", {"Wx_(cm^3)"}, {GreaterEqual}, {500}},
+        GoodCase{" Wx>= 500  iy <3 ", {"Wx_(cm^3)", "iy_(cm)"}, {GreaterEqual, Less}, {500, 3}},
+        GoodCase{
+            "h\t<=\t300　A　>　10", {"h_(mm)", "截面积_(cm^2)"}, {LessEqual, Greater}, {300, 10}},
+        GoodCase{"X0 > -1.5 ix ≤ 1E1", {"X0_(cm)", "ix_(cm)"}, {Greater, LessEqual}, {-1.5, 10}},
+        // a number too small for 64 bits is zero, as the calculator reads it
+        GoodCase{"Wx>1e-400", {"Wx_(cm^3)"}, {Greater}, {0}}));
 
 struct BadCase {
     const char* text;
@@ -93,7 +107,8 @@ TEST_P(BadConditions, NameTheConditionAndTheFaultAndHoldNothing) {
     EXPECT_EQ(toUtf8(conditionErrorMessage(channels(), *parsed.error)), c.message);
 }
 
-const char* const K_channel_names = "可用：A S G 截面积 表面积 理论重量 X0 Ix Iy Wx Wy ix iy";
+const char* const K_channel_names =
+    "可用：A S G h b d t 截面积 表面积 理论重量 X0 Ix Iy Wx Wy ix iy";
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, BadConditions,
@@ -106,19 +121,29 @@ INSTANTIATE_TEST_SUITE_P(
                 "条件「Wx=>500」的比较符「=>」不可用：应为 >=、<=、> 或 <"},
         BadCase{"Wx>>1", ConditionFault::BadOperator,
                 "条件「Wx>>1」的比较符「>>」不可用：应为 >=、<=、> 或 <"},
-        BadCase{">=500", ConditionFault::MissingName, "条件「>=500」缺少性质名"},
+        BadCase{">=500", ConditionFault::MissingName, "条件「>=500」缺少列名"},
         BadCase{"Wz>=1", ConditionFault::UnknownName,
-                (std::string("条件「Wz>=1」中的「Wz」不是本表的性质名；") + K_channel_names)},
+                (std::string("条件「Wz>=1」中的「Wz」不是本表的列名；") + K_channel_names)},
         BadCase{"Iu>=1", ConditionFault::UnknownName,
-                (std::string("条件「Iu>=1」中的「Iu」不是本表的性质名；") + K_channel_names)},
+                (std::string("条件「Iu>=1」中的「Iu」不是本表的列名；") + K_channel_names)},
         BadCase{"wx>=1", ConditionFault::UnknownName,
-                (std::string("条件「wx>=1」中的「wx」不是本表的性质名；") + K_channel_names)},
-        BadCase{"h>=100", ConditionFault::UnknownName,
-                (std::string("条件「h>=100」中的「h」不是本表的性质名；") + K_channel_names)},
+                (std::string("条件「wx>=1」中的「wx」不是本表的列名；") + K_channel_names)},
+        BadCase{"H>=100", ConditionFault::UnknownName,
+                (std::string("条件「H>=100」中的「H」不是本表的列名；") + K_channel_names)},
+        BadCase{"Wx 500", ConditionFault::MissingOperator,
+                "条件「Wx」缺少比较符：应为 >=、<=、> 或 <"},
+        BadCase{"Wx >=", ConditionFault::MissingNumber, "条件「Wx >=」缺少数值"},
+        BadCase{"iy>=1 >= 500", ConditionFault::MissingName, "条件「>= 500」缺少列名"},
+        BadCase{"Wx > = 500", ConditionFault::BadOperator,
+                "条件「Wx > = 500」的比较符「> =」不可用：应为 >=、<=、> 或 <"},
         BadCase{"Wx>=", ConditionFault::MissingNumber, "条件「Wx>=」缺少数值"},
         BadCase{"Wx>=5a", ConditionFault::BadNumber, "条件「Wx>=5a」中的「5a」不是数值"},
         BadCase{"Wx>=.", ConditionFault::BadNumber, "条件「Wx>=.」中的「.」不是数值"},
-        BadCase{"Wx>=1e999", ConditionFault::BadNumber, "条件「Wx>=1e999」中的「1e999」不是数值"},
+        BadCase{"Wx>=1e400", ConditionFault::NumberOutOfRange,
+                "条件「Wx>=1e400」中的「1e400」超出了实数的范围"},
+        BadCase{"h <= -2e308", ConditionFault::NumberOutOfRange,
+                "条件「h <= -2e308」中的「-2e308」超出了实数的范围"},
+        BadCase{"Wx>=1e", ConditionFault::BadNumber, "条件「Wx>=1e」中的「1e」不是数值"},
         BadCase{"Wx>=1,5", ConditionFault::BadNumber, "条件「Wx>=1,5」中的「1,5」不是数值"},
         BadCase{"Ｗｘ＝５", ConditionFault::BadOperator,
                 "条件「Wx=5」的比较符「=」不可用：应为 >=、<=、> 或 <"}));
@@ -189,6 +214,14 @@ TEST(SizeSelection, TiesGoToTheEarlierRowAndAllAreListedLightestFirst) {
     EXPECT_EQ(lightestRowMeeting(table, {0, 1, 2}, conditions("A>4.5 G>1")), 0u);
     EXPECT_EQ(lightestRowMeeting(table, {0}, conditions("A<5")), std::nullopt);
     EXPECT_EQ(lightestRowMeeting(table, {}, {}), std::nullopt);
+}
+
+TEST(SizeSearch, ANoteSaysWhatLeftNoSize) {
+    EXPECT_EQ(toUtf8(noSizeNote(cp936("H_"), false)), "没有符合「H_」的型号");
+    EXPECT_EQ(toUtf8(noSizeNote(cp936("  200 × 125　"), false)), "没有符合「200 × 125」的型号");
+    EXPECT_EQ(toUtf8(noSizeNote(cp936("[4"), true)), "没有符合「[4」且满足全部条件的型号");
+    EXPECT_EQ(toUtf8(noSizeNote(cp936(" "), true)), "没有满足全部条件的型号");
+    EXPECT_EQ(noSizeNote(Text(), false), Text());
 }
 
 TEST(SizeSearch, IgnoresCaseAndBlanksAndTakesXOrStarForTheTimesSign) {

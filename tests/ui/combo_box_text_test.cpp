@@ -2,9 +2,12 @@
 // fits the box's text field as its style lays it out.
 
 #include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QtMath>
 
 #include "tform1.h"
 #include "tform3.h"
@@ -36,6 +39,57 @@ private slots:
                                                        .arg(room)));
             }
         }
+    }
+
+    // The narrow arrow of the type list is drawn whole inside the box: the right frame line
+    // beside it is unbroken from top to bottom, and a clear column parts it from the text, at
+    // whatever scale the screen has.
+    void theNarrowArrowStandsWholeInsideTheFrame() {
+        chooseItemByKeys(Form1->CB_type, 1);
+        QCOMPARE(Form1->CB_type->currentText(), QStringLiteral("热轧不等边角钢"));
+        Form1->Edit_exp->setFocus(); // the frame without the focus colour
+        const QImage box = Form1->CB_type->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal scale = box.devicePixelRatio();
+        const int width = box.width();
+        const int height = box.height();
+        const auto dark = [&](int x, int y) { return qGray(box.pixel(x, y)) < 200; };
+        // Inner rows: below the top frame line and its rounded corners, above the bottom one.
+        const int top = qCeil(3 * scale);
+        const int bottom = height - 1 - qCeil(3 * scale);
+        const int frame = qCeil(scale); // the device columns of the right frame line
+        for (int x = width - frame; x < width; ++x) {
+            for (int y = top; y <= bottom; ++y) {
+                QVERIFY2(qAbs(qGray(box.pixel(x, y)) - qGray(box.pixel(x, top))) <= 24,
+                         qPrintable(QStringLiteral("scale %1: the frame line is broken at %2, %3")
+                                        .arg(scale)
+                                        .arg(x)
+                                        .arg(y)));
+            }
+        }
+        // From the frame leftwards: the arrow's ink, then a clear column, then the text.
+        const auto inked = [&](int x) {
+            for (int y = top; y <= bottom; ++y) {
+                if (dark(x, y)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        int x = width - frame - 1;
+        while (x > 0 && !inked(x)) {
+            --x;
+        }
+        const int arrowRight = x;
+        while (x > 0 && inked(x)) {
+            --x;
+        }
+        const int arrowWidth = arrowRight - x;
+        QVERIFY2(arrowWidth >= qRound(3 * scale),
+                 qPrintable(QStringLiteral("scale %1: the arrow is %2 device pixels wide")
+                                .arg(scale)
+                                .arg(arrowWidth)));
+        QVERIFY2(!inked(x) && x > width / 2,
+                 qPrintable(QStringLiteral("scale %1: the arrow touches the text").arg(scale)));
     }
 
     // The longest family name as the user sees it in the closed box.

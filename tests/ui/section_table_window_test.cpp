@@ -100,6 +100,22 @@ private:
     static QString cell(int row, const QString& header) {
         return shown()->index(row, column(header)).data().toString();
     }
+    static QString tip(int row, const QString& header) {
+        return shown()->index(row, column(header)).data(Qt::ToolTipRole).toString();
+    }
+    // The view over the size names that stays at the left while the table scrolls sideways.
+    static QTableView* frozen() {
+        const QList<QTableView*> views = table()->TV_sizes->findChildren<QTableView*>();
+        return views.size() == 1 ? views.front() : nullptr;
+    }
+    static int rowOf(const QString& name) {
+        for (int r = 0; r < shown()->rowCount(); ++r) {
+            if (cell(r, u("型号")) == name) {
+                return r;
+            }
+        }
+        return -1;
+    }
     static QStringList columnTexts(const QString& header) {
         QStringList texts;
         for (int r = 0; r < shown()->rowCount(); ++r) {
@@ -284,7 +300,8 @@ private slots:
         openOn(4);
         chooseItem(table()->CB_unit, 1);
         QVERIFY(headers().contains(u("Wx_(cm^3)")));
-        QCOMPARE(cell(0, u("Wx_(cm^3)")), u("4.9016761E+01"));
+        QCOMPARE(cell(0, u("Wx_(cm^3)")), u("49.02"));
+        QCOMPARE(tip(0, u("Wx_(cm^3)")), u("4.9016761E+01"));
 
         type(table()->Edit_require, u("Wx>=500"));
         const QStringList wx = columnTexts(u("Wx_(cm^3)"));
@@ -308,13 +325,30 @@ private slots:
         QCOMPARE(shown()->rowCount(), 0);
         QCOMPARE(table()->L_require->text(), u("没有满足全部条件的型号"));
 
+        // a dimension, and blanks around the comparison
+        type(table()->Edit_require, QString());
+        QStringList meeting;
+        for (int r = 0; r < shown()->rowCount(); ++r) {
+            if (cell(r, u("Wx_(cm^3)")).toDouble() >= 500 &&
+                cell(r, u("h_(mm)")).toDouble() <= 300) {
+                meeting << cell(r, u("型号"));
+            }
+        }
+        QVERIFY(!meeting.isEmpty() && meeting.size() < wx.size());
+        type(table()->Edit_require, u("Wx >= 500  h <= 300"));
+        QCOMPARE(columnTexts(u("型号")), meeting);
+        QCOMPARE(markedRows(), QStringList{u("I280a_280×122×8.5")});
+
         // a fault names the word and hides nothing
         type(table()->Edit_require, u("Wx>=500 Iu>=3"));
         QCOMPARE(shown()->rowCount(), 45);
         QVERIFY(markedRows().isEmpty());
         QVERIFY2(table()->L_require->text().startsWith(
-                     u("条件「Iu>=3」中的「Iu」不是本表的性质名；可用：A S G 截面积")),
+                     u("条件「Iu>=3」中的「Iu」不是本表的列名；可用：A S G h b d t r 截面积")),
                  qPrintable(table()->L_require->text()));
+        type(table()->Edit_require, u("Wx>=1e400"));
+        QCOMPARE(shown()->rowCount(), 45);
+        QCOMPARE(table()->L_require->text(), u("条件「Wx>=1e400」中的「1e400」超出了实数的范围"));
 
         type(table()->Edit_require, QString());
         QCOMPARE(shown()->rowCount(), 45);
@@ -325,10 +359,13 @@ private slots:
     void angleUnitFollowsTheMainWindow() {
         openOn(1);
         QCOMPARE(headers().last(), u("主轴转角_(deg)"));
-        QCOMPARE(cell(0, u("主轴转角_(deg)")), u("2.1403575E+01"));
+        QCOMPARE(tip(0, u("主轴转角_(deg)")), u("2.1403575E+01"));
         chooseRadio(Form1->RG_angle, 1);
         QCOMPARE(headers().last(), u("主轴转角_(rad)"));
-        QCOMPARE(cell(0, u("主轴转角_(rad)")), u("3.7356286E-01"));
+        QCOMPARE(tip(0, u("主轴转角_(rad)")), u("3.7356286E-01"));
+        const QString radians = cell(0, u("主轴转角_(rad)"));
+        QVERIFY2(!radians.contains(u'E') && qAbs(radians.toDouble() - 0.37356286) < 5e-5,
+                 qPrintable(radians));
     }
 
     void copyPutsTheSelectedRowsWithTheHeaderOnTheClipboard() {
@@ -344,9 +381,14 @@ private slots:
         QVERIFY(lines[0].startsWith(
             u("型号\th_(mm)\tb_(mm)\td_(mm)\tt_(mm)\tr_(mm)\t截面积_(mm^2)\t")));
         QCOMPARE(lines[0].count(u'\t'), 14);
-        // heaviest first, as the view shows them
+        // heaviest first, as the view shows them, with every digit of the property list
         QVERIFY(lines[1].startsWith(u("I630c_630×180×17\t630\t180\t17\t22\t15\t")));
         QVERIFY(lines[2].startsWith(u("I630b_630×178×15\t630\t178\t15\t22\t15\t")));
+        const QStringList fields = lines[1].split(u'\t');
+        for (int c = column(u("截面积_(mm^2)")); c < fields.size(); ++c) {
+            QCOMPARE(fields[c], tip(0, headers()[c]));
+            QVERIFY2(fields[c].contains(u("E+")), qPrintable(fields[c]));
+        }
         QCOMPARE(lines[3], QString());
     }
 
@@ -395,6 +437,58 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u("kept.csv")});
     }
 
+    // Both exports open in the folder the last one wrote to, while it is there, else at home.
+    void bothExportsOpenInTheLastFolderUsedElseTheHomeDirectory() {
+        const auto openedIn = [](QWidget* window, auto open) {
+            open();
+            auto* dialog = window->findChild<QFileDialog*>();
+            if (!dialog || !dialog->isVisible()) {
+                return QStringLiteral("<no dialog>");
+            }
+            const QString folder = dialog->directory().absolutePath();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            QApplication::processEvents(); // the dialog deletes itself once closed
+            return folder;
+        };
+        const auto historyExport = [] {
+            openHistoryMenu();
+            historyCommand(Qt::Key_X);
+        };
+        const auto tableExport = [] { click(table()->B_export); };
+        evaluate(QStringLiteral("1+1"));
+        const QString home = QDir::homePath();
+        QCOMPARE(openedIn(Form1, historyExport), home);
+        openOn(3);
+        QCOMPARE(openedIn(table(), tableExport), home);
+
+        QTemporaryDir first;
+        QTemporaryDir second;
+        QVERIFY(first.isValid() && second.isValid());
+        exportThroughDialog(first.filePath(QStringLiteral("channels.csv")));
+        QVERIFY(QFile::exists(first.filePath(QStringLiteral("channels.csv"))));
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QCOMPARE(openedIn(Form1, historyExport), first.path());
+
+        // a history export elsewhere, then the table's opens there
+        historyExport();
+        auto* dialog = Form1->findChild<QFileDialog*>();
+        QVERIFY(dialog && dialog->isVisible());
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(second.filePath(QStringLiteral("history.txt")));
+        QTest::keySequence(name, QKeySequence::Paste);
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_VERIFY(QFile::exists(second.filePath(QStringLiteral("history.txt"))));
+        openOn(3);
+        QCOMPARE(openedIn(table(), tableExport), second.path());
+
+        // a folder that is gone gives the home directory again
+        QVERIFY(second.remove());
+        QCOMPARE(openedIn(table(), tableExport), home);
+    }
+
     void doubleClickOrEnterChoosesTheSizeInTheMainWindow() {
         defineSection(2, 0);
         const QStringList dialog = dialogLines();
@@ -404,7 +498,21 @@ private slots:
         doubleClickRow(2);
         QCOMPARE(Form1->CB_type->currentIndex(), 2);
         QCOMPARE(Form1->CB_spec->currentText(), u("L10_100×8"));
-        QCOMPARE(dialogLines(), dialog); // the dialog follows only its own "查看"
+        // the open dialog shows the size chosen, as "查看" shows it
+        const QStringList chosen = dialogLines();
+        QVERIFY(chosen != dialog);
+        QCOMPARE(Form3->E_para1->text(), cell(2, u("b_(mm)")));
+        QCOMPARE(Form3->E_para2->text(), cell(2, u("d_(mm)")));
+        click(Form1->B_def);
+        QCOMPARE(dialogLines(), chosen);
+
+        // a closed dialog stays closed
+        click(Form3->B_close);
+        table()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(table()));
+        doubleClickRow(3);
+        QCOMPARE(Form1->CB_spec->currentText(), cell(3, u("型号")));
+        QVERIFY(!Form3->isVisible());
 
         // another family chosen in the table, a row taken with Enter
         chooseItem(table()->CB_family, 4);
@@ -418,7 +526,157 @@ private slots:
         QCOMPARE(Form1->B_def->text(), u("查看"));
         click(Form1->B_def);
         QCOMPARE(dialogLines().size(), 17);
-        QCOMPARE(dialogLines().value(6).section(u("："), 1), cell(21, u("Ix_(mm^4)")));
+        QCOMPARE(dialogLines().value(6).section(u("："), 1), tip(21, u("Ix_(mm^4)")));
+    }
+
+    void escapeClosesTheTableAndTheSectionDialog() {
+        defineSection(4, 3);
+        openOn(4);
+        type(table()->Edit_search, u("25"));
+        QTest::keyClick(table()->Edit_search, Qt::Key_Escape);
+        QVERIFY(!table()->isVisible());
+        QVERIFY(Form3->isVisible());
+        Form3->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        QTest::keyClick(Form3->LB_dat, Qt::Key_Escape);
+        QVERIFY(!Form3->isVisible());
+        QVERIFY(Form1->isVisible());
+        // opened again, it stands where it was left
+        openOn(4);
+        QCOMPARE(table()->Edit_search->text(), u("25"));
+        clickRow(0);
+        QTest::keyClick(table()->TV_sizes, Qt::Key_Escape);
+        QVERIFY(!table()->isVisible());
+    }
+
+    // Each property reads in fixed notation as the printed tables print it, with the digits
+    // that tell the sizes apart; its tip holds the digits of the section dialog's list.
+    void cellsReadAsPrintedAndTipsHoldTheListsDigits() {
+        openOn(4);
+        const int i20a = rowOf(u("I200a_200×100×7"));
+        QVERIFY(i20a >= 0);
+        chooseItem(table()->CB_unit, 1);
+        QCOMPARE(cell(i20a, u("截面积_(cm^2)")), u("35.55")); // GB/T 706: 35.55 cm²
+        QCOMPARE(cell(i20a, u("表面积_(m^2/m)")), u("0.742"));
+        QCOMPARE(cell(i20a, u("h_(mm)")), u("200"));
+        for (const QString& header : headers().mid(column(u("截面积_(cm^2)")))) {
+            const QString text = cell(i20a, header);
+            QVERIFY2(!text.contains(u'E') && text.toDouble() > 0, qPrintable(text));
+            QVERIFY2(qAbs(text.toDouble() - tip(i20a, header).toDouble()) <=
+                         tip(i20a, header).toDouble() * 1e-3,
+                     qPrintable(header + u(" ") + text));
+        }
+
+        // in millimetres the tips are the dialog's lines for the size, line by line
+        chooseItem(table()->CB_unit, 0);
+        chooseItem(Form1->CB_type, 4);
+        chooseItem(Form1->CB_spec, i20a);
+        click(Form1->B_def);
+        const QStringList lines = dialogLines();
+        int compared = 0;
+        for (const QString& line : lines) {
+            const QString header = line.section(u("："), 0, 0).trimmed();
+            if (line.isEmpty() || column(header) < 0) {
+                continue;
+            }
+            QCOMPARE(tip(i20a, header), line.section(u("："), 1));
+            QVERIFY(cell(i20a, header) != tip(i20a, header));
+            ++compared;
+        }
+        QCOMPARE(compared, headers().size() - column(u("截面积_(mm^2)")));
+    }
+
+    // The size names stay at the left while the 23 columns of the angles scroll sideways; the
+    // names there are the rows' own, and a click, a double-click or a header click there acts
+    // on the table.
+    void sizeNamesStayInViewWhileScrollingSideways() {
+        openOn(1);
+        QTableView* view = table()->TV_sizes;
+        QTableView* names = frozen();
+        QVERIFY(names && names->isVisible());
+        QScrollBar* sideways = view->horizontalScrollBar();
+        QVERIFY(sideways->maximum() > 0);
+        // the first dimension stands right of the names, not under them
+        QCOMPARE(sideways->value(), 0);
+        // where the names stand in the table's rows
+        const auto namesAt = [&] {
+            return view->viewport()->mapFromGlobal(names->viewport()->mapToGlobal(QPoint(0, 0)));
+        };
+        const QPoint namesLeft = namesAt();
+        QVERIFY(qAbs(namesLeft.x()) <= 1);
+        QVERIFY(view->columnViewportPosition(1) >= namesLeft.x() + names->viewport()->width());
+
+        sideways->setValue(sideways->maximum());
+        QApplication::processEvents();
+        QVERIFY(view->columnAt(0) < 0 || view->columnViewportPosition(0) < 0);
+        QVERIFY(names->isVisible());
+        QCOMPARE(namesAt(), namesLeft);
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        const QPoint inside(names->columnWidth(0) / 2, names->rowHeight(0) / 2);
+        const QModelIndex top = names->indexAt(inside);
+        QCOMPARE(top.row(), view->rowAt(inside.y()));
+        QVERIFY(top.row() > 0);
+        QCOMPARE(top.column(), 0);
+        QCOMPARE(top.data().toString(), cell(top.row(), u("型号")));
+        QCOMPARE(names->viewport()->width(), view->columnWidth(0));
+
+        // a click on a name selects its row and takes the keys to the table, a double-click
+        // chooses it
+        table()->Edit_search->setFocus();
+        const QModelIndex last = shown()->index(shown()->rowCount() - 1, 0);
+        const QPoint at = names->visualRect(last).center();
+        QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(selectedName(), cell(last.row(), u("型号")));
+        QCOMPARE(view->selectionModel()->selectedRows().size(), 1);
+        QVERIFY(view->hasFocus());
+        QTest::keyClick(view, Qt::Key_Up);
+        QCOMPARE(selectedName(), cell(last.row() - 1, u("型号")));
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::mouseDClick(names->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(names->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(Form1->CB_spec->currentText(), cell(last.row(), u("型号")));
+
+        // the header of the names sorts the table by them
+        const QStringList before = columnTexts(u("型号"));
+        QHeaderView* header = names->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionSize(0) / 2, header->height() / 2));
+        QStringList reversed = before;
+        std::reverse(reversed.begin(), reversed.end());
+        QCOMPARE(columnTexts(u("型号")), reversed);
+        QCOMPARE(view->horizontalHeader()->sortIndicatorSection(), 0);
+
+        // walking left with the keys brings the first dimension back beside the names
+        view->setFocus();
+        for (int c = 0; c < shown()->columnCount(); ++c) {
+            QTest::keyClick(view, Qt::Key_Left);
+        }
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(view->currentIndex().column(), 1);
+        QVERIFY(view->columnViewportPosition(1) >= namesLeft.x() + names->viewport()->width());
+    }
+
+    // A search or a requirement that leaves no size says so in the table.
+    void nothingMatchingSaysSo() {
+        openOn(3);
+        auto* note = table()->TV_sizes->findChild<QLabel*>();
+        QVERIFY(note);
+        QVERIFY(!note->isVisible());
+        type(table()->Edit_search, u("H_"));
+        QCOMPARE(shown()->rowCount(), 0);
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), u("没有符合「H_」的型号"));
+        type(table()->Edit_search, QString());
+        QVERIFY(!note->isVisible());
+        type(table()->Edit_require, u("Wx>=1e9"));
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), u("没有满足全部条件的型号"));
+        type(table()->Edit_search, u("[4"));
+        QCOMPARE(note->text(), u("没有符合「[4」且满足全部条件的型号"));
+        type(table()->Edit_require, u("Wx>=1"));
+        QVERIFY(!note->isVisible());
+        QVERIFY(shown()->rowCount() > 0);
     }
 
     void writesScreenshotsInLightAndDarkPalettes() {
@@ -435,6 +693,34 @@ private slots:
         QApplication::processEvents();
         type(table()->Edit_require, u("Wx>=500 Iu>=3"));
         QVERIFY(table()->grab().save(dir + "/section_table_fault.png"));
+        type(table()->Edit_require, QString());
+
+        // an I-beam and an angle in cm, as the printed tables show them; the angle scrolled
+        // sideways to its moments, moduli and radii, its name still in view
+        const auto shoot = [&](const QString& name, const QString& file, const QString& from) {
+            const int row = rowOf(name);
+            QVERIFY(row >= 0);
+            clickRow(row);
+            QTableView* view = table()->TV_sizes;
+            view->horizontalScrollBar()->setValue(view->columnViewportPosition(column(from)) +
+                                                  view->horizontalScrollBar()->value() -
+                                                  frozen()->width());
+            QApplication::processEvents();
+            QVERIFY(table()->grab().save(dir + "/" + file + ".png"));
+            QApplication::setPalette(gnomeDarkPalette());
+            QApplication::processEvents();
+            QVERIFY(table()->grab().save(dir + "/" + file + "_dark.png"));
+            QApplication::setPalette(light);
+            QApplication::processEvents();
+        };
+        shoot(u("I200a_200×100×7"), QStringLiteral("section_table_ibeam_cm"), u("截面积_(cm^2)"));
+        chooseItem(table()->CB_family, 1);
+        QCOMPARE(table()->CB_unit->currentText(), QStringLiteral("cm"));
+        shoot(u("L5_50×5"), QStringLiteral("section_table_angle_cm"), u("截面积_(cm^2)"));
+        shoot(u("L5_50×5"), QStringLiteral("section_table_angle_cm_sideways"), u("Ix_(cm^4)"));
+        type(table()->Edit_search, u("L5_5"));
+        type(table()->Edit_search, u("L5_5x9"));
+        QVERIFY(table()->grab().save(dir + "/section_table_nothing.png"));
     }
 };
 

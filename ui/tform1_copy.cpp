@@ -13,6 +13,7 @@
 #include "error_report.h"
 #include "history_file.h"
 #include "history_list_box.h"
+#include "history_store.h"
 #include "tform1.h"
 
 // What leaves the program: the history's selected line or all of it (to a text file), and the
@@ -82,6 +83,13 @@ void TForm1::N7Click() {
 
 void TForm1::exportHistoryTo(const QString& path) {
     const std::string bytes = storedLinesBytes(history_.lines());
+    // Written as the kept history is: the file may be one that another window writes.
+    KeptFileLock lock(path);
+    if (!lock.lock()) {
+        throw std::runtime_error(QStringLiteral("无法导出计算记录到 %1（%2）。")
+                                     .arg(QDir::toNativeSeparators(path), lock.errorString())
+                                     .toStdString());
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=

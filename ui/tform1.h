@@ -98,8 +98,8 @@ public:
     void putBackHistory(const std::vector<engcalc::Text>& lines);
 
 signals:
-    // A calculation added its line to the history; clearing the selected line deleted it, and
-    // clearing all cleared the list's lines; the user asked for the cleared lines back.
+    // A calculation added its line to the history; "清除选中行" deleted a line and "清除全部"
+    // all of them; the user asked for the lines of the last clear back.
     void historyLineAdded(const engcalc::Text& line);
     void historyLinesDeleted(const std::vector<engcalc::Text>& lines);
     void historyLinesCleared(const std::vector<engcalc::Text>& lines);

@@ -593,6 +593,16 @@ private slots:
                  QStringLiteral("property_menu") + suffix);
             click(Form3->B_close);
         }
+        // After a clear the menu offers the cleared lines back.
+        openHistoryMenu();
+        historyCommand(Qt::Key_A);
+        for (const bool isDark : {false, true}) {
+            QApplication::setPalette(isDark ? dark : light);
+            QApplication::processEvents();
+            const QString suffix = isDark ? QStringLiteral("_dark.png") : QStringLiteral(".png");
+            shot(Form1, openMenu(Form1->LB_histry->viewport(), Form1->PopMenu, {20, 20}),
+                 QStringLiteral("history_menu_cleared") + suffix);
+        }
         QApplication::setPalette(light);
     }
 

@@ -51,6 +51,7 @@ void SessionKeeper::restore() {
     applyOptions(options);
     keepHistory_ = options.keepHistory;
     form1_->N8->setChecked(keepHistory_);
+    form1_->setKeptHistoryFile(history_->filePath());
     if (keepHistory_) {
         form1_->restoreHistory(history_->load());
     }

@@ -96,6 +96,9 @@ public:
     const std::vector<engcalc::Text>& historyLines() const { return history_.lines(); }
     // Cleared lines go back in front of the list, by its rules.
     void putBackHistory(const std::vector<engcalc::Text>& lines);
+    // The file where the history is kept, if it is: an export onto it is written as the keeper
+    // writes it.
+    void setKeptHistoryFile(const QString& path) { keptHistoryFile_ = path; }
 
 signals:
     // A calculation added its line to the history; "清除选中行" deleted a line and "清除全部"
@@ -221,6 +224,7 @@ private:
     engcalc::CalculatorState state_;
     engcalc::SectionWorkingTable sectionTable_{};
     engcalc::HistoryList history_;
+    QString keptHistoryFile_;
     std::unique_ptr<engcalc::SectionTableWindow> tableWindow_; // built when first opened
 };
 

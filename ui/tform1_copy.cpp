@@ -3,10 +3,12 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <optional>
 #include <stdexcept>
 
 #include "copy_key.h"
@@ -83,12 +85,15 @@ void TForm1::N7Click() {
 
 void TForm1::exportHistoryTo(const QString& path) {
     const std::string bytes = storedLinesBytes(history_.lines());
-    // Written as the kept history is: the file may be one that another window writes.
-    KeptFileLock lock(path);
-    if (!lock.lock()) {
-        throw std::runtime_error(QStringLiteral("无法导出计算记录到 %1（%2）。")
-                                     .arg(QDir::toNativeSeparators(path), lock.errorString())
-                                     .toStdString());
+    // Onto the kept history file, as the keeper writes it: another window may be writing it.
+    std::optional<KeptFileLock> lock;
+    if (!keptHistoryFile_.isEmpty() && QFileInfo(path) == QFileInfo(keptHistoryFile_)) {
+        lock.emplace(path);
+        if (!lock->lock()) {
+            throw std::runtime_error(QStringLiteral("无法导出计算记录到 %1（%2）。")
+                                         .arg(QDir::toNativeSeparators(path), lock->errorString())
+                                         .toStdString());
+        }
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||

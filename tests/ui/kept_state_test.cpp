@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <unistd.h>
 
 #include "desktop_palettes.h"
@@ -413,18 +415,30 @@ private slots:
         QVERIFY(!inView(0));
     }
 
-    void an_export_waits_for_a_program_writing_the_file() {
+    void an_export_onto_the_kept_file_waits_for_the_window_writing_it() {
         evaluate(QStringLiteral("2*3"));
-        const QString path = dir_->filePath(QStringLiteral("记录.txt"));
-        engcalc::KeptFileLock other(path); // another window writing the file
-        QVERIFY(other.lock());
+        writeBytes(historyPath_, contents(historyPath_) + "9*9=81\n"); // another window's line
+        engcalc::KeptFileLock writing(historyPath_);                   // while it writes
+        QVERIFY(writing.lock());
+        // The file dialog asks before it replaces a file: yes.
+        QTimer confirm;
+        connect(&confirm, &QTimer::timeout, this, [] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(top);
+                if (box && box->isVisible() && box->button(QMessageBox::Yes)) {
+                    box->button(QMessageBox::Yes)->click();
+                }
+            }
+        });
+        confirm.start(20);
         QElapsedTimer took;
         took.start();
-        exportHistoryTo(path);
+        exportHistoryTo(historyPath_);
+        confirm.stop();
         const QString report = takeReport();
         QVERIFY2(report.contains(QStringLiteral("无法导出计算记录")), qPrintable(report));
-        QVERIFY(took.elapsed() < engcalc::K_history_lock_wait_ms + 2000);
-        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(took.elapsed() < engcalc::K_history_lock_wait_ms + 3000);
+        QCOMPARE(contents(historyPath_), QByteArray("2*3=6\n9*9=81\n"));
     }
 
     void a_damaged_history_file_is_kept_and_told_once() {

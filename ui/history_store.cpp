@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "history_file.h"
 
@@ -55,14 +58,50 @@ QString defaultHistoryFilePath() {
            QStringLiteral("/engcalc/history.txt");
 }
 
+KeptFileLock::KeptFileLock(const QString& filePath) : lock_(filePath + QStringLiteral(".lock")) {
+    lock_.setStaleLockTime(K_history_lock_stale_ms);
+}
+
+bool KeptFileLock::lock() {
+    return lock_.tryLock(K_history_lock_wait_ms);
+}
+
+QString KeptFileLock::errorString() const {
+    switch (lock_.error()) {
+    case QLockFile::LockFailedError:
+        return QStringLiteral("另一个计算器正在写入该文件");
+    case QLockFile::PermissionError:
+        return QStringLiteral("无法在其文件夹中建立锁文件");
+    default:
+        return QStringLiteral("无法建立锁文件");
+    }
+}
+
 HistoryStore::HistoryStore(QString filePath, std::function<void(const QString&)> tell)
     : path_(std::move(filePath)), tell_(std::move(tell)) {}
 
+QString HistoryStore::clearedFilePath() const {
+    return path_ + QStringLiteral(".cleared");
+}
+
 std::vector<Text> HistoryStore::load() {
     QByteArray bytes;
-    const StoredFileState state = readFile(path_, bytes);
+    StoredFileState state = readFile(path_, bytes);
     StoredHistory stored = parseStoredHistory(viewOf(bytes), state == StoredFileState::ReadEndOf);
-    const HistoryLoadPlan plan = planHistoryLoad(state, stored);
+    HistoryLoadPlan plan = planHistoryLoad(state, stored);
+    if (!plan.setAside && !plan.rewrite) {
+        return std::move(stored.lines);
+    }
+    KeptFileLock lock(path_);
+    if (!lock.lock()) {
+        // Another program is writing the file: its lines as read now, put right at a later start.
+        return std::move(stored.lines);
+    }
+    // Once more under the lock: another program may have written in between.
+    bytes.clear();
+    state = readFile(path_, bytes);
+    stored = parseStoredHistory(viewOf(bytes), state == StoredFileState::ReadEndOf);
+    plan = planHistoryLoad(state, stored);
     QString keptAs;
     if (plan.setAside) {
         keptAs = setAside();
@@ -75,7 +114,7 @@ std::vector<Text> HistoryStore::load() {
         }
     }
     if (plan.rewrite) {
-        writeWhole(bytesOf(storedLinesBytes(stored.lines)));
+        writeWhole(path_, bytesOf(storedLinesBytes(stored.lines)));
     }
     if (plan.tellDamage) {
         tell_(QStringLiteral("计算记录文件已损坏，原文件另存为 %1；其中完好的 %2 条记录已恢复。")
@@ -107,42 +146,100 @@ QString HistoryStore::setAside() {
     return {};
 }
 
+bool HistoryStore::lockFor(KeptFileLock& lock) {
+    QDir().mkpath(QFileInfo(path_).path());
+    if (!lock.lock()) {
+        failed(lock.errorString());
+        return false;
+    }
+    return true;
+}
+
 void HistoryStore::append(const Text& line) {
     if (readOnly_) {
         return;
     }
-    QDir().mkpath(QFileInfo(path_).path());
-    // Opened for each line: another window's rewrite replaces the file, and a handle kept open
-    // would then write into the replaced one.
-    QFile file(path_);
-    const QByteArray bytes = bytesOf(storedLineBytes(line));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() ||
-        !file.flush()) {
-        failed(file.errorString());
+    KeptFileLock lock(path_);
+    if (!lockFor(lock)) {
+        return;
     }
-}
-
-QByteArray HistoryStore::readForRewrite() const {
-    QByteArray bytes;
-    readFile(path_, bytes);
-    return bytes;
+    // Opened for each line: another window's rewrite replaces the file, and a handle kept open
+    // would then write into the replaced one. Unbuffered, so that what a full disk refuses is
+    // known here and nothing is written later.
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
+        failed(file.errorString());
+        return;
+    }
+    const qint64 before = file.size();
+    QByteArray bytes = bytesOf(storedLineBytes(line));
+    // A last line cut short stays a line of its own instead of joining this one.
+    char last = '\n';
+    if (before > 0 && (!file.seek(before - 1) || !file.getChar(&last))) {
+        failed(file.errorString());
+        return;
+    }
+    if (last != '\n') {
+        bytes.prepend('\n');
+    }
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 now = file.write(bytes.constData() + written, bytes.size() - written);
+        if (now <= 0) {
+            break;
+        }
+        written += now;
+    }
+    if (written != bytes.size()) {
+        // The line whole or not at all: what a full disk took of it is cut off again.
+        const QString reason = file.errorString();
+        file.resize(before);
+        failed(reason);
+    }
 }
 
 void HistoryStore::remove(const std::vector<Text>& deleted) {
     if (readOnly_) {
         return;
     }
-    const QByteArray bytes = readForRewrite();
-    writeWhole(bytesOf(storedHistoryBytes(storedLinesWithout(viewOf(bytes), deleted))));
+    KeptFileLock lock(path_);
+    if (!lockFor(lock)) {
+        return;
+    }
+    QByteArray bytes;
+    readFile(path_, bytes);
+    writeWhole(path_, bytesOf(storedHistoryBytes(storedLinesWithout(viewOf(bytes), deleted))));
 }
 
-void HistoryStore::discard() {
+void HistoryStore::clear(const std::vector<Text>& lines) {
     if (readOnly_) {
         return;
     }
-    QFile file(path_);
-    if (file.exists() && !file.remove()) {
-        failed(file.errorString());
+    KeptFileLock lock(path_);
+    if (!lockFor(lock)) {
+        return;
+    }
+    // An earlier clear's lines are never offered as this one's.
+    if (!writeWhole(clearedFilePath(), bytesOf(storedLinesBytes(lines)))) {
+        QFile::remove(clearedFilePath());
+    }
+    QByteArray bytes;
+    readFile(path_, bytes);
+    writeWhole(path_, bytesOf(storedHistoryBytes(storedLinesWithout(viewOf(bytes), lines))));
+}
+
+void HistoryStore::discard() {
+    if (readOnly_ || !QFileInfo::exists(path_)) {
+        return;
+    }
+    KeptFileLock lock(path_);
+    if (!lockFor(lock)) {
+        return;
+    }
+    // The file itself becomes the cleared lines, in place of an earlier clear's.
+    if (std::rename(QFile::encodeName(path_).constData(),
+                    QFile::encodeName(clearedFilePath()).constData()) != 0) {
+        failed(QString::fromLocal8Bit(std::strerror(errno)));
     }
 }
 
@@ -150,12 +247,42 @@ void HistoryStore::restart(const std::vector<Text>& lines) {
     if (readOnly_) {
         return;
     }
-    writeWhole(bytesOf(storedLinesBytes(lines)));
+    KeptFileLock lock(path_);
+    if (!lockFor(lock)) {
+        return;
+    }
+    writeWhole(path_, bytesOf(storedLinesBytes(lines)));
 }
 
-bool HistoryStore::writeWhole(const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path_).path());
-    QSaveFile file(path_);
+bool HistoryStore::hasClearedLines() const {
+    return QFileInfo(clearedFilePath()).isFile();
+}
+
+std::vector<Text> HistoryStore::clearedLines() const {
+    QByteArray bytes;
+    const StoredFileState state = readFile(clearedFilePath(), bytes);
+    return parseStoredHistory(viewOf(bytes), state == StoredFileState::ReadEndOf).lines;
+}
+
+void HistoryStore::putBack(const std::vector<Text>& lines) {
+    if (readOnly_) {
+        return;
+    }
+    KeptFileLock lock(path_);
+    if (!lockFor(lock)) {
+        return;
+    }
+    QByteArray bytes;
+    readFile(path_, bytes);
+    if (writeWhole(path_,
+                   bytesOf(storedHistoryBytes(storedLinesWithPutBack(viewOf(bytes), lines))))) {
+        QFile::remove(clearedFilePath());
+    }
+}
+
+bool HistoryStore::writeWhole(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         failed(file.errorString());
         return false;

@@ -1,8 +1,11 @@
 #pragma once
 // The kept history on disk: the file's place, reading it back at start (a damaged file is kept
 // aside and replaced by its good lines), an append for every new line before "=" returns, and
-// atomic rewrites when lines are deleted.
+// atomic rewrites when lines are deleted. Every write takes a lock beside the file, so that
+// two programs on the same history lose no line of either. The lines of the last clear are
+// kept aside in one more file until they are put back or the next clear replaces them.
 
+#include <QLockFile>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -14,6 +17,25 @@ namespace engcalc {
 // $XDG_DATA_HOME/engcalc/history.txt (QStandardPaths' generic data location).
 QString defaultHistoryFilePath();
 
+// How long a write waits for another program's write to end before it fails: a freeze of the
+// window no longer than this. A lock whose program is gone is taken over at once; one whose
+// program still runs counts as abandoned after K_history_lock_stale_ms (no write takes that
+// long).
+inline constexpr int K_history_lock_wait_ms = 2000;
+inline constexpr int K_history_lock_stale_ms = 15000;
+
+// The lock that serializes the writes of a file between programs: "<file>.lock" beside it.
+class KeptFileLock {
+public:
+    explicit KeptFileLock(const QString& filePath);
+    // Waits at most K_history_lock_wait_ms; false with errorString() when it cannot be had.
+    bool lock();
+    QString errorString() const;
+
+private:
+    QLockFile lock_;
+};
+
 class HistoryStore {
 public:
     // `tell` shows a message to the user; the store calls it at most once for a damaged file
@@ -21,27 +43,42 @@ public:
     HistoryStore(QString filePath, std::function<void(const QString&)> tell);
 
     const QString& filePath() const { return path_; }
+    // Where the lines of the last clear are kept: "history.txt.cleared" beside the file.
+    QString clearedFilePath() const;
 
     // The kept lines, oldest first. A damaged or unreadable file is renamed aside and a fresh
     // file holds the good lines; a file with duplicates or over the cap is rewritten.
     std::vector<Text> load();
 
-    // Appends the line and flushes it to the system before returning.
+    // Appends the line whole and flushes it to the system before returning; a write that fails
+    // leaves the file as it was.
     void append(const Text& line);
 
     // Rewrites the file atomically without the lines the list deleted; lines another window
     // appended meanwhile stay.
     void remove(const std::vector<Text>& deleted);
 
-    // The history is no longer kept: the file goes.
+    // As remove, for all the list's lines: they are kept aside first, in place of the lines an
+    // earlier clear kept.
+    void clear(const std::vector<Text>& lines);
+
+    // The history is no longer kept: the file goes, and its lines are kept aside as a clear's.
     void discard();
 
     // The history is kept again: a new file with the lines the list holds now.
     void restart(const std::vector<Text>& lines);
 
+    // Whether a clear's lines are kept aside, and what they are (oldest first).
+    bool hasClearedLines() const;
+    std::vector<Text> clearedLines() const;
+
+    // The cleared lines go back into the file in front of its lines, and are no longer kept
+    // aside.
+    void putBack(const std::vector<Text>& lines);
+
 private:
-    QByteArray readForRewrite() const;
-    bool writeWhole(const QByteArray& bytes);
+    bool lockFor(KeptFileLock& lock);
+    bool writeWhole(const QString& path, const QByteArray& bytes);
     void failed(const QString& reason);
     QString setAside();
 

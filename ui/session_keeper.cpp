@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
 
@@ -50,6 +51,7 @@ void SessionKeeper::restore() {
     applyOptions(options);
     keepHistory_ = options.keepHistory;
     form1_->N8->setChecked(keepHistory_);
+    form1_->setKeptHistoryFile(history_->filePath());
     if (keepHistory_) {
         form1_->restoreHistory(history_->load());
     }
@@ -104,6 +106,17 @@ void SessionKeeper::followWindows() {
             history_->remove(lines);
         }
     });
+    // A clear keeps its lines aside only while the history is kept: otherwise nothing of it is
+    // written.
+    connect(form1_, &TForm1::historyLinesCleared, this, [this](const std::vector<Text>& lines) {
+        if (keepHistory_) {
+            history_->clear(lines);
+        }
+    });
+    connect(form1_->PopMenu, &QMenu::aboutToShow, this,
+            [this] { form1_->N10->setEnabled(history_->hasClearedLines()); });
+    connect(form1_, &TForm1::historyPutBackRequested, this,
+            [this] { runGuarded(form1_, [this] { putBackClearedHistory(); }); });
     connect(form1_, &TForm1::sectionTableBuilt, this,
             [this](SectionTableWindow* table) { runGuarded(form1_, [&] { followTable(table); }); });
     form1_->installEventFilter(this);
@@ -153,6 +166,15 @@ void SessionKeeper::keepHistoryChanged(bool keep) {
         history_->discard();
     }
     saveOptions();
+}
+
+void SessionKeeper::putBackClearedHistory() {
+    const std::vector<Text> lines = history_->clearedLines();
+    form1_->putBackHistory(lines);
+    // While the history is not kept the cleared lines stay aside: nothing else holds them.
+    if (keepHistory_) {
+        history_->putBack(lines);
+    }
 }
 
 bool SessionKeeper::eventFilter(QObject* watched, QEvent* event) {

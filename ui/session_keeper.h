@@ -2,7 +2,8 @@
 // Keeps the user's work from one session to the next: at start the kept history, options,
 // fields and window positions go back into the windows, the options through the same controls
 // and handlers a user's choice runs; afterwards every new history line is appended before "="
-// returns, deletions rewrite the file, and every change of an option is written at once.
+// returns, deletions rewrite the file (a clear keeps its lines aside, to be put back), and
+// every change of an option is written at once.
 
 #include <QObject>
 #include <QPointer>
@@ -48,6 +49,8 @@ private:
     KeptOptions currentOptions() const;
     void saveOptions();
     void keepHistoryChanged(bool keep);
+    // The lines of the last clear, back into the list and the kept file.
+    void putBackClearedHistory();
     void tell(const QString& message);
 
     TForm1* form1_;

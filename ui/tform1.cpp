@@ -95,6 +95,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     createKeypad();
     createHistoryMenu();
     createCopyCommands();
+    createPutBackCommand();
     setInitialState();
     createConnections();
     setTabOrder();

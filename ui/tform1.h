@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -86,18 +87,27 @@ public:
     // copy menu.
     QAction* N6 = nullptr;
     QAction* N7 = nullptr;
-    QAction* N8 = nullptr; // checked while the history is kept across sessions
+    QAction* N8 = nullptr;  // checked while the history is kept across sessions
+    QAction* N10 = nullptr; // puts the lines of the last clear back; enabled by whoever keeps them
     QMenu* PopMenu_ans = nullptr;
     QAction* N9 = nullptr;
 
     // The lines of an earlier session join the list by its rules, oldest first.
     void restoreHistory(const std::vector<engcalc::Text>& lines);
     const std::vector<engcalc::Text>& historyLines() const { return history_.lines(); }
+    // Cleared lines go back in front of the list, by its rules.
+    void putBackHistory(const std::vector<engcalc::Text>& lines);
+    // The file where the history is kept, if it is: an export onto it is written as the keeper
+    // writes it.
+    void setKeptHistoryFile(const QString& path) { keptHistoryFile_ = path; }
 
 signals:
-    // A calculation added its line to the history; a clear command deleted lines.
+    // A calculation added its line to the history; "清除选中行" deleted a line and "清除全部"
+    // all of them; the user asked for the lines of the last clear back.
     void historyLineAdded(const engcalc::Text& line);
     void historyLinesDeleted(const std::vector<engcalc::Text>& lines);
+    void historyLinesCleared(const std::vector<engcalc::Text>& lines);
+    void historyPutBackRequested();
     // The section table was built, before it is first shown.
     void sectionTableBuilt(engcalc::SectionTableWindow* window);
 
@@ -181,6 +191,8 @@ private:
     void N2Click();
     void N3Click();
     void N4Click();
+    void N10Click();
+    void createPutBackCommand();
 
     void CB_fn_selChange();
     void CB_revChange();
@@ -198,6 +210,8 @@ private:
     // variable field that takes keypad input.
     void insertOrRefocus(const engcalc::Text& t);
     void offerHistoryLine(const engcalc::Text& line);
+    // The horizontal extent grown for lines that joined the list.
+    void widenForLines(const QStringList& shown);
     // tform1_copy.cpp: the copy, export and keep commands.
     void createCopyCommands();
     void enableCopyCommands();
@@ -213,6 +227,7 @@ private:
     engcalc::CalculatorState state_;
     engcalc::SectionWorkingTable sectionTable_{};
     engcalc::HistoryList history_;
+    QString keptHistoryFile_;
     std::unique_ptr<engcalc::SectionTableWindow> tableWindow_; // built when first opened
 };
 

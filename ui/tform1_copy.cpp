@@ -3,9 +3,11 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSaveFile>
+#include <optional>
 #include <stdexcept>
 
 #include "copy_key.h"
@@ -13,6 +15,7 @@
 #include "export_folder.h"
 #include "history_file.h"
 #include "history_list_box.h"
+#include "history_store.h"
 #include "tform1.h"
 
 // What leaves the program: the history's selected line or all of it (to a text file), and the
@@ -84,6 +87,16 @@ void TForm1::N7Click() {
 
 void TForm1::exportHistoryTo(const QString& path) {
     const std::string bytes = storedLinesBytes(history_.lines());
+    // Onto the kept history file, as the keeper writes it: another window may be writing it.
+    std::optional<KeptFileLock> lock;
+    if (!keptHistoryFile_.isEmpty() && QFileInfo(path) == QFileInfo(keptHistoryFile_)) {
+        lock.emplace(path);
+        if (!lock->lock()) {
+            throw std::runtime_error(QStringLiteral("无法导出计算记录到 %1（%2）。")
+                                         .arg(QDir::toNativeSeparators(path), lock->errorString())
+                                         .toStdString());
+        }
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=

@@ -2,15 +2,19 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMenu>
 
+#include "error_report.h"
 #include "fonts.h"
+#include "history_file.h"
 #include "history_list_box.h"
 #include "line_widths.h"
 #include "qt_text.h"
 #include "tform1.h"
 
-// The history list and its menu: a new result line joins the list, and the menu removes lines
-// or brings a line's expression or result back into the expression editor.
+// The history list and its menu: a new result line joins the list, and the menu removes lines,
+// brings a line's expression or result back into the expression editor, or puts the lines of
+// the last clear back.
 
 using namespace engcalc;
 
@@ -28,16 +32,17 @@ QFont historyMeasureFont() {
 } // namespace
 
 void TForm1::offerHistoryLine(const Text& line) {
-    if (!history_.offer(line)) {
-        return;
+    if (history_.offer(line)) {
+        const QString shown = toQString(line);
+        LB_histry->addItem(shown);
+        const int width = QFontMetrics(historyMeasureFont(), LB_histry).horizontalAdvance(shown);
+        if (LB_histry->horizontalExtent() < width) {
+            LB_histry->setHorizontalExtent(width);
+        }
+        emit historyLineAdded(line);
     }
-    const QString shown = toQString(line);
-    LB_histry->addItem(shown);
-    const int width = QFontMetrics(historyMeasureFont(), LB_histry).horizontalAdvance(shown);
-    if (LB_histry->horizontalExtent() < width) {
-        LB_histry->setHorizontalExtent(width);
-    }
-    emit historyLineAdded(line);
+    // Each calculation brings the newest line into view; in between the user scrolls freely.
+    LB_histry->scrollToBottom();
 }
 
 void TForm1::restoreHistory(const std::vector<Text>& lines) {
@@ -53,10 +58,41 @@ void TForm1::restoreHistory(const std::vector<Text>& lines) {
         return;
     }
     LB_histry->addItems(shown);
+    widenForLines(shown);
+    LB_histry->scrollToBottom();
+}
+
+void TForm1::putBackHistory(const std::vector<Text>& lines) {
+    const std::vector<Text> back = history_.putBack(lines, K_history_kept_lines);
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(back.size()));
+    for (const Text& line : back) {
+        shown << toQString(line);
+    }
+    if (shown.isEmpty()) {
+        return;
+    }
+    LB_histry->insertItems(0, shown);
+    widenForLines(shown);
+}
+
+void TForm1::widenForLines(const QStringList& shown) {
     const int width = widestLineWidth(historyMeasureFont(), LB_histry, shown);
     if (LB_histry->horizontalExtent() < width) {
         LB_histry->setHorizontalExtent(width);
     }
+}
+
+void TForm1::createPutBackCommand() {
+    // Beside the keeping of the history, after the commands of the list itself.
+    N10 = PopMenu->addAction(QStringLiteral("恢复清除的记录(&U)"));
+    N10->setObjectName(QStringLiteral("N10"));
+    N10->setEnabled(false);
+    connect(N10, &QAction::triggered, this, guarded(this, &TForm1::N10Click));
+}
+
+void TForm1::N10Click() {
+    emit historyPutBackRequested();
 }
 
 HistoryMenuFlags TForm1::historyMenuFlags() const {
@@ -92,12 +128,12 @@ void TForm1::N1Click() {
 }
 
 void TForm1::N2Click() {
-    const std::vector<Text> deleted = history_.lines();
+    const std::vector<Text> cleared = history_.lines();
     history_.clear();
     LB_histry->clear();
     applyHistoryMenuFlags(flagsAfterClearing());
-    if (!deleted.empty()) {
-        emit historyLinesDeleted(deleted);
+    if (!cleared.empty()) {
+        emit historyLinesCleared(cleared);
     }
 }
 

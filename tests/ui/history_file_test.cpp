@@ -37,6 +37,10 @@ TEST(ReadStoredLine, TakesBackWhatAnEditHoldsAndNothingElse) {
         {"over-long expression", longest + "1=1", StoredLineFault::TooLong},
         {"over-long result", "1=" + longest + "1", StoredLineFault::TooLong},
         {"no equals sign", "2*3", StoredLineFault::NotAHistoryLine},
+        {"no expression", "=5", StoredLineFault::NotAHistoryLine},
+        {"no result", "2*3=", StoredLineFault::NotAHistoryLine},
+        {"only the sign", "=", StoredLineFault::NotAHistoryLine},
+        {"result of a second sign only", "a==", StoredLineFault::None},
         {"control character", "2*3=6\t", StoredLineFault::NotAHistoryLine},
     };
     for (const Case& c : cases) {
@@ -87,6 +91,25 @@ TEST(StoredHistory, LineEndsAndDamagedLines) {
     const Case cases[] = {
         {"CR LF and empty lines", "a=1\r\n\n\nb=2\r\n", false, {"a=1", "b=2"}, 0},
         {"last line without LF", "a=1\nb=2", false, {"a=1", "b=2"}, 0},
+        {"byte-order mark",
+         "\xEF\xBB\xBF"
+         "a=1\nb=2\n",
+         false,
+         {"a=1", "b=2"},
+         0},
+        {"byte-order mark and CR LF",
+         "\xEF\xBB\xBF"
+         "a=1\r\nb=2\r\n",
+         false,
+         {"a=1", "b=2"},
+         0},
+        {"byte-order mark inside a line",
+         "a=1\n\xEF\xBB\xBF"
+         "b=2\n",
+         false,
+         {"a=1"},
+         1},
+        {"a damaged file's empty expression", "a=1\n=h\n", false, {"a=1"}, 1},
         {"good lines around bad ones", "a=1\n\xff\xfe\nno result\nb=2\n", false, {"a=1", "b=2"}, 2},
         {"end of a longer file", "=1\nb=2\nc=3\n", true, {"b=2", "c=3"}, 0},
         {"end of a file with one line", "a=1", true, {}, 0},
@@ -138,6 +161,28 @@ TEST(StoredLinesWithout, DeletesWhatTheListHeldAndKeepsOtherWindowsLines) {
     const auto kept = storedLinesWithout(big, {"0+0=0"});
     ASSERT_EQ(kept.size(), K_history_kept_lines);
     EXPECT_EQ(kept.front(), "2+0=2");
+
+    // A file another editor saved: its first line is deleted like any other.
+    EXPECT_EQ(storedLinesWithout("\xEF\xBB\xBF"
+                                 "a=1\r\nb=2\r\n",
+                                 {"a=1"}),
+              (std::vector<std::string>{"b=2"}));
+}
+
+TEST(StoredLinesWithPutBack, ClearedLinesGoInFrontWithoutDuplicates) {
+    // Since the clear this window calculated "2*3=6" again and another window added "y=5".
+    const std::string file = "2*3=6\ny=5\n";
+    EXPECT_EQ(storedLinesWithPutBack(file, {"X+1=3", cp936("截面=2"), "2*3=6", "x+1=3"}),
+              (std::vector<std::string>{"X+1=3", "截面=2", "2*3=6", "y=5"}));
+    EXPECT_EQ(storedLinesWithPutBack("", {"a=1"}), (std::vector<std::string>{"a=1"}));
+
+    // Over the cap the oldest go: the put-back lines, never the ones written since.
+    const std::vector<Text> cleared = numberedLines(K_history_kept_lines);
+    const auto merged = storedLinesWithPutBack(file, cleared);
+    ASSERT_EQ(merged.size(), K_history_kept_lines);
+    EXPECT_EQ(merged.front(), "2+0=2");
+    EXPECT_EQ(merged[merged.size() - 3], toUtf8(cleared.back()));
+    EXPECT_EQ(merged.back(), "y=5");
 }
 
 } // namespace

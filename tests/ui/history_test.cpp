@@ -45,6 +45,26 @@ TEST(HistoryList, AppendsOnlyLinesNotYetPresent) {
     EXPECT_EQ(list.size(), 0u);
 }
 
+TEST(HistoryList, PutsClearedLinesBackInFrontByTheListsRules) {
+    HistoryList list;
+    list.offer("2*3=6");
+    list.offer("y=5");
+    const std::vector<Text> back = list.putBack({"X+1=3", "2*3=6", "x+1=3", "z=1"}, 100);
+    EXPECT_EQ(back, (std::vector<Text>{"X+1=3", "z=1"}));
+    EXPECT_EQ(list.lines(), (std::vector<Text>{"X+1=3", "z=1", "2*3=6", "y=5"}));
+    EXPECT_FALSE(list.offer("x+1=3")); // the put-back line counts as present
+
+    // At the cap only the newest of the cleared lines fit, and the oldest left out are not
+    // counted as present.
+    const std::vector<Text> back2 = list.putBack({"a=1", "b=2", "c=3"}, 6);
+    EXPECT_EQ(back2, (std::vector<Text>{"b=2", "c=3"}));
+    EXPECT_EQ(list.size(), 6u);
+    EXPECT_EQ(list.at(0), "b=2");
+    EXPECT_TRUE(list.offer("a=1"));
+    EXPECT_TRUE(list.putBack({"d=4"}, 3).empty()); // already over the cap: nothing comes back
+    EXPECT_EQ(list.size(), 7u);
+}
+
 TEST(SplitHistoryLine, DividesAtTheFirstEqualsSign) {
     const auto parts = splitHistoryLine(cp936("(sqrt(5)-1)/2=0.618033988749895"));
     EXPECT_EQ(parts.expression, "(sqrt(5)-1)/2");

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -21,10 +22,12 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <unistd.h>
 
 #include "desktop_palettes.h"
 #include "history_list_box.h"
+#include "history_store.h"
 #include "line_widths.h"
 #include "radio_group.h"
 #include "section_table_window.h"
@@ -347,6 +350,97 @@ private slots:
         QCOMPARE(historyLines(), QStringList({"3+3=6", "4+4=8"}));
     }
 
+    void clearing_all_is_put_back_also_after_a_restart() {
+        evaluate(QStringLiteral("1+1"));
+        evaluate(QStringLiteral("2+2"));
+        openHistoryMenu();
+        QVERIFY(!Form1->N10->isEnabled()); // nothing cleared yet
+        historyCommand(Qt::Key_A);
+        QVERIFY(historyLines().isEmpty());
+        evaluate(QStringLiteral("3+3"));
+        evaluate(QStringLiteral("1+1")); // calculated again since
+        restart();
+        QCOMPARE(historyLines(), QStringList({"3+3=6", "1+1=2"}));
+        openHistoryMenu();
+        QVERIFY(Form1->N10->isEnabled());
+        historyCommand(Qt::Key_U);
+        // The cleared lines come back in front, once each.
+        const QStringList merged = {"2+2=4", "3+3=6", "1+1=2"};
+        QCOMPARE(historyLines(), merged);
+        QCOMPARE(contents(historyPath_), QByteArray("2+2=4\n3+3=6\n1+1=2\n"));
+        openHistoryMenu();
+        QVERIFY(!Form1->N10->isEnabled()); // put back once
+        closeHistoryMenu();
+        restart();
+        QCOMPARE(historyLines(), merged);
+        QVERIFY(openReports().isEmpty());
+    }
+
+    void giving_up_the_kept_history_is_put_back_after_a_restart() {
+        evaluate(QStringLiteral("1+1"));
+        evaluate(QStringLiteral("2+2"));
+        openHistoryMenu();
+        historyCommand(Qt::Key_K);
+        QVERIFY(!QFileInfo::exists(historyPath_));
+        restart();
+        QVERIFY(historyLines().isEmpty());
+        openHistoryMenu();
+        QVERIFY(Form1->N10->isEnabled());
+        historyCommand(Qt::Key_U);
+        QCOMPARE(historyLines(), QStringList({"1+1=2", "2+2=4"}));
+        QVERIFY(!QFileInfo::exists(historyPath_)); // still not kept
+        // Kept again: the lines put back are kept with the rest.
+        openHistoryMenu();
+        historyCommand(Qt::Key_K);
+        evaluate(QStringLiteral("3+3"));
+        restart();
+        QCOMPARE(historyLines(), QStringList({"1+1=2", "2+2=4", "3+3=6"}));
+    }
+
+    void the_newest_line_is_in_view_at_start() {
+        tearDownWindows();
+        QByteArray lines;
+        for (int i = 1; i <= 40; ++i) {
+            lines += QByteArray::number(i) + "*11=" + QByteArray::number(i * 11) + "\n";
+        }
+        writeBytes(historyPath_, lines);
+        startSession();
+        const auto* list = Form1->LB_histry;
+        QCOMPARE(list->count(), 40);
+        const auto inView = [&](int row) {
+            const QRect line = list->visualItemRect(list->item(row));
+            return list->viewport()->rect().contains(QRect(0, line.top(), 1, line.height()));
+        };
+        QVERIFY(inView(39));
+        QVERIFY(!inView(0));
+    }
+
+    void an_export_onto_the_kept_file_waits_for_the_window_writing_it() {
+        evaluate(QStringLiteral("2*3"));
+        writeBytes(historyPath_, contents(historyPath_) + "9*9=81\n"); // another window's line
+        engcalc::KeptFileLock writing(historyPath_);                   // while it writes
+        QVERIFY(writing.lock());
+        // The file dialog asks before it replaces a file: yes.
+        QTimer confirm;
+        connect(&confirm, &QTimer::timeout, this, [] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(top);
+                if (box && box->isVisible() && box->button(QMessageBox::Yes)) {
+                    box->button(QMessageBox::Yes)->click();
+                }
+            }
+        });
+        confirm.start(20);
+        QElapsedTimer took;
+        took.start();
+        exportHistoryTo(historyPath_);
+        confirm.stop();
+        const QString report = takeReport();
+        QVERIFY2(report.contains(QStringLiteral("无法导出计算记录")), qPrintable(report));
+        QVERIFY(took.elapsed() < engcalc::K_history_lock_wait_ms + 3000);
+        QCOMPARE(contents(historyPath_), QByteArray("2*3=6\n9*9=81\n"));
+    }
+
     void a_damaged_history_file_is_kept_and_told_once() {
         tearDownWindows();
         writeBytes(historyPath_, "1+1=2\n\xff\xfe\n2+2=4\n");
@@ -512,6 +606,16 @@ private slots:
             shot(Form3, openMenu(Form3->LB_dat->viewport(), Form3->PopMenu_dat, first.center()),
                  QStringLiteral("property_menu") + suffix);
             click(Form3->B_close);
+        }
+        // After a clear the menu offers the cleared lines back.
+        openHistoryMenu();
+        historyCommand(Qt::Key_A);
+        for (const bool isDark : {false, true}) {
+            QApplication::setPalette(isDark ? dark : light);
+            QApplication::processEvents();
+            const QString suffix = isDark ? QStringLiteral("_dark.png") : QStringLiteral(".png");
+            shot(Form1, openMenu(Form1->LB_histry->viewport(), Form1->PopMenu, {20, 20}),
+                 QStringLiteral("history_menu_cleared") + suffix);
         }
         QApplication::setPalette(light);
     }

@@ -2,11 +2,16 @@
 // temporary directories.
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +30,84 @@ QStringList damagedCopies(const QString& path) {
     const QFileInfo info(path);
     return info.dir().entryList({info.fileName() + QStringLiteral(".damaged-*")},
                                 QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+
+// Everything a child process writes to `fd` until it closes it.
+QByteArray readAll(int fd) {
+    QByteArray bytes;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+        bytes.append(buffer, n);
+    }
+    return bytes;
+}
+
+void writeAll(int fd, const QByteArray& bytes) {
+    for (qsizetype at = 0; at < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + at, std::size_t(bytes.size() - at));
+        if (n <= 0) {
+            return;
+        }
+        at += n;
+    }
+}
+
+bool writeProcFile(const char* path, const QByteArray& bytes) {
+    const int fd = ::open(path, O_WRONLY);
+    if (fd < 0) {
+        return false;
+    }
+    const bool ok = ::write(fd, bytes.constData(), std::size_t(bytes.size())) == bytes.size();
+    ::close(fd);
+    return ok;
+}
+
+// A mount namespace of this process's own, so that a file system mounted in it goes with the
+// process: as root directly, otherwise as root of a user namespace of its own.
+bool privateMounts() {
+    if (geteuid() == 0) {
+        return unshare(CLONE_NEWNS) == 0 &&
+               mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    }
+    const QByteArray uid = QByteArray::number(geteuid());
+    const QByteArray gid = QByteArray::number(getegid());
+    return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 &&
+           writeProcFile("/proc/self/setgroups", "deny") &&
+           writeProcFile("/proc/self/uid_map", "0 " + uid + " 1") &&
+           writeProcFile("/proc/self/gid_map", "0 " + gid + " 1") &&
+           mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+constexpr int K_no_file_system = 77;
+
+// Runs `scenario` in a child process with a tmpfs of `size` mounted on `dir` for it alone; what
+// the scenario returns comes back here. Exit status K_no_file_system: it could not be mounted.
+QByteArray onSmallFileSystem(const QString& dir, const char* size,
+                             const std::function<QByteArray()>& scenario, int& status) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) {
+        status = -1;
+        return {};
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        const QByteArray options = QByteArray("size=") + size;
+        if (!privateMounts() || mount("tmpfs", QFile::encodeName(dir).constData(), "tmpfs", 0,
+                                      options.constData()) != 0) {
+            _exit(K_no_file_system);
+        }
+        writeAll(pipe[1], scenario());
+        ::close(pipe[1]);
+        _exit(0);
+    }
+    ::close(pipe[1]);
+    const QByteArray result = readAll(pipe[0]);
+    ::close(pipe[0]);
+    int raw = 0;
+    waitpid(child, &raw, 0);
+    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
 }
 
 } // namespace
@@ -226,6 +309,275 @@ private slots:
         QVERIFY(!QFileInfo::exists(historyPath_));
         s.restart({"2=2", "3=3"});
         QCOMPARE(contents(historyPath_), QByteArray("2=2\n3=3\n"));
+        QVERIFY(told_.isEmpty());
+    }
+
+    void a_file_another_editor_saved_reads_as_good_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                       "1+1=2\n2+2=4\n");
+        QTest::newRow("CR LF") << QByteArray("1+1=2\r\n2+2=4\r\n");
+        QTest::newRow("byte-order mark and CR LF") << QByteArray("\xEF\xBB\xBF"
+                                                                 "1+1=2\r\n2+2=4\r\n");
+    }
+
+    void a_file_another_editor_saved_reads_as_good() {
+        QFETCH(QByteArray, bytes);
+        writeBytes(historyPath_, bytes);
+        HistoryStore s = store();
+        QCOMPARE(s.load(), (std::vector<Text>{"1+1=2", "2+2=4"}));
+        QVERIFY(told_.isEmpty());
+        QVERIFY(damagedCopies(historyPath_).isEmpty());
+        s.append("3+3=6");
+        s.remove({"1+1=2"});
+        QCOMPARE(store().load(), (std::vector<Text>{"2+2=4", "3+3=6"}));
+        QVERIFY(told_.isEmpty());
+    }
+
+    void a_line_cut_short_is_never_joined_by_the_next() {
+        writeBytes(historyPath_, "1+1=2\n3+3+3");
+        store().append("2+2=4");
+        QCOMPARE(contents(historyPath_), QByteArray("1+1=2\n3+3+3\n2+2=4\n"));
+        const StoredHistory stored = parseStoredHistory(contents(historyPath_).toStdString());
+        QCOMPARE(stored.lines, (std::vector<Text>{"1+1=2", "2+2=4"}));
+    }
+
+    void an_append_on_a_full_disk_leaves_the_file_as_it_was() {
+        // 400-character lines on a file system of 16 pages, filled up but for the history's
+        // own last page and one page for its lock: a few lines fit, the next is cut by the
+        // full disk.
+        const QString mountPoint = dir_.filePath(QStringLiteral("small"));
+        QVERIFY(QDir().mkpath(mountPoint));
+        const QString path = mountPoint + QStringLiteral("/engcalc/history.txt");
+        const auto longLine = [](int i) {
+            return Text(QByteArray("1+").repeated(198).toStdString() + std::to_string(i) + "=" +
+                        std::to_string(198 + i));
+        };
+        constexpr int K_long_lines = 30;
+        int status = 0;
+        const QByteArray result = onSmallFileSystem(
+            mountPoint, "64k",
+            [&] {
+                int messages = 0;
+                HistoryStore s(path, [&](const QString&) { ++messages; });
+                s.append("1+1=2");
+                const QString filler = mountPoint + QStringLiteral("/filler");
+                {
+                    QFile fill(filler);
+                    if (!fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+                        return QByteArray("no filler");
+                    }
+                    const QByteArray page(4096, 'f');
+                    while (fill.write(page) == page.size()) {
+                    }
+                    // One page free, for the lock beside the history while it is written.
+                    fill.resize(fill.size() - page.size());
+                }
+                for (int i = 0; i < K_long_lines; ++i) {
+                    s.append(longLine(i));
+                }
+                const qint64 full = QFileInfo(path).size();
+                QFile::remove(filler);
+                s.append("2+2=4");
+                return QByteArray::number(messages) + " " + QByteArray::number(full) + "\n" +
+                       contents(path);
+            },
+            status);
+        if (status == K_no_file_system) {
+            QSKIP("no small file system can be mounted here (needs root or user namespaces)");
+        }
+        QCOMPARE(status, 0);
+        const qsizetype head = result.indexOf('\n');
+        const QList<QByteArray> figures = result.left(head).split(' ');
+        const QByteArray file = result.mid(head + 1);
+        QCOMPARE(figures.value(0), QByteArray("1")); // one message for the lines not kept
+        const StoredHistory stored = parseStoredHistory(file.toStdString());
+        QCOMPARE(stored.damagedLines, std::size_t{0});
+        QVERIFY(stored.lines.size() > 2);                             // some long lines did fit
+        QVERIFY(stored.lines.size() < std::size_t(K_long_lines) + 2); // and some did not
+        // Every line is one that was appended, whole, and the file ends with the last one.
+        QCOMPARE(stored.lines.front(), Text("1+1=2"));
+        for (std::size_t i = 1; i + 1 < stored.lines.size(); ++i) {
+            QCOMPARE(stored.lines[i], longLine(int(i - 1)));
+        }
+        QCOMPARE(stored.lines.back(), Text("2+2=4"));
+        QCOMPARE(figures.value(1).toLongLong() + qint64(sizeof "2+2=4\n") - 1, file.size());
+        QCOMPARE(qsizetype(storedLinesBytes(stored.lines).size()), file.size());
+    }
+
+    void a_rewrite_loses_no_line_another_program_appends_meanwhile() {
+        // A long history, so that each deletion reads and rewrites megabytes while the other
+        // program appends.
+        constexpr int K_lines = 9000;
+        constexpr int K_deleted = 24;
+        constexpr int K_appended = 120;
+        const auto oldLine = [](int i) {
+            return Text(std::string(180, '1') + "+" + std::to_string(i) + "=" + std::to_string(i));
+        };
+        std::vector<Text> old;
+        for (int i = 0; i < K_lines; ++i) {
+            old.push_back(oldLine(i));
+        }
+        writeBytes(historyPath_, QByteArray::fromStdString(storedLinesBytes(old)));
+        int go[2];
+        QCOMPARE(::pipe(go), 0);
+        const auto child = [&](const std::function<void(HistoryStore&)>& work) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                ::close(go[1]);
+                char start = 0;
+                if (::read(go[0], &start, 1) != 0) {
+                    _exit(3);
+                }
+                HistoryStore s(historyPath_, [](const QString&) { _exit(2); });
+                work(s);
+                _exit(0);
+            }
+            return pid;
+        };
+        const pid_t deleter = child([&](HistoryStore& s) {
+            for (int i = 0; i < K_deleted; ++i) {
+                s.remove({oldLine(i * 7)});
+            }
+        });
+        const pid_t appender = child([&](HistoryStore& s) {
+            for (int i = 0; i < K_appended; ++i) {
+                s.append("new+" + std::to_string(i) + "=" + std::to_string(i));
+                usleep(2000);
+            }
+        });
+        ::close(go[0]);
+        ::close(go[1]); // both start now
+        for (pid_t pid : {deleter, appender}) {
+            int status = 0;
+            QCOMPARE(waitpid(pid, &status, 0), pid);
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), 0);
+        }
+        std::vector<Text> expected;
+        for (int i = 0; i < K_lines; ++i) {
+            if (i % 7 != 0 || i / 7 >= K_deleted) {
+                expected.push_back(oldLine(i));
+            }
+        }
+        const StoredHistory stored = parseStoredHistory(contents(historyPath_).toStdString());
+        QCOMPARE(stored.damagedLines, std::size_t{0});
+        std::vector<Text> appended;
+        std::vector<Text> kept;
+        for (const Text& line : stored.lines) {
+            (line.starts_with("new+") ? appended : kept).push_back(line);
+        }
+        QCOMPARE(int(appended.size()), K_appended);
+        for (int i = 0; i < K_appended; ++i) {
+            QCOMPARE(appended[std::size_t(i)],
+                     "new+" + std::to_string(i) + "=" + std::to_string(i));
+        }
+        QCOMPARE(kept, expected);
+    }
+
+    void a_lock_left_by_a_killed_program_is_taken_over_at_once() {
+        QDir().mkpath(QFileInfo(historyPath_).path());
+        const pid_t child = fork();
+        if (child == 0) {
+            KeptFileLock lock(historyPath_);
+            if (!lock.lock()) {
+                _exit(1);
+            }
+            ::raise(SIGKILL);
+            _exit(0);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+        QVERIFY(QFileInfo::exists(historyPath_ + QStringLiteral(".lock")));
+        QElapsedTimer took;
+        took.start();
+        store().append("1+1=2");
+        QVERIFY2(took.elapsed() < K_history_lock_wait_ms / 2,
+                 qPrintable(QString::number(took.elapsed())));
+        QCOMPARE(contents(historyPath_), QByteArray("1+1=2\n"));
+        QVERIFY(told_.isEmpty());
+    }
+
+    void a_lock_held_by_a_running_program_fails_the_write_after_a_bounded_wait() {
+        writeBytes(historyPath_, "1+1=2\n");
+        int held[2];
+        int release[2];
+        QCOMPARE(::pipe(held), 0);
+        QCOMPARE(::pipe(release), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            ::close(held[0]);
+            ::close(release[1]);
+            KeptFileLock lock(historyPath_);
+            const char ok = lock.lock() ? 'y' : 'n';
+            writeAll(held[1], QByteArray(1, ok));
+            char any = 0;
+            (void)!::read(release[0], &any, 1); // until the test lets go
+            _exit(0);
+        }
+        ::close(held[1]);
+        ::close(release[0]);
+        char locked = 0;
+        QCOMPARE(::read(held[0], &locked, 1), ssize_t{1});
+        QCOMPARE(locked, 'y');
+        ::close(held[0]);
+        HistoryStore s = store();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            QElapsedTimer took;
+            took.start();
+            s.append("2+2=4");
+            QVERIFY2(took.elapsed() >= K_history_lock_wait_ms - 100 &&
+                         took.elapsed() < K_history_lock_wait_ms + 1000,
+                     qPrintable(QString::number(took.elapsed())));
+        }
+        QCOMPARE(contents(historyPath_), QByteArray("1+1=2\n"));
+        QCOMPARE(told_.size(), 1);
+        QVERIFY2(told_.first().contains(QStringLiteral("计算记录只保留在窗口中")),
+                 qPrintable(told_.first()));
+        ::close(release[1]);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        s.append("3+3=6");
+        QCOMPARE(contents(historyPath_), QByteArray("1+1=2\n3+3=6\n"));
+    }
+
+    void a_clear_keeps_its_lines_aside_until_they_are_put_back() {
+        HistoryStore s = store();
+        QVERIFY(!s.hasClearedLines());
+        s.append("1+1=2");
+        s.append("x+1=3");
+        writeBytes(historyPath_, contents(historyPath_) + "9*9=81\n"); // another window's
+        s.clear({"1+1=2", "x+1=3"});
+        QCOMPARE(contents(historyPath_), QByteArray("9*9=81\n"));
+        s.append("X+1=3"); // the same line, calculated again after the clear
+        // Also after a restart.
+        HistoryStore later = store();
+        QVERIFY(later.hasClearedLines());
+        const std::vector<Text> cleared = later.clearedLines();
+        QCOMPARE(cleared, (std::vector<Text>{"1+1=2", "x+1=3"}));
+        later.putBack(cleared);
+        QCOMPARE(contents(historyPath_), QByteArray("1+1=2\n9*9=81\nX+1=3\n"));
+        QVERIFY(!later.hasClearedLines());
+        QVERIFY(told_.isEmpty());
+
+        // One clear is kept: the next one replaces it.
+        later.clear({"1+1=2"});
+        later.clear({"9*9=81"});
+        QCOMPARE(later.clearedLines(), (std::vector<Text>{"9*9=81"}));
+        QCOMPARE(contents(historyPath_), QByteArray("X+1=3\n"));
+    }
+
+    void giving_up_the_kept_history_keeps_its_lines_aside() {
+        HistoryStore s = store();
+        s.clear({"0=0"});
+        s.append("1+1=2");
+        s.append("2+2=4");
+        s.discard();
+        QVERIFY(!QFileInfo::exists(historyPath_));
+        QCOMPARE(store().clearedLines(), (std::vector<Text>{"1+1=2", "2+2=4"}));
+        s.discard(); // no file, nothing to keep: the kept lines stay
+        QCOMPARE(store().clearedLines(), (std::vector<Text>{"1+1=2", "2+2=4"}));
         QVERIFY(told_.isEmpty());
     }
 

@@ -5,8 +5,10 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "history_list_box.h"
 
@@ -16,6 +18,22 @@
 
 class Form1HistoryTest : public WindowFixture {
     Q_OBJECT
+
+    // Whether the history line stands whole in the list's visible part.
+    static bool inView(int row) {
+        const auto* list = Form1->LB_histry;
+        const QRect line = list->visualItemRect(list->item(row));
+        return list->viewport()->rect().contains(QRect(0, line.top(), 1, line.height()));
+    }
+
+    // The mouse wheel turned over the history's lines, `notches` away from the user.
+    static void turnWheel(int notches) {
+        QWidget* lines = Form1->LB_histry->viewport();
+        const QPoint at = lines->rect().center();
+        QWheelEvent event(at, lines->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(lines, &event);
+    }
 
 private slots:
     void equalsShowsTheResultAndRecordsIt() {
@@ -77,6 +95,41 @@ private slots:
         historyCommand(Qt::Key_A); // clear all
         QCOMPARE(Form1->LB_histry->count(), 0);
         QCOMPARE(Form1->LB_histry->horizontalExtent(), width);
+    }
+
+    void theNewestLineComesIntoViewAfterEachEquals() {
+        for (int i = 1; i <= 9; ++i) {
+            evaluate(QStringLiteral("%1*11").arg(i));
+            QVERIFY2(inView(i - 1), qPrintable(QString::number(i)));
+        }
+        QVERIFY(!inView(0)); // more lines than the list shows
+
+        // The user's own scrolling stays while the expression is edited or an option chosen.
+        turnWheel(20);
+        QVERIFY(inView(0));
+        QVERIFY(!inView(8));
+        type(Form1->Edit_exp, QStringLiteral("10*11"));
+        chooseRadio(Form1->RG_angle, 1);
+        QVERIFY(inView(0));
+        click(Form1->B_eq);
+        QVERIFY(inView(9));
+
+        // A calculation already in the list adds no line and still shows the newest.
+        turnWheel(20);
+        evaluate(QStringLiteral("1*11"));
+        QCOMPARE(historyLines().size(), 10);
+        QVERIFY(inView(9));
+    }
+
+    void withoutAKeeperNothingClearedCanBePutBack() {
+        evaluate("1+1");
+        openHistoryMenu();
+        historyCommand(Qt::Key_A);
+        QVERIFY(historyLines().isEmpty());
+        openHistoryMenu();
+        QVERIFY(!Form1->N10->isEnabled());
+        historyCommand(Qt::Key_U);
+        QVERIFY(historyLines().isEmpty());
     }
 
     void historyMenuEnablesByOpeningAndClearsByCommand() {

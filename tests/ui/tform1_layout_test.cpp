@@ -281,7 +281,7 @@ private slots:
 
     void historyMenuItems() {
         const auto actions = Form1->PopMenu->actions();
-        QCOMPARE(actions.size(), 10);
+        QCOMPARE(actions.size(), 11);
         QCOMPARE(actions[0], Form1->N1);
         QCOMPARE(actions[1], Form1->N2);
         QCOMPARE(actions[2], Form1->N5);
@@ -292,6 +292,10 @@ private slots:
         QCOMPARE(actions[6], Form1->N6);
         QCOMPARE(actions[7], Form1->N7);
         QCOMPARE(actions[9], Form1->N8);
+        // Putting the last clear back stands beside the keeping, disabled while nothing keeps it.
+        QCOMPARE(actions[10], Form1->N10);
+        QCOMPARE(Form1->N10->text(), QStringLiteral("恢复清除的记录(&U)"));
+        QVERIFY(!Form1->N10->isEnabled());
         QCOMPARE(Form1->N6->text(), QStringLiteral("复制(&C)"));
         QCOMPARE(Form1->N7->text(), QStringLiteral("导出记录(&X)…"));
         QCOMPARE(Form1->N8->text(), QStringLiteral("保留记录(&K)"));

@@ -53,6 +53,25 @@ bool HistoryList::offer(const Text& line) {
     return true;
 }
 
+std::vector<Text> HistoryList::putBack(const std::vector<Text>& older, std::size_t cap) {
+    std::vector<Text> back;
+    for (const Text& line : older) {
+        if (keys_.insert(caseFoldedKey(line)).second) {
+            back.push_back(line);
+        }
+    }
+    const std::size_t room = cap > lines_.size() ? cap - lines_.size() : 0;
+    if (back.size() > room) {
+        const auto dropped = back.begin() + static_cast<std::ptrdiff_t>(back.size() - room);
+        for (auto it = back.begin(); it != dropped; ++it) {
+            keys_.erase(caseFoldedKey(*it));
+        }
+        back.erase(back.begin(), dropped);
+    }
+    lines_.insert(lines_.begin(), back.begin(), back.end());
+    return back;
+}
+
 void HistoryList::removeAt(std::size_t index) {
     keys_.erase(caseFoldedKey(lines_.at(index))); // out of range throws before anything changes
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));

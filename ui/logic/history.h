@@ -30,6 +30,10 @@ class HistoryList {
 public:
     // Appends the line unless an equal one is there; true when it was appended.
     bool offer(const Text& line);
+    // Puts older lines back in front of the list, oldest first: those equal to a line already
+    // there are left out, and so are the oldest when the list would grow beyond `cap` lines.
+    // Returns the lines put back, in the order they now stand.
+    std::vector<Text> putBack(const std::vector<Text>& older, std::size_t cap);
     void removeAt(std::size_t index);
     void clear();
     // Room for `lines` lines, for a long history restored at once.

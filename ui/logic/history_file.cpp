@@ -1,6 +1,7 @@
 #include "history_file.h"
 
 #include <cstdio>
+#include <iterator>
 #include <unordered_set>
 
 #include "char_units.h"
@@ -11,12 +12,18 @@
 namespace engcalc {
 namespace {
 
-// Calls `line` for every non-empty line of the bytes, without its LF or CR LF.
+// The byte-order mark other editors put in front of a UTF-8 file.
+constexpr std::string_view K_utf8_bom = "\xEF\xBB\xBF";
+
+// Calls `line` for every non-empty line of the bytes, without its LF or CR LF, and without the
+// byte-order mark at the start of a file.
 template <typename Visit> void forEachLine(std::string_view bytes, bool fromMidLine, Visit line) {
     std::size_t at = 0;
     if (fromMidLine) {
         const std::size_t end = bytes.find('\n');
         at = end == std::string_view::npos ? bytes.size() : end + 1;
+    } else if (bytes.starts_with(K_utf8_bom)) {
+        at = K_utf8_bom.size();
     }
     while (at < bytes.size()) {
         std::size_t end = bytes.find('\n', at);
@@ -84,7 +91,8 @@ std::optional<Text> readStoredLine(std::string_view utf8, StoredLineFault* fault
         control = control || byte < 0x20 || byte == 0x7F;
     }
     const std::size_t eq = text->find('=');
-    if (control || eq == Text::npos) {
+    // The program writes a line only for a calculation: an expression and its result.
+    if (control || eq == Text::npos || eq == 0 || eq + 1 == text->size()) {
         return fail(StoredLineFault::NotAHistoryLine);
     }
     // The expression goes back into the expression editor and the result into the result
@@ -160,6 +168,28 @@ std::vector<std::string> storedLinesWithout(std::string_view bytes,
     });
     keepNewest(kept);
     return kept;
+}
+
+std::vector<std::string> storedLinesWithPutBack(std::string_view bytes,
+                                                const std::vector<Text>& putBack) {
+    std::vector<std::string> stored;
+    std::unordered_set<std::string> present;
+    forEachLine(bytes, false, [&](std::string_view line) {
+        stored.emplace_back(line);
+        present.insert(foldedUtf8(line));
+    });
+    std::vector<std::string> merged;
+    merged.reserve(putBack.size() + stored.size());
+    for (const Text& line : putBack) {
+        std::string utf8 = toUtf8(line);
+        if (present.insert(foldedUtf8(utf8)).second) {
+            merged.push_back(std::move(utf8));
+        }
+    }
+    merged.insert(merged.end(), std::make_move_iterator(stored.begin()),
+                  std::make_move_iterator(stored.end()));
+    keepNewest(merged);
+    return merged;
 }
 
 std::string storedHistoryBytes(const std::vector<std::string>& utf8Lines) {

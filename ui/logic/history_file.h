@@ -26,7 +26,7 @@ enum class StoredLineFault {
     None,
     NotUtf8OrNot936, // bytes that are not UTF-8, or a character code page 936 cannot hold
     TooLong,         // an expression or result longer than an edit holds
-    NotAHistoryLine, // no "=", or a control character
+    NotAHistoryLine, // no "=", nothing before or after it, or a control character
 };
 
 // A stored line (UTF-8, without its line end) as a history line in code page 936. `fault`
@@ -41,7 +41,8 @@ struct StoredHistory {
 };
 
 // Reads the bytes of a history file. `fromMidLine`: the bytes are the end of a longer file, so
-// the first line is only a part and is left out. A line end CR LF counts as LF; empty lines are
+// the first line is only a part and is left out. A UTF-8 byte-order mark at the start is
+// skipped, a line end CR LF counts as LF (as other editors save the file); empty lines are
 // skipped; a last line without its LF is taken like the others (an append cut short leaves a
 // line that the rules below reject or keep as they would any line).
 StoredHistory parseStoredHistory(std::string_view bytes, bool fromMidLine = false);
@@ -75,6 +76,12 @@ std::string damagedFileName(std::string_view fileName, int year, int month, int 
 // lines the list never held (another window's) stay. The newest K_history_kept_lines are kept.
 std::vector<std::string> storedLinesWithout(std::string_view bytes,
                                             const std::vector<Text>& removed);
+
+// The file's lines (UTF-8, as stored) with cleared lines put back (code page 936): they go in
+// front, as the older ones, except those equal to a stored line (ASCII letters compared without
+// regard to case). The newest K_history_kept_lines are kept.
+std::vector<std::string> storedLinesWithPutBack(std::string_view bytes,
+                                                const std::vector<Text>& putBack);
 
 // The lines as file contents: UTF-8, each ended by LF.
 std::string storedHistoryBytes(const std::vector<std::string>& utf8Lines);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QEvent>
 #include <QIcon>
 #include <algorithm>
 #include <cstdio>
@@ -39,6 +40,21 @@ bool onlyQtOptionsUnknown(const QCommandLineParser& parser) {
            std::all_of(unknown.begin(), unknown.end(),
                        [](const QString& name) { return qtOptions.contains(name); });
 }
+
+// Closing the main window ends the program, also while a message over it is still open: the
+// message would otherwise hold the event loop with no window left to close.
+class EndWithMainWindow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide && !event->spontaneous()) {
+            QCoreApplication::exit(0);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -105,6 +121,7 @@ int main(int argc, char* argv[]) {
             // window opens with what was restored until then.
             engcalc::runGuarded(Form1, [keeper] { keeper->restore(); });
         }
+        Form1->installEventFilter(new EndWithMainWindow(Form1));
         Form1->show();
         // The section dialog, hidden until it is asked for, is built right after the main
         // window's first frame, and taken to its kept place then.

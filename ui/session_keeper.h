@@ -4,6 +4,7 @@
 // and handlers a user's choice runs; afterwards every new history line is appended before "="
 // returns, deletions rewrite the file, and every change of an option is written at once.
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -42,6 +43,9 @@ private:
     void applyOptions(const KeptOptions& options);
     void followWindows();
     void placeAsKept(QWidget* window);
+    // Keeps the window's place whenever it is hidden, until the main window closes.
+    void follow(QWidget* window);
+    void keepPlace(QWidget* window);
     // The section table, built when the user first opens it, takes its kept family, units and
     // position then.
     void followTable(SectionTableWindow* table);
@@ -51,7 +55,10 @@ private:
     void tell(const QString& message);
 
     TForm1* form1_;
-    TForm3* form3_ = nullptr;
+    QObject* mainWindow_; // form1_, compared with the objects the filter sees
+    QList<QPointer<QWidget>> followed_;
+    // The main window is closing: nothing is shown from now on.
+    bool closing_ = false;
     std::unique_ptr<HistoryStore> history_;
     std::unique_ptr<OptionStore> options_;
     bool keepHistory_ = true;

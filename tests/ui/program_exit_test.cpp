@@ -132,7 +132,8 @@ private slots:
         QFETCH(QString, damage);
         QFETCH(bool, toldAtStart);
         const QByteArray sound("[options]\nRG_format=1\n");
-        const QByteArray damagedBytes = sound + QByteArray("\x00\xff\xfe junk \x01\n", 13);
+        static constexpr char junk[] = "\x00\xff\xfe junk \x01\n";
+        const QByteArray damagedBytes = sound + QByteArray(junk, sizeof junk - 1);
         if (damage == QLatin1String("junk")) {
             writeBytes(settingsPath_, damagedBytes);
         } else if (damage == QLatin1String("directory")) {

@@ -3,6 +3,7 @@
 // kept files hold.
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
@@ -56,6 +57,18 @@ public:
         }
         XFree(children);
         return found;
+    }
+
+    // The class part of the window's WM_CLASS, by which a launcher links it to its entry.
+    QString windowClass(Window window) const {
+        XClassHint hint{};
+        if (!XGetClassHint(display_, window, &hint)) {
+            return {};
+        }
+        const QString name = QString::fromLocal8Bit(hint.res_class);
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+        return name;
     }
 
     // What the close button of a window's frame sends.
@@ -196,6 +209,33 @@ private slots:
         } else {
             QVERIFY(damagedCopies().isEmpty());
         }
+    }
+
+    // A launcher shows the running window under its desktop entry only when the entry names the
+    // window's class.
+    void the_desktop_entry_names_the_windows_class() {
+        QFile entry(QStringLiteral(ENGCALC_DESKTOP_ENTRY));
+        QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+        QString named;
+        for (const QByteArray& line : entry.readAll().split('\n')) {
+            if (line.startsWith("StartupWMClass=")) {
+                named = QString::fromUtf8(line.mid(int(sizeof "StartupWMClass=") - 1));
+            }
+        }
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(ENGCALC_PROGRAM), {QStringLiteral("--no-state")});
+        QVERIFY(program.waitForStarted());
+        const ProgramWindows windows(program.processId());
+        QVERIFY(windows.connected());
+        QTRY_COMPARE_WITH_TIMEOUT(windows.shown(false).size(), std::size_t{1}, 20000);
+        const QString shown = windows.windowClass(windows.shown(false).front());
+        windows.close(windows.shown(false).front());
+        QVERIFY(program.waitForFinished(10000));
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(named, shown);
     }
 };
 

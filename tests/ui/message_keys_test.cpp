@@ -38,6 +38,8 @@ class MessageKeysTest : public WindowFixture {
     }
 
 private slots:
+    // Each test builds its own windows, with a keeper on a damaged file.
+    void init() {}
     void cleanup() { tearDownWindows(); }
 
     // The window's own keys (Enter calculates, Ctrl+A selects the expression) work as before the

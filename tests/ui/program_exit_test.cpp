@@ -113,6 +113,21 @@ private:
 class ProgramExitTest : public QObject {
     Q_OBJECT
 
+    // Waits for the program's main window; a program that ended before is a failure, with what
+    // it wrote.
+    static bool mainWindowShown(QProcess& program, const ProgramWindows& windows) {
+        const bool settled = QTest::qWaitFor(
+            [&] {
+                return windows.shown(false).size() == 1 || program.state() != QProcess::Running;
+            },
+            20000);
+        if (settled && program.state() != QProcess::Running) {
+            qWarning("the program ended: %s", program.readAllStandardError().constData());
+            return false;
+        }
+        return windows.shown(false).size() == 1;
+    }
+
     std::unique_ptr<QTemporaryDir> dir_;
     QString settingsPath_;
 
@@ -168,7 +183,7 @@ private slots:
         const ProgramWindows windows(program.processId());
         QVERIFY(windows.connected());
 
-        QTRY_COMPARE_WITH_TIMEOUT(windows.shown(false).size(), std::size_t{1}, 20000);
+        QVERIFY(mainWindowShown(program, windows));
         if (toldAtStart) {
             QTRY_COMPARE_WITH_TIMEOUT(windows.shown(true).size(), std::size_t{1}, 5000);
             windows.close(windows.shown(true).front());
@@ -230,7 +245,7 @@ private slots:
         QVERIFY(program.waitForStarted());
         const ProgramWindows windows(program.processId());
         QVERIFY(windows.connected());
-        QTRY_COMPARE_WITH_TIMEOUT(windows.shown(false).size(), std::size_t{1}, 20000);
+        QVERIFY(mainWindowShown(program, windows));
         const QString shown = windows.windowClass(windows.shown(false).front());
         windows.close(windows.shown(false).front());
         QVERIFY(program.waitForFinished(10000));

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QEvent>
 #include <QIcon>
 #include <algorithm>
 #include <cstdio>
-#include <exception>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "error_report.h"
 #include "first_frame.h"
@@ -15,6 +18,7 @@
 #include "option_store.h"
 #include "qt_translations.h"
 #include "session_keeper.h"
+#include "start.h"
 #include "tform1.h"
 #include "tform3.h"
 
@@ -38,6 +42,26 @@ bool onlyQtOptionsUnknown(const QCommandLineParser& parser) {
     return !unknown.isEmpty() &&
            std::all_of(unknown.begin(), unknown.end(),
                        [](const QString& name) { return qtOptions.contains(name); });
+}
+
+// Closing the main window ends the program, also while a message over it is still open: the
+// message would otherwise hold the event loop with no window left to close.
+class EndWithMainWindow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide && !event->spontaneous()) {
+            QCoreApplication::exit(0);
+        }
+        return false;
+    }
+};
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
 }
 
 } // namespace
@@ -78,6 +102,15 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // Without a window system QApplication would abort with a note about reinstalling.
+    std::vector<std::string> rawArguments(argv, argv + argc);
+    if (engcalc::graphicalSessionMissing(rawArguments,
+                                         {environment("QT_QPA_PLATFORM"), environment("DISPLAY"),
+                                          environment("WAYLAND_DISPLAY")})) {
+        std::fputs(engcalc::K_no_graphical_session, stderr);
+        return 1;
+    }
+
     engcalc::FontconfigPreload fontconfig;
     QApplication app(argc, argv);
     fontconfig.wait();
@@ -93,42 +126,43 @@ int main(int argc, char* argv[]) {
     engcalc::InstallFontSubstitutions();
     engcalc::InstallQtTranslations();
     // Every handler reports its own failures; this catches what fails while the windows are
-    // built, and the program still ends normally.
-    try {
-        Form1 = new TForm1;
-        engcalc::SessionKeeper* keeper = nullptr;
-        if (!parser.isSet(noStateOption)) {
-            // Owned by the main window; follows both windows from here on.
-            keeper = new engcalc::SessionKeeper(engcalc::defaultHistoryFilePath(),
-                                                engcalc::defaultSettingsFilePath(), Form1);
-            // What the files hold never stops the start: a failure is reported and the
-            // window opens with what was restored until then.
-            engcalc::runGuarded(Form1, [keeper] { keeper->restore(); });
-        }
-        Form1->show();
-        // The section dialog, hidden until it is asked for, is built right after the main
-        // window's first frame, and taken to its kept place then.
-        engcalc::AfterFirstFrame(Form1, [setIcon, keeper] {
-            setIcon();
-            engcalc::runGuarded(Form1, [keeper] {
-                Form3 = new TForm3;
-                Form3->hide();
-                // Closing the main window ends the program even while the dialog is open.
-                Form3->setAttribute(Qt::WA_QuitOnClose, false);
-                if (keeper) {
-                    keeper->followSectionDialog(Form3);
-                }
+    // built, shows it and ends the program with a failure status.
+    const int status = engcalc::runStart(
+        [&] {
+            Form1 = new TForm1;
+            engcalc::SessionKeeper* keeper = nullptr;
+            if (!parser.isSet(noStateOption)) {
+                // Owned by the main window; follows both windows from here on.
+                keeper = new engcalc::SessionKeeper(engcalc::defaultHistoryFilePath(),
+                                                    engcalc::defaultSettingsFilePath(), Form1);
+                // What the files hold never stops the start: a failure is reported and the
+                // window opens with what was restored until then.
+                engcalc::runGuarded(Form1, [keeper] { keeper->restore(); });
+            }
+            Form1->installEventFilter(new EndWithMainWindow(Form1));
+            Form1->show();
+            // The section dialog, hidden until it is asked for, is built right after the main
+            // window's first frame (or at once when 查看 is clicked before), and taken to its
+            // kept place then.
+            engcalc::AfterFirstFrame(Form1, [setIcon, keeper] {
+                setIcon();
+                engcalc::runGuarded(Form1, [keeper] {
+                    Form3 = new TForm3;
+                    Form3->hide();
+                    // Closing the main window ends the program even while the dialog is open.
+                    Form3->setAttribute(Qt::WA_QuitOnClose, false);
+                    if (keeper) {
+                        keeper->followSectionDialog(Form3);
+                    }
+                });
             });
+            return QApplication::exec();
+        },
+        [&](const std::string& message) {
+            setIcon();
+            engcalc::ShowErrorReportAndWait(QString::fromStdString(message));
         });
-        QApplication::exec();
-    } catch (const std::exception& e) {
-        setIcon();
-        engcalc::ShowErrorReportAndWait(QString::fromUtf8(e.what()));
-    } catch (...) {
-        setIcon();
-        engcalc::ShowErrorReportAndWait(QString());
-    }
     delete Form3;
     delete Form1;
-    return 0;
+    return status;
 }

@@ -4,5 +4,6 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-
                 libfontconfig-dev qt6-translations-l10n qt6-base-private-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format appstream
                desktop-file-utils xvfb xauth libxdamage-dev)
-# The fuzzing pass of ./test: libFuzzer's runtime is only a Recommends of clang.
+# The sanitizer run and the fuzzing pass of ./test: the sanitizers' and libFuzzer's runtimes are
+# only a Recommends of clang.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -11,11 +11,19 @@ namespace engcalc {
 namespace {
 
 class FirstFrameWatch : public QObject {
+    Q_OBJECT
 public:
     FirstFrameWatch(QWindow* window, std::function<void()> work)
         : QObject(window), work_(std::move(work)) {
         window->installEventFilter(this);
         QTimer::singleShot(1000, this, [this] { run(); });
+    }
+
+    void run() {
+        if (work_) {
+            std::exchange(work_, nullptr)();
+            deleteLater();
+        }
     }
 
 protected:
@@ -30,13 +38,6 @@ protected:
     }
 
 private:
-    void run() {
-        if (work_) {
-            std::exchange(work_, nullptr)();
-            deleteLater();
-        }
-    }
-
     std::function<void()> work_;
 };
 
@@ -47,4 +48,15 @@ void AfterFirstFrame(QWidget* window, std::function<void()> work) {
     new FirstFrameWatch(window->windowHandle(), std::move(work));
 }
 
+void FinishFirstFrameWork(QWidget* window) {
+    if (QWindow* handle = window->windowHandle()) {
+        for (FirstFrameWatch* watch :
+             handle->findChildren<FirstFrameWatch*>(Qt::FindDirectChildrenOnly)) {
+            watch->run();
+        }
+    }
+}
+
 } // namespace engcalc
+
+#include "first_frame.moc"

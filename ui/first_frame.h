@@ -12,4 +12,8 @@ namespace engcalc {
 // window started minimized).
 void AfterFirstFrame(QWidget* window, std::function<void()> work);
 
+// Runs the work put off for `window` now, when it has not run yet: a command that needs it is
+// not held back until the first frame, nor dropped.
+void FinishFirstFrameWork(QWidget* window);
+
 } // namespace engcalc

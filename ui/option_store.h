@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QSettings>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "kept_options.h"
@@ -16,11 +17,16 @@ QString defaultSettingsFilePath();
 
 class OptionStore {
 public:
-    // `tell` shows a message to the user, once, on the first failure to write.
+    // `tell` shows a message to the user: once for a damaged file, once on the first failure
+    // to write.
     OptionStore(const QString& filePath, std::function<void(const QString&)> tell);
+    ~OptionStore();
 
-    QString filePath() const { return settings_.fileName(); }
+    QString filePath() const { return path_; }
 
+    // The options at start. A damaged file (not an options file, or a directory in its place)
+    // is kept beside it under a new name and the values that still read go into a fresh one.
+    StoredOptions load();
     StoredOptions read() const;
     // Writes and flushes the options.
     void write(const KeptOptions& options);
@@ -32,9 +38,14 @@ public:
     void flush();
 
 private:
-    QSettings settings_;
+    QString setAside() const;
+
+    QString path_;
+    std::unique_ptr<QSettings> settings_;
     std::function<void(const QString&)> tell_;
     bool toldFailure_ = false;
+    // A damaged file that could not be set aside is never overwritten.
+    bool readOnly_ = false;
 };
 
 } // namespace engcalc

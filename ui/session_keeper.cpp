@@ -7,6 +7,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <algorithm>
+#include <cstdio>
+#include <utility>
 
 #include "error_report.h"
 #include "history_store.h"
@@ -38,7 +41,7 @@ void chooseItem(QComboBox* combo, int index) {
 } // namespace
 
 SessionKeeper::SessionKeeper(const QString& historyFile, const QString& settingsFile, TForm1* form1)
-    : QObject(form1), form1_(form1),
+    : QObject(form1), form1_(form1), mainWindow_(form1),
       history_(std::make_unique<HistoryStore>(historyFile, [this](const QString& m) { tell(m); })),
       options_(std::make_unique<OptionStore>(settingsFile, [this](const QString& m) { tell(m); })) {
 }
@@ -46,7 +49,7 @@ SessionKeeper::SessionKeeper(const QString& historyFile, const QString& settings
 SessionKeeper::~SessionKeeper() = default;
 
 void SessionKeeper::restore() {
-    const KeptOptions options = restoreOptions(options_->read());
+    const KeptOptions options = restoreOptions(options_->load());
     restored_ = options;
     applyOptions(options);
     keepHistory_ = options.keepHistory;
@@ -60,9 +63,8 @@ void SessionKeeper::restore() {
 }
 
 void SessionKeeper::followSectionDialog(TForm3* form3) {
-    form3_ = form3;
-    placeAsKept(form3_);
-    form3_->installEventFilter(this);
+    placeAsKept(form3);
+    follow(form3);
 }
 
 void SessionKeeper::placeAsKept(QWidget* window) {
@@ -119,7 +121,16 @@ void SessionKeeper::followWindows() {
             [this] { runGuarded(form1_, [this] { putBackClearedHistory(); }); });
     connect(form1_, &TForm1::sectionTableBuilt, this,
             [this](SectionTableWindow* table) { runGuarded(form1_, [&] { followTable(table); }); });
-    form1_->installEventFilter(this);
+    follow(form1_);
+}
+
+void SessionKeeper::follow(QWidget* window) {
+    followed_.append(window);
+    window->installEventFilter(this);
+}
+
+void SessionKeeper::keepPlace(QWidget* window) {
+    options_->setWindowPosition(window->objectName(), window->pos());
 }
 
 void SessionKeeper::followTable(SectionTableWindow* table) {
@@ -132,7 +143,7 @@ void SessionKeeper::followTable(SectionTableWindow* table) {
     const auto save = [this] { runGuarded(form1_, [this] { saveOptions(); }); };
     connect(table->CB_family, &QComboBox::activated, this, save);
     connect(table->CB_unit, &QComboBox::activated, this, save);
-    table->installEventFilter(this);
+    follow(table);
 }
 
 KeptOptions SessionKeeper::currentOptions() const {
@@ -178,19 +189,41 @@ void SessionKeeper::putBackClearedHistory() {
 }
 
 bool SessionKeeper::eventFilter(QObject* watched, QEvent* event) {
-    auto* window = qobject_cast<QWidget*>(watched);
-    if (window && (watched == form1_ || watched == form3_ || watched == table_)) {
-        // Kept where the user leaves it: the placement on the screen while it is shown is the
-        // window system's business.
-        if (event->type() == QEvent::Hide && !event->spontaneous()) {
-            options_->setWindowPosition(window->objectName(), window->pos());
-            options_->flush();
+    // Kept where the user leaves it: the placement on the screen while it is shown is the
+    // window system's business. The windows are told apart as objects: one being destroyed is
+    // no longer of its own class.
+    if (event->type() != QEvent::Hide || event->spontaneous()) {
+        return false;
+    }
+    if (watched == mainWindow_) {
+        // The session ends: the dialogs still open stay where they are, and what the windows
+        // do while they are destroyed is no longer followed.
+        closing_ = true;
+        for (const QPointer<QWidget>& window : std::as_const(followed_)) {
+            if (!window) {
+                continue;
+            }
+            if (window == mainWindow_ || window->isVisible()) {
+                keepPlace(window);
+            }
+            window->removeEventFilter(this);
         }
+        followed_.clear();
+        options_->flush();
+    } else if (const auto at = std::find(followed_.cbegin(), followed_.cend(), watched);
+               at != followed_.cend()) {
+        keepPlace(*at);
+        options_->flush();
     }
     return false;
 }
 
 void SessionKeeper::tell(const QString& message) {
+    if (closing_) {
+        // A message box opened now would keep the program alive without its window.
+        std::fprintf(stderr, "engcalc: %s\n", message.toLocal8Bit().constData());
+        return;
+    }
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("计算器"), message,
                                 QMessageBox::Ok, form1_);
     box->setAttribute(Qt::WA_DeleteOnClose);

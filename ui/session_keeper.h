@@ -5,6 +5,7 @@
 // returns, deletions rewrite the file (a clear keeps its lines aside, to be put back), and
 // every change of an option is written at once.
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -43,6 +44,9 @@ private:
     void applyOptions(const KeptOptions& options);
     void followWindows();
     void placeAsKept(QWidget* window);
+    // Keeps the window's place whenever it is hidden, until the main window closes.
+    void follow(QWidget* window);
+    void keepPlace(QWidget* window);
     // The section table, built when the user first opens it, takes its kept family, units and
     // position then.
     void followTable(SectionTableWindow* table);
@@ -54,7 +58,10 @@ private:
     void tell(const QString& message);
 
     TForm1* form1_;
-    TForm3* form3_ = nullptr;
+    QObject* mainWindow_; // form1_, compared with the objects the filter sees
+    QList<QPointer<QWidget>> followed_;
+    // The main window is closing: nothing is shown from now on.
+    bool closing_ = false;
     std::unique_ptr<HistoryStore> history_;
     std::unique_ptr<OptionStore> options_;
     bool keepHistory_ = true;

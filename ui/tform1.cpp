@@ -1,7 +1,6 @@
 #include "tform1.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -285,9 +284,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress && watched->isWidgetType()) {
         // A key reaches the focus widget first and may then travel to its parents; the window
-        // looks at it once, on its first receiver.
+        // looks at it once, on its first receiver. The window's own focus widget is asked: the
+        // application has none while the window system makes no window of the program the
+        // active one (just after a message closed), and the window still gets the keys.
         auto* target = static_cast<QWidget*>(watched);
-        QWidget* focus = QApplication::focusWidget();
+        QWidget* focus = focusWidget();
         const bool first = focus ? target == focus : target == this;
         if (first && target->window() == this) {
             const auto* key = static_cast<QKeyEvent*>(event);

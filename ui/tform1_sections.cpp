@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "error_report.h"
+#include "first_frame.h"
 #include "qt_text.h"
 #include "radio_group.h"
 #include "section_dialog_rules.h"
@@ -33,6 +34,10 @@ void TForm1::CB_typeChange() {
 }
 
 void TForm1::B_defClick() {
+    if (!Form3) {
+        // Right after the start the dialog is built after the first frame: it is built now.
+        engcalc::FinishFirstFrameWork(this);
+    }
     if (!Form3) {
         return;
     }

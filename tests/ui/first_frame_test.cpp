@@ -2,10 +2,13 @@
 // the window system never exposes.
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
 #include "first_frame.h"
+#include "tform1.h"
+#include "tform3.h"
 
 namespace {
 
@@ -48,6 +51,40 @@ private slots:
         engcalc::AfterFirstFrame(&window, [&] { done = true; });
         QTRY_VERIFY_WITH_TIMEOUT(done, 3000);
         QCOMPARE_GE(clock.elapsed(), 900);
+    }
+
+    void runsAtOnceWhenFinishedEarly() {
+        PaintCounter window;
+        window.show();
+        int runs = 0;
+        engcalc::AfterFirstFrame(&window, [&] { ++runs; });
+        engcalc::FinishFirstFrameWork(&window);
+        QCOMPARE(runs, 1);
+        QTest::qWait(1200); // past the first frame and the time for a window never exposed
+        QCOMPARE(runs, 1);
+    }
+
+    // The section dialog is built after the main window's first frame; a click on 查看 before
+    // then opens it all the same.
+    void aClickOnViewRightAfterTheStartOpensTheDialog() {
+        Form1 = new TForm1;
+        Form1->show();
+        int built = 0;
+        engcalc::AfterFirstFrame(Form1, [&] {
+            ++built;
+            Form3 = new TForm3;
+            Form3->hide();
+        });
+        QTest::mouseClick(Form1->B_def, Qt::LeftButton);
+        QVERIFY(Form3);
+        QVERIFY(Form3->isVisible());
+        QTest::qWait(1200);
+        QCOMPARE(built, 1);
+        QVERIFY(Form3->isVisible());
+        delete Form3;
+        delete Form1;
+        Form3 = nullptr;
+        Form1 = nullptr;
     }
 };
 

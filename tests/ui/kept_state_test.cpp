@@ -459,6 +459,44 @@ private slots:
         QCOMPARE(historyLines(), QStringList({"1+1=2", "2+2=4"}));
     }
 
+    void a_damaged_options_file_is_kept_and_told_once_data() {
+        QTest::addColumn<bool>("directory");
+        QTest::newRow("binary junk appended") << false;
+        QTest::newRow("a directory in its place") << true;
+    }
+
+    void a_damaged_options_file_is_kept_and_told_once() {
+        QFETCH(bool, directory);
+        tearDownWindows();
+        static constexpr char junk[] = "\x00\xff\xfe junk \x01\n";
+        const QByteArray damaged =
+            QByteArray("[options]\nRG_format=1\n") + QByteArray(junk, sizeof junk - 1);
+        if (directory) {
+            QFile::remove(settingsPath_);
+            QVERIFY(QDir().mkpath(settingsPath_));
+        } else {
+            writeBytes(settingsPath_, damaged);
+        }
+        startSession();
+        const QString report = takeReport();
+        QVERIFY2(report.contains(QStringLiteral("选项文件已损坏")), qPrintable(report));
+        const QStringList copies = QFileInfo(settingsPath_)
+                                       .dir()
+                                       .entryList({QStringLiteral("engcalc.conf.damaged-*")},
+                                                  QDir::AllEntries | QDir::NoDotAndDotDot);
+        QCOMPARE(copies.size(), 1);
+        QVERIFY(report.contains(copies.first()));
+        if (!directory) {
+            QCOMPARE(contents(QFileInfo(settingsPath_).dir().filePath(copies.first())), damaged);
+        }
+        QCOMPARE(Form1->RG_format->itemIndex(), directory ? 0 : 1); // what still read is kept
+        chooseRadio(Form1->RG_angle, 1);
+        restart();
+        QVERIFY(openReports().isEmpty());
+        QCOMPARE(Form1->RG_format->itemIndex(), directory ? 0 : 1);
+        QCOMPARE(Form1->RG_angle->itemIndex(), 1);
+    }
+
     void an_unwritable_data_directory_gives_one_message() {
         tearDownWindows();
         // A file where the directory should be stops every user, root too.

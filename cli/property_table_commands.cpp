@@ -26,8 +26,9 @@ const char* const K_select_usage =
     "    --all: every size that meets them, lightest first. CONDITION: NAME OP NUMBER, as one\n"
     "    argument (\"Wx>=500\", \"Wx >= 500\"; one argument may hold several, blank-separated),\n"
     "    OP one of >= <= > <, NAME a column's header before \"_(\": a dimension (h, b, d, t, …)\n"
-    "    or a property (截面积, 理论重量, X0, Ix, Wx, ix, …; Ix is a moment, ix a radius), or A,\n"
-    "    S, G for the area, surface and weight; NUMBER in the table's units (mm, or cm with --cm).\n"
+    "    or a property (截面积, 理论重量, X0, Ix, Wx, ix, …; Ix is a moment, ix a radius), or\n"
+    "    A, S, G for the area, surface and weight; NUMBER in the table's units (mm, or cm with\n"
+    "    --cm).\n"
     "    Exit status 1 when no size meets them, 2 for wrong usage.\n";
 
 namespace {

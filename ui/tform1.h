@@ -23,6 +23,7 @@ class QPushButton;
 
 namespace engcalc {
 enum class PasteFault;
+class AngleUnit;
 class HistoryListBox;
 class RadioGroup;
 class SectionTableWindow;
@@ -91,6 +92,10 @@ public:
     QAction* N10 = nullptr; // puts the lines of the last clear back; enabled by whoever keeps them
     QMenu* PopMenu_ans = nullptr;
     QAction* N9 = nullptr;
+
+    // The angle unit's one owner: RG_angle sets it, and the evaluation, RG_angle and the section
+    // windows follow it.
+    engcalc::AngleUnit& angleUnit() const { return *angleUnit_; }
 
     // The lines of an earlier session join the list by its rules, oldest first.
     void restoreHistory(const std::vector<engcalc::Text>& lines);
@@ -225,6 +230,7 @@ private:
     std::optional<engcalc::HistoryLineParts> selectedHistoryLine() const;
 
     engcalc::CalculatorState state_;
+    engcalc::AngleUnit* angleUnit_ = nullptr; // writes state_.Flag_rad
     engcalc::SectionWorkingTable sectionTable_{};
     engcalc::HistoryList history_;
     QString keptHistoryFile_;

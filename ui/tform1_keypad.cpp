@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "angle_unit.h"
 #include "codec.h"
 #include "evaluate_request.h"
 #include "pasted_text.h"
@@ -184,7 +185,7 @@ void TForm1::RG_selClick() {
 }
 
 void TForm1::RG_angleClick() {
-    state_.Flag_rad = RG_angle->itemIndex() != 0 ? 1 : 0;
+    angleUnit_->set(RG_angle->itemIndex() != 0 ? 1 : 0);
 }
 
 void TForm1::RG_formatClick() {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "angle_unit.h"
 #include "error_report.h"
 #include "first_frame.h"
 #include "qt_text.h"
@@ -53,7 +54,7 @@ void TForm1::B_defClick() {
         static_cast<std::size_t>(item) < sectionTable_.rows.size()) {
         row = sectionTable_.rows[static_cast<std::size_t>(item)];
     }
-    Form3->PrepareSectionDialog(*family, item, row, state_.Flag_rad);
+    Form3->PrepareSectionDialog(*family, item, row, angleUnit_->flagRad());
 }
 
 void TForm1::B_tableClick() {
@@ -63,14 +64,13 @@ void TForm1::B_tableClick() {
                 [this](engcalc::SectionFamily family, int row) {
                     engcalc::runGuarded(this, [&] { chooseTableSize(family, row); });
                 });
-        // After RG_angleClick, which was connected first and sets the flag.
-        connect(RG_angle, &engcalc::RadioGroup::itemClicked, tableWindow_.get(),
-                [this] { tableWindow_->setAngleUnit(state_.Flag_rad); });
+        connect(angleUnit_, &engcalc::AngleUnit::changed, tableWindow_.get(),
+                &engcalc::SectionTableWindow::setAngleUnit);
         emit sectionTableBuilt(tableWindow_.get());
     }
     const std::optional<engcalc::SectionFamily> family =
         engcalc::sectionFamilyAt(CB_type->currentIndex());
-    tableWindow_->openOn(family.value_or(engcalc::SectionFamily::Custom), state_.Flag_rad);
+    tableWindow_->openOn(family.value_or(engcalc::SectionFamily::Custom), angleUnit_->flagRad());
 }
 
 void TForm1::chooseTableSize(engcalc::SectionFamily family, int row) {

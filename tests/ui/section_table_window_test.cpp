@@ -23,6 +23,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "angle_unit.h"
 #include "desktop_palettes.h"
 #include "radio_group.h"
 #include "section_table_window.h"
@@ -366,6 +367,19 @@ private slots:
         const QString radians = cell(0, u("主轴转角_(rad)"));
         QVERIFY2(!radians.contains(u'E') && qAbs(radians.toDouble() - 0.37356286) < 5e-5,
                  qPrintable(radians));
+    }
+
+    void angleUnitSetThroughItsOwnerReachesTheTable() {
+        Form1->angleUnit().set(1);
+        openOn(1);
+        QCOMPARE(headers().last(), u("主轴转角_(rad)"));
+        const double radians = tip(0, u("主轴转角_(rad)")).toDouble();
+        Form1->angleUnit().set(0);
+        QCOMPARE(headers().last(), u("主轴转角_(deg)"));
+        QCOMPARE(Form1->RG_angle->itemIndex(), 0);
+        const double degrees = tip(0, u("主轴转角_(deg)")).toDouble();
+        QVERIFY2(radians > 0 && qAbs(degrees - radians * 180 / M_PI) < 1e-6 * degrees,
+                 qPrintable(QStringLiteral("%1 rad, %2 deg").arg(radians).arg(degrees)));
     }
 
     void copyPutsTheSelectedRowsWithTheHeaderOnTheClipboard() {

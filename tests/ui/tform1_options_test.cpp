@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "angle_unit.h"
 #include "radio_group.h"
 
 #include "tform1.h"
@@ -16,6 +17,38 @@ class Form1OptionsTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
+    void theAngleUnitHasOneOwnerThatTheGroupAndTheEvaluationFollow() {
+        engcalc::AngleUnit& unit = Form1->angleUnit();
+        QSignalSpy told(&unit, &engcalc::AngleUnit::changed);
+        // A follower told of the change already finds the new unit in the owner.
+        int seenByFollower = -1;
+        connect(&unit, &engcalc::AngleUnit::changed, this,
+                [&] { seenByFollower = Form1->angleUnit().flagRad(); });
+        const auto asinOfOne = [this] {
+            evaluate("asin(1)");
+            return Form1->Edit_ans->text().toDouble();
+        };
+        QCOMPARE(asinOfOne(), 90.0);
+
+        chooseRadio(Form1->RG_angle, 1);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.takeFirst().at(0).toInt(), 1);
+        QCOMPARE(seenByFollower, 1);
+        QVERIFY(qAbs(asinOfOne() - M_PI / 2) < 1e-12);
+        chooseRadio(Form1->RG_angle, 1); // the same unit again is no change
+        QVERIFY(told.isEmpty());
+
+        // Set through the owner, as a kept option or another window would: the group shows it.
+        unit.set(0);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(Form1->RG_angle->itemIndex(), 0);
+        QCOMPARE(asinOfOne(), 90.0);
+        unit.set(7); // any other value is radians
+        QCOMPARE(unit.flagRad(), 1);
+        QCOMPARE(Form1->RG_angle->itemIndex(), 1);
+        QVERIFY(qAbs(asinOfOne() - M_PI / 2) < 1e-12);
+    }
+
     void failuresOfTheArithmeticAreReportedAndTheWindowGoesOn_data() {
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("x");

@@ -1,0 +1,16 @@
+#include "angle_unit.h"
+
+namespace engcalc {
+
+AngleUnit::AngleUnit(std::int32_t& flagRad, QObject* parent) : QObject(parent), flagRad_(flagRad) {}
+
+void AngleUnit::set(int flagRad) {
+    const std::int32_t unit = flagRad != 0 ? 1 : 0;
+    if (unit == flagRad_) {
+        return;
+    }
+    flagRad_ = unit;
+    emit changed(unit);
+}
+
+} // namespace engcalc

@@ -10,42 +10,29 @@
 namespace engcalc {
 namespace {
 
-// Keys, named after the controls they restore.
-const QString K_key_sel = QStringLiteral("options/RG_sel");
-const QString K_key_angle = QStringLiteral("options/RG_angle");
-const QString K_key_format = QStringLiteral("options/RG_format");
-const QString K_key_x = QStringLiteral("fields/Edit_x");
-const QString K_key_y = QStringLiteral("fields/Edit_y");
-const QString K_key_discipline = QStringLiteral("formulas/CB_fn_sel");
-const QString K_key_family = QStringLiteral("sections/CB_type");
-const QString K_key_size = QStringLiteral("sections/CB_spec");
-const QString K_key_keep_history = QStringLiteral("history/keep");
-const QString K_key_table_family = QStringLiteral("table/CB_family");
-const QString K_key_table_unit = QStringLiteral("table/CB_unit");
+// 1.0.0 kept the lists' items by their positions and wrote no format; files written since
+// keep them by name and say so.
+const QString K_key_format = QStringLiteral("file/format");
+constexpr int K_format_by_name = 2;
 
-std::optional<int> intValue(const QSettings& s, const QString& key) {
-    bool ok = false;
-    const int value = s.value(key).toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
+QString qs(std::string_view key) {
+    return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
 }
 
-std::optional<std::string> textValue(const QSettings& s, const QString& key) {
+// A plain value as the file holds it: a text, also for a number or a flag (read back typed
+// while this process wrote it, as texts from a file on disk). A point, a list or bytes are
+// not a kept option's value.
+std::optional<std::string> storedText(const QSettings& s, const QString& key) {
     const QVariant value = s.value(key);
-    if (!value.isValid() || value.typeId() != QMetaType::QString) {
+    switch (value.typeId()) {
+    case QMetaType::QString:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Bool:
+        return value.toString().toStdString();
+    default:
         return std::nullopt;
     }
-    return value.toString().toStdString();
-}
-
-std::optional<bool> boolValue(const QSettings& s, const QString& key) {
-    const QString value = s.value(key).toString();
-    if (value == QLatin1String("true")) {
-        return true;
-    }
-    if (value == QLatin1String("false")) {
-        return false;
-    }
-    return std::nullopt;
 }
 
 QString positionKey(const QString& window) {
@@ -120,17 +107,12 @@ QString OptionStore::setAside() const {
 
 StoredOptions OptionStore::read() const {
     StoredOptions stored;
-    stored.sel = intValue(*settings_, K_key_sel);
-    stored.angle = intValue(*settings_, K_key_angle);
-    stored.format = intValue(*settings_, K_key_format);
-    stored.x = textValue(*settings_, K_key_x);
-    stored.y = textValue(*settings_, K_key_y);
-    stored.discipline = intValue(*settings_, K_key_discipline);
-    stored.family = intValue(*settings_, K_key_family);
-    stored.size = intValue(*settings_, K_key_size);
-    stored.keepHistory = boolValue(*settings_, K_key_keep_history);
-    stored.tableFamily = intValue(*settings_, K_key_table_family);
-    stored.tableUnit = intValue(*settings_, K_key_table_unit);
+    stored.listsByPosition = !settings_->contains(K_key_format);
+    for (const KeptOptionRow& row : keptOptionRows()) {
+        if (std::optional<std::string> value = storedText(*settings_, qs(row.key))) {
+            stored.values.emplace(row.key, std::move(*value));
+        }
+    }
     return stored;
 }
 
@@ -139,18 +121,35 @@ void OptionStore::write(const KeptOptions& options) {
         return;
     }
     const StoredOptions stored = storedOptions(options);
-    settings_->setValue(K_key_sel, *stored.sel);
-    settings_->setValue(K_key_angle, *stored.angle);
-    settings_->setValue(K_key_format, *stored.format);
-    settings_->setValue(K_key_x, QString::fromStdString(*stored.x));
-    settings_->setValue(K_key_y, QString::fromStdString(*stored.y));
-    settings_->setValue(K_key_discipline, *stored.discipline);
-    settings_->setValue(K_key_family, *stored.family);
-    settings_->setValue(K_key_size, *stored.size);
-    settings_->setValue(K_key_keep_history, *stored.keepHistory);
-    settings_->setValue(K_key_table_family, *stored.tableFamily);
-    settings_->setValue(K_key_table_unit, *stored.tableUnit);
+    for (const KeptOptionRow& row : keptOptionRows()) {
+        const auto value = stored.values.find(row.key);
+        if (value == stored.values.end()) {
+            continue;
+        }
+        const QString text = QString::fromStdString(value->second);
+        switch (row.kind) {
+        case KeptKind::Position:
+            settings_->setValue(qs(row.key), text.toInt());
+            break;
+        case KeptKind::Flag:
+            settings_->setValue(qs(row.key), value->second == "true");
+            break;
+        case KeptKind::Named:
+        case KeptKind::Text:
+            settings_->setValue(qs(row.key), text);
+            break;
+        }
+    }
+    settings_->setValue(K_key_format, K_format_by_name);
     flush();
+}
+
+std::optional<QByteArray> OptionStore::windowGeometry(const QString& window) const {
+    const QVariant value = settings_->value(positionKey(window));
+    if (value.typeId() != QMetaType::QByteArray) {
+        return std::nullopt;
+    }
+    return value.toByteArray();
 }
 
 std::optional<QPoint> OptionStore::windowPosition(const QString& window) const {
@@ -162,11 +161,11 @@ std::optional<QPoint> OptionStore::windowPosition(const QString& window) const {
     return value.toPoint();
 }
 
-void OptionStore::setWindowPosition(const QString& window, const QPoint& topLeft) {
+void OptionStore::setWindowGeometry(const QString& window, const QByteArray& geometry) {
     if (readOnly_) {
         return;
     }
-    settings_->setValue(positionKey(window), topLeft);
+    settings_->setValue(positionKey(window), geometry);
 }
 
 void OptionStore::flush() {

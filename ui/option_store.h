@@ -1,7 +1,8 @@
 #pragma once
 // The kept options on disk: a QSettings file at $XDG_CONFIG_HOME/engcalc/engcalc.conf with the
-// options, the fields and the windows' positions.
+// options and the fields (by the table of kept options) and the windows' places.
 
+#include <QByteArray>
 #include <QPoint>
 #include <QSettings>
 #include <functional>
@@ -31,10 +32,12 @@ public:
     // Writes and flushes the options.
     void write(const KeptOptions& options);
 
-    // The stored top-left corner of a window (its object name), if any.
+    // Where a window (its object name) was left, as saveGeometry gave it, if it is stored so.
+    std::optional<QByteArray> windowGeometry(const QString& window) const;
+    // The top-left corner that version 1.0.0 kept instead, if that is what is stored.
     std::optional<QPoint> windowPosition(const QString& window) const;
     // Kept on the next flush: a window moves often while it is dragged.
-    void setWindowPosition(const QString& window, const QPoint& topLeft);
+    void setWindowGeometry(const QString& window, const QByteArray& geometry);
     void flush();
 
 private:

@@ -28,6 +28,7 @@
 #include "fonts.h"
 #include "frozen_column_table_view.h"
 #include "keep_on_screen.h"
+#include "kept_options.h"
 #include "property_table_model.h"
 #include "qt_text.h"
 #include "size_condition.h"
@@ -75,7 +76,9 @@ void SectionTableWindow::createControls() {
     }
     CB_unit = new QComboBox(this);
     CB_unit->setObjectName(QStringLiteral("CB_unit"));
-    CB_unit->addItems({QStringLiteral("mm"), QStringLiteral("cm")});
+    for (const Text& unit : TableUnitItems()) {
+        CB_unit->addItem(toQString(unit));
+    }
     CB_unit->setToolTip(
         u("mm：同截面数据列表；cm：同型钢表（cm²、cm⁴、cm³、cm），表面积与理论重量不变"));
 

@@ -9,7 +9,9 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <cstdio>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "error_report.h"
 #include "history_store.h"
@@ -22,6 +24,10 @@
 
 namespace engcalc {
 namespace {
+
+QString qs(std::string_view name) {
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 // A choice as the user makes it: the item's click runs the group's handler.
 void chooseRadio(RadioGroup* group, int index) {
@@ -49,11 +55,9 @@ SessionKeeper::SessionKeeper(const QString& historyFile, const QString& settings
 SessionKeeper::~SessionKeeper() = default;
 
 void SessionKeeper::restore() {
-    const KeptOptions options = restoreOptions(options_->load());
-    restored_ = options;
-    applyOptions(options);
-    keepHistory_ = options.keepHistory;
-    form1_->N8->setChecked(keepHistory_);
+    kept_ = restoreOptions(options_->load());
+    keepHistory_ = kept_.keepHistory;
+    applyOptions(form1_);
     form1_->setKeptHistoryFile(history_->filePath());
     if (keepHistory_) {
         form1_->restoreHistory(history_->load());
@@ -68,34 +72,63 @@ void SessionKeeper::followSectionDialog(TForm3* form3) {
 }
 
 void SessionKeeper::placeAsKept(QWidget* window) {
-    if (const auto at = options_->windowPosition(window->objectName())) {
-        // A place off every present screen is moved onto one when the window is shown.
+    // A place off every present screen is moved onto one when the window is shown.
+    if (const auto geometry = options_->windowGeometry(window->objectName())) {
+        window->restoreGeometry(*geometry);
+    } else if (const auto at = options_->windowPosition(window->objectName())) {
         window->move(*at);
     }
 }
 
-void SessionKeeper::applyOptions(const KeptOptions& options) {
-    chooseRadio(form1_->RG_sel, options.sel);
-    chooseRadio(form1_->RG_angle, options.angle);
-    chooseRadio(form1_->RG_format, options.format);
-    form1_->Edit_x->setText(toQString(options.x));
-    form1_->Edit_y->setText(toQString(options.y));
-    chooseItem(form1_->CB_fn_sel, options.discipline);
-    chooseItem(form1_->CB_type, options.family);
-    chooseItem(form1_->CB_spec, options.size);
+void SessionKeeper::applyOptions(QWidget* window) {
+    const QString name = window->objectName();
+    const std::size_t first = bound_.size();
+    for (const KeptOptionRow& row : keptOptionRows()) {
+        if (name != qs(row.window)) {
+            continue;
+        }
+        QObject* control = window->findChild<QObject*>(qs(row.control));
+        if (!control) {
+            continue;
+        }
+        bound_.push_back({&row, control});
+        std::visit(
+            [&](auto field) {
+                const auto& value = kept_.*field;
+                using Value = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<Value, int>) {
+                    if (auto* group = qobject_cast<RadioGroup*>(control)) {
+                        chooseRadio(group, value);
+                    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+                        chooseItem(combo, value);
+                    }
+                } else if constexpr (std::is_same_v<Value, Text>) {
+                    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+                        edit->setText(toQString(value));
+                    }
+                } else if (auto* command = qobject_cast<QAction*>(control)) {
+                    command->setChecked(value);
+                }
+            },
+            row.field);
+    }
+    // Followed from now on: what the restore chose above is already in the file.
+    const auto save = [this] { runGuarded(form1_, [this] { saveOptions(); }); };
+    for (std::size_t i = first; i < bound_.size(); ++i) {
+        QObject* control = bound_[i].control;
+        if (auto* group = qobject_cast<RadioGroup*>(control)) {
+            connect(group, &RadioGroup::itemClicked, this, save);
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            connect(combo, &QComboBox::activated, this, save);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            connect(edit, &QLineEdit::textChanged, this, save);
+        } else if (auto* command = qobject_cast<QAction*>(control)) {
+            connect(command, &QAction::toggled, this, save);
+        }
+    }
 }
 
 void SessionKeeper::followWindows() {
-    const auto save = [this] { runGuarded(form1_, [this] { saveOptions(); }); };
-    for (RadioGroup* group : {form1_->RG_sel, form1_->RG_angle, form1_->RG_format}) {
-        connect(group, &RadioGroup::itemClicked, this, save);
-    }
-    for (QLineEdit* edit : {form1_->Edit_x, form1_->Edit_y}) {
-        connect(edit, &QLineEdit::textChanged, this, save);
-    }
-    for (QComboBox* combo : {form1_->CB_fn_sel, form1_->CB_type, form1_->CB_spec}) {
-        connect(combo, &QComboBox::activated, this, save);
-    }
     connect(form1_->N8, &QAction::toggled, this,
             [this](bool keep) { runGuarded(form1_, [&] { keepHistoryChanged(keep); }); });
     connect(form1_, &TForm1::historyLineAdded, this, [this](const Text& line) {
@@ -130,40 +163,49 @@ void SessionKeeper::follow(QWidget* window) {
 }
 
 void SessionKeeper::keepPlace(QWidget* window) {
-    options_->setWindowPosition(window->objectName(), window->pos());
+    options_->setWindowGeometry(window->objectName(), window->saveGeometry());
 }
 
 void SessionKeeper::followTable(SectionTableWindow* table) {
-    table_ = table;
-    chooseItem(table->CB_family, restored_.tableFamily);
-    chooseItem(table->CB_unit, restored_.tableUnit);
-    if (const auto at = options_->windowPosition(table->objectName())) {
-        table->move(*at);
-    }
-    const auto save = [this] { runGuarded(form1_, [this] { saveOptions(); }); };
-    connect(table->CB_family, &QComboBox::activated, this, save);
-    connect(table->CB_unit, &QComboBox::activated, this, save);
+    applyOptions(table);
+    placeAsKept(table);
     follow(table);
 }
 
 KeptOptions SessionKeeper::currentOptions() const {
-    KeptOptions options;
-    options.sel = form1_->RG_sel->itemIndex();
-    options.angle = form1_->RG_angle->itemIndex();
-    options.format = form1_->RG_format->itemIndex();
-    options.x = toTextLossy(form1_->Edit_x->text());
-    options.y = toTextLossy(form1_->Edit_y->text());
-    options.discipline = form1_->CB_fn_sel->currentIndex();
-    options.family = form1_->CB_type->currentIndex();
-    options.size = form1_->CB_spec->currentIndex();
-    options.keepHistory = keepHistory_;
-    options.tableFamily = table_ ? table_->CB_family->currentIndex() : restored_.tableFamily;
-    options.tableUnit = table_ ? table_->CB_unit->currentIndex() : restored_.tableUnit;
+    // An option whose window is not built (or no longer there) keeps its last value.
+    KeptOptions options = kept_;
+    for (const Bound& bound : bound_) {
+        QObject* control = bound.control;
+        if (!control) {
+            continue;
+        }
+        std::visit(
+            [&](auto field) {
+                auto& value = options.*field;
+                using Value = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<Value, int>) {
+                    if (auto* group = qobject_cast<RadioGroup*>(control)) {
+                        value = group->itemIndex();
+                    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+                        value = combo->currentIndex();
+                    }
+                } else if constexpr (std::is_same_v<Value, Text>) {
+                    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+                        value = toTextLossy(edit->text());
+                    }
+                } else if (auto* command = qobject_cast<QAction*>(control)) {
+                    value = command->isChecked();
+                }
+            },
+            bound.row->field);
+    }
     return options;
 }
 
 void SessionKeeper::saveOptions() {
-    options_->write(currentOptions());
+    kept_ = currentOptions();
+    options_->write(kept_);
 }
 
 void SessionKeeper::keepHistoryChanged(bool keep) {
@@ -176,7 +218,6 @@ void SessionKeeper::keepHistoryChanged(bool keep) {
     } else {
         history_->discard();
     }
-    saveOptions();
 }
 
 void SessionKeeper::putBackClearedHistory() {

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "kept_options.h"
 
@@ -41,14 +42,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void applyOptions(const KeptOptions& options);
+    // Puts the kept options of a window's controls (the table's rows for it) into them as a
+    // user's choices would, and saves the options on every change of them from then on.
+    void applyOptions(QWidget* window);
     void followWindows();
     void placeAsKept(QWidget* window);
     // Keeps the window's place whenever it is hidden, until the main window closes.
     void follow(QWidget* window);
     void keepPlace(QWidget* window);
-    // The section table, built when the user first opens it, takes its kept family, units and
-    // position then.
+    // The section table, built when the user first opens it, takes its kept options and place
+    // then.
     void followTable(SectionTableWindow* table);
     KeptOptions currentOptions() const;
     void saveOptions();
@@ -65,8 +68,13 @@ private:
     std::unique_ptr<HistoryStore> history_;
     std::unique_ptr<OptionStore> options_;
     bool keepHistory_ = true;
-    KeptOptions restored_;
-    QPointer<SectionTableWindow> table_;
+    // The options as last saved (at first as restored): those of a window not built yet.
+    KeptOptions kept_;
+    struct Bound {
+        const KeptOptionRow* row;
+        QPointer<QObject> control;
+    };
+    std::vector<Bound> bound_;
 };
 
 } // namespace engcalc

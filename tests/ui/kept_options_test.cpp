@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "catalogs.h"
 #include "codec.h"
+#include "formula_library.h"
 #include "kept_options.h"
 #include "section_dialog_rules.h"
 
@@ -28,6 +30,16 @@ TEST(KeptOptions, NothingStoredIsTheFirstStart) {
     EXPECT_TRUE(KeptOptions{}.keepHistory);
 }
 
+// What a settings file of version 1.0.0 holds: the lists' items by position.
+StoredOptions v1(std::map<std::string, std::string, std::less<>> values) {
+    return {std::move(values), true};
+}
+
+// What a settings file holds now: the lists' items by name.
+StoredOptions byName(std::map<std::string, std::string, std::less<>> values) {
+    return {std::move(values), false};
+}
+
 TEST(KeptOptions, ValuesThatNoLongerFitFallBackToTheFirstStart) {
     const int sizes = static_cast<int>(SizeListItems(SectionFamily::EqualAngle).size());
     const std::string longest(32767, '7');
@@ -36,49 +48,92 @@ TEST(KeptOptions, ValuesThatNoLongerFitFallBackToTheFirstStart) {
         StoredOptions stored;
         KeptOptions expected;
     };
-    const auto stored = [](auto set) {
-        StoredOptions s;
-        set(s);
-        return s;
-    };
     const auto kept = [](auto set) {
         KeptOptions k;
         set(k);
         return k;
     };
     const Case cases[] = {
-        {"radio index 2", stored([](auto& s) { s.angle = 2; }), {}},
-        {"negative radio index", stored([](auto& s) { s.sel = -1; }), {}},
-        {"discipline past the list", stored([](auto& s) { s.discipline = 4; }), {}},
-        {"family past the list",
-         stored([](auto& s) {
-             s.family = 6;
-             s.size = 1;
-         }),
-         {}},
-        {"size past its family's list", stored([&](auto& s) {
-             s.family = 2;
-             s.size = sizes;
-         }),
+        {"radio index 2", v1({{"options/RG_angle", "2"}}), {}},
+        {"negative radio index", v1({{"options/RG_sel", "-1"}}), {}},
+        {"discipline past the list", v1({{"formulas/CB_fn_sel", "4"}}), {}},
+        {"family past the list", v1({{"sections/CB_type", "6"}, {"sections/CB_spec", "1"}}), {}},
+        {"size past its family's list",
+         v1({{"sections/CB_type", "2"}, {"sections/CB_spec", std::to_string(sizes)}}),
          kept([](auto& k) { k.family = 2; })},
-        {"last size of the family", stored([&](auto& s) {
-             s.family = 2;
-             s.size = sizes - 1;
-         }),
+        {"last size of the family",
+         v1({{"sections/CB_type", "2"}, {"sections/CB_spec", std::to_string(sizes - 1)}}),
          kept([&](auto& k) {
              k.family = 2;
              k.size = sizes - 1;
          })},
-        {"text outside code page 936", stored([](auto& s) { s.x = "\xf0\x9f\x98\x80"; }), {}},
-        {"euro sign", stored([](auto& s) { s.y = "\xe2\x82\xac"; }), {}},
-        {"not UTF-8", stored([](auto& s) { s.x = "\xff"; }), {}},
-        {"longer than an edit holds", stored([&](auto& s) { s.x = longest + "7"; }), {}},
-        {"as long as an edit holds", stored([&](auto& s) { s.x = longest; }),
+        {"text outside code page 936", v1({{"fields/Edit_x", "\xf0\x9f\x98\x80"}}), {}},
+        {"euro sign", v1({{"fields/Edit_y", "\xe2\x82\xac"}}), {}},
+        {"not UTF-8", v1({{"fields/Edit_x", "\xff"}}), {}},
+        {"longer than an edit holds", v1({{"fields/Edit_x", longest + "7"}}), {}},
+        {"as long as an edit holds", v1({{"fields/Edit_x", longest}}),
          kept([&](auto& k) { k.x = longest; })},
-        {"table family past the list", stored([](auto& s) { s.tableFamily = 5; }), {}},
-        {"table unit past the list", stored([](auto& s) { s.tableUnit = 2; }), {}},
-        {"chinese text", stored([](auto& s) { s.y = "截面"; }),
+        {"table family past the list", v1({{"table/CB_family", "5"}}), {}},
+        {"table unit past the list", v1({{"table/CB_unit", "2"}}), {}},
+        {"chinese text", v1({{"fields/Edit_y", "截面"}}),
          kept([](auto& k) { k.y = cp936("截面"); })},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(restoreOptions(c.stored), c.expected) << c.name;
+    }
+}
+
+// The lists' items are kept by the names the lists show, so that a list that grows or is
+// ordered anew still restores the item the user chose.
+TEST(KeptOptions, ListItemsAreStoredByTheirNames) {
+    const std::vector<Text> hBeams = SizeListItems(SectionFamily::HBeam);
+    KeptOptions options;
+    options.discipline = 2;
+    options.family = static_cast<int>(SectionFamily::HBeam);
+    options.size = static_cast<int>(hBeams.size()) - 1;
+    options.tableFamily = 1;
+    options.tableUnit = 1;
+    const StoredOptions stored = storedOptions(options);
+    EXPECT_FALSE(stored.listsByPosition);
+    const auto value = [&](const char* key) { return cp936(stored.values.at(key)); };
+    EXPECT_EQ(value("formulas/CB_fn_sel"), FormulaDisciplines()[2]);
+    EXPECT_EQ(value("sections/CB_type"), familyItemText(SectionFamily::HBeam));
+    EXPECT_EQ(value("sections/CB_spec"), hBeams.back());
+    EXPECT_EQ(value("table/CB_family"), familyItemText(K_rolled_families[1]));
+    EXPECT_EQ(value("table/CB_unit"), TableUnitItems()[1]);
+    // Radio groups keep their item's position, flags and texts as they are.
+    EXPECT_EQ(stored.values.at("options/RG_angle"), "0");
+    EXPECT_EQ(stored.values.at("history/keep"), "true");
+}
+
+TEST(KeptOptions, ANameNoListShowsOrAPositionInANewFileFallsBack) {
+    const std::string hBeam = toUtf8(familyItemText(SectionFamily::HBeam));
+    const std::string firstSize = toUtf8(SizeListItems(SectionFamily::HBeam).front());
+    const std::string secondOfTheFirstFamily = toUtf8(SizeListItems(*sectionFamilyAt(0)).at(1));
+    struct Case {
+        const char* name;
+        StoredOptions stored;
+        KeptOptions expected;
+    };
+    const KeptOptions hBeamFirst = [] {
+        KeptOptions k;
+        k.family = static_cast<int>(SectionFamily::HBeam);
+        return k;
+    }();
+    const Case cases[] = {
+        {"unknown family", byName({{"sections/CB_type", "no such family"}}), {}},
+        {"a position where a name belongs", byName({{"sections/CB_type", "3"}}), {}},
+        {"size of another family",
+         byName({{"sections/CB_type", hBeam},
+                 {"sections/CB_spec", toUtf8(SizeListItems(SectionFamily::EqualAngle).back())}}),
+         hBeamFirst},
+        {"size without its family", byName({{"sections/CB_spec", firstSize}}), {}},
+        // A name the first family's list shows as well: it still goes with its family.
+        {"family fell back, size falls back with it",
+         byName({{"sections/CB_type", "?"}, {"sections/CB_spec", secondOfTheFirstFamily}}),
+         {}},
+        {"unit by a name the list does not show", byName({{"table/CB_unit", "m"}}), {}},
+        {"flag that is neither", byName({{"history/keep", "maybe"}}), {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(restoreOptions(c.stored), c.expected) << c.name;

@@ -299,6 +299,86 @@ private slots:
         }
     }
 
+    // A settings file as version 1.0.0 wrote it: the lists' items by position, the windows by
+    // their top-left corners. It is read as the user left it, and the next save keeps the
+    // lists' items by name and the windows by their geometry.
+    void a_settings_file_of_version_1_0_0_is_read_as_it_was_left() {
+        tearDownWindows();
+        writeBytes(settingsPath_, "[fields]\n"
+                                  "Edit_x=1.5\n"
+                                  "Edit_y=\xe6\x88\xaa\xe9\x9d\xa2\n"
+                                  "\n"
+                                  "[formulas]\n"
+                                  "CB_fn_sel=2\n"
+                                  "\n"
+                                  "[history]\n"
+                                  "keep=false\n"
+                                  "\n"
+                                  "[options]\n"
+                                  "RG_angle=1\n"
+                                  "RG_format=1\n"
+                                  "RG_sel=1\n"
+                                  "\n"
+                                  "[sections]\n"
+                                  "CB_spec=4\n"
+                                  "CB_type=3\n"
+                                  "\n"
+                                  "[table]\n"
+                                  "CB_family=3\n"
+                                  "CB_unit=1\n"
+                                  "\n"
+                                  "[windows]\n"
+                                  "Form1=@Point(30 40)\n"
+                                  "SectionTableWindow=@Point(50 60)\n");
+        startSession();
+        const auto shown = [this] {
+            click(Form1->B_table);
+            engcalc::SectionTableWindow* table = sectionTable();
+            QStringList seen{QString::number(Form1->RG_sel->itemIndex()),
+                             QString::number(Form1->RG_angle->itemIndex()),
+                             QString::number(Form1->RG_format->itemIndex()),
+                             Form1->Edit_x->text(),
+                             Form1->Edit_y->text(),
+                             Form1->CB_fn_sel->currentText(),
+                             Form1->CB_type->currentText(),
+                             Form1->CB_spec->currentText(),
+                             Form1->N8->isChecked() ? QStringLiteral("kept") : QString(),
+                             table ? table->CB_family->currentText() : QString(),
+                             table ? table->CB_unit->currentText() : QString()};
+            if (table) {
+                click(table->B_close);
+            }
+            return seen;
+        };
+        QCOMPARE(Form1->pos(), QPoint(30, 40));
+        const QStringList asLeft = shown();
+        // The positions point at these items of the lists as the window fills them.
+        QCOMPARE(asLeft.mid(0, 5), QStringList({"1", "1", "1", "1.5", QStringLiteral("截面")}));
+        QCOMPARE(asLeft[5], Form1->CB_fn_sel->itemText(2));
+        QCOMPARE(asLeft[6], Form1->CB_type->itemText(3));
+        QCOMPARE(asLeft[7], Form1->CB_spec->itemText(4));
+        QCOMPARE(asLeft[8], QString());
+        QCOMPARE(asLeft[10], QStringLiteral("cm"));
+        QVERIFY(!asLeft[9].isEmpty());
+
+        // One change writes every option anew, the lists' items by name.
+        chooseRadio(Form1->RG_sel, 0);
+        chooseRadio(Form1->RG_sel, 1);
+        restart();
+        {
+            const QSettings raw(settingsPath_, QSettings::IniFormat);
+            QCOMPARE(raw.value(QStringLiteral("sections/CB_type")).toString(), asLeft[6]);
+            QCOMPARE(raw.value(QStringLiteral("sections/CB_spec")).toString(), asLeft[7]);
+            QCOMPARE(raw.value(QStringLiteral("formulas/CB_fn_sel")).toString(), asLeft[5]);
+            QCOMPARE(raw.value(QStringLiteral("table/CB_family")).toString(), asLeft[9]);
+            QCOMPARE(raw.value(QStringLiteral("table/CB_unit")).toString(), asLeft[10]);
+            QCOMPARE(raw.value(QStringLiteral("windows/Form1")).typeId(),
+                     int(QMetaType::QByteArray));
+        }
+        QCOMPARE(shown(), asLeft);
+        QCOMPARE(Form1->pos(), QPoint(30, 40));
+    }
+
     void stored_values_that_no_longer_fit_fall_back() {
         tearDownWindows();
         {

@@ -598,14 +598,16 @@ private slots:
         {
             OptionStore s(path, [this](const QString& m) { told_ << m; });
             s.write(options);
-            s.setWindowPosition(QStringLiteral("Form1"), QPoint(12, -34));
+            s.setWindowGeometry(QStringLiteral("Form1"), QByteArray("\x01\xd9\xd0\xcb", 4));
             s.flush();
         }
         {
             const OptionStore s(path, [](const QString&) {});
             QCOMPARE(restoreOptions(s.read()), options);
-            QCOMPARE(s.windowPosition(QStringLiteral("Form1")), std::optional(QPoint(12, -34)));
-            QCOMPARE(s.windowPosition(QStringLiteral("Form3")), std::nullopt);
+            QCOMPARE(s.windowGeometry(QStringLiteral("Form1")),
+                     std::optional(QByteArray("\x01\xd9\xd0\xcb", 4)));
+            QCOMPARE(s.windowPosition(QStringLiteral("Form1")), std::nullopt);
+            QCOMPARE(s.windowGeometry(QStringLiteral("Form3")), std::nullopt);
         }
         {
             // Hand-edited or damaged values read as missing.
@@ -620,6 +622,7 @@ private slots:
         QCOMPARE(back.keepHistory, true);
         QCOMPARE(back.sel, 1);
         QCOMPARE(s.windowPosition(QStringLiteral("Form1")), std::nullopt);
+        QCOMPARE(s.windowGeometry(QStringLiteral("Form1")), std::nullopt);
         QVERIFY(told_.isEmpty());
     }
 

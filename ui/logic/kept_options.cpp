@@ -1,5 +1,9 @@
 #include "kept_options.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+
 #include "catalogs.h"
 #include "char_units.h"
 #include "codec.h"
@@ -10,13 +14,120 @@
 namespace engcalc {
 namespace {
 
-constexpr int K_option_items = 2; // the radio groups and the table's units
+constexpr int K_radio_items = 2;
 
-int indexOr0(const std::optional<int>& stored, int count) {
-    return stored && *stored >= 0 && *stored < count ? *stored : 0;
+std::vector<Text> disciplines(const KeptOptions&) {
+    return FormulaDisciplines();
+}
+
+std::vector<Text> families(const KeptOptions&) {
+    std::vector<Text> items;
+    for (int i = 0; i < K_family_count; ++i) {
+        items.push_back(familyItemText(*sectionFamilyAt(i)));
+    }
+    return items;
+}
+
+std::vector<Text> sizes(const KeptOptions& before) {
+    return SizeListItems(*sectionFamilyAt(before.family));
+}
+
+std::vector<Text> tableFamilies(const KeptOptions&) {
+    std::vector<Text> items;
+    for (const SectionFamily f : K_rolled_families) {
+        items.push_back(familyItemText(f));
+    }
+    return items;
+}
+
+std::vector<Text> tableUnits(const KeptOptions&) {
+    return TableUnitItems();
+}
+
+using K = KeptKind;
+constexpr std::string_view K_main = "Form1";
+constexpr std::string_view K_table = "SectionTableWindow";
+
+// In the order they are restored: a size after its family.
+const std::array<KeptOptionRow, 11> K_rows{{
+    {"options/RG_sel", K::Position, K_main, "RG_sel", &KeptOptions::sel, K_radio_items},
+    {"options/RG_angle", K::Position, K_main, "RG_angle", &KeptOptions::angle, K_radio_items},
+    {"options/RG_format", K::Position, K_main, "RG_format", &KeptOptions::format, K_radio_items},
+    {"fields/Edit_x", K::Text, K_main, "Edit_x", &KeptOptions::x},
+    {"fields/Edit_y", K::Text, K_main, "Edit_y", &KeptOptions::y},
+    {"formulas/CB_fn_sel", K::Named, K_main, "CB_fn_sel", &KeptOptions::discipline, 0, disciplines},
+    {"sections/CB_type", K::Named, K_main, "CB_type", &KeptOptions::family, 0, families},
+    {"sections/CB_spec", K::Named, K_main, "CB_spec", &KeptOptions::size, 0, sizes, true},
+    {"history/keep", K::Flag, K_main, "N8", &KeptOptions::keepHistory},
+    {"table/CB_family", K::Named, K_table, "CB_family", &KeptOptions::tableFamily, 0,
+     tableFamilies},
+    {"table/CB_unit", K::Named, K_table, "CB_unit", &KeptOptions::tableUnit, 0, tableUnits},
+}};
+
+std::optional<int> number(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, fault] = std::from_chars(text.data(), end, value);
+    return fault == std::errc() && at == end && !text.empty() ? std::optional(value) : std::nullopt;
+}
+
+std::optional<int> indexIn(const std::optional<int>& index, std::size_t count) {
+    return index && *index >= 0 && static_cast<std::size_t>(*index) < count ? index : std::nullopt;
+}
+
+// Puts the stored value of one row into the options when it fits.
+bool restoreRow(const KeptOptionRow& row, const std::string& stored, bool listsByPosition,
+                KeptOptions& options) {
+    switch (row.kind) {
+    case KeptKind::Position:
+        if (const auto index = indexIn(number(stored), static_cast<std::size_t>(row.count))) {
+            options.*std::get<int KeptOptions::*>(row.field) = *index;
+            return true;
+        }
+        return false;
+    case KeptKind::Named: {
+        const std::vector<Text> items = row.items(options);
+        std::optional<int> index;
+        if (listsByPosition) {
+            index = indexIn(number(stored), items.size());
+        } else if (const std::optional<Text> name = toCp936(stored)) {
+            if (const auto at = std::find(items.cbegin(), items.cend(), *name);
+                at != items.cend()) {
+                index = static_cast<int>(at - items.cbegin());
+            }
+        }
+        if (index) {
+            options.*std::get<int KeptOptions::*>(row.field) = *index;
+            return true;
+        }
+        return false;
+    }
+    case KeptKind::Text:
+        if (std::optional<Text> text = editableText(stored)) {
+            options.*std::get<Text KeptOptions::*>(row.field) = std::move(*text);
+            return true;
+        }
+        return false;
+    case KeptKind::Flag:
+        if (stored == "true" || stored == "false") {
+            options.*std::get<bool KeptOptions::*>(row.field) = stored == "true";
+            return true;
+        }
+        return false;
+    }
+    return false;
 }
 
 } // namespace
+
+std::span<const KeptOptionRow> keptOptionRows() {
+    return K_rows;
+}
+
+const std::vector<Text>& TableUnitItems() {
+    static const std::vector<Text> items{"mm", "cm"};
+    return items;
+}
 
 std::optional<Text> editableText(const std::string& utf8) {
     std::optional<Text> text = toCp936(utf8);
@@ -38,42 +149,42 @@ std::optional<Text> editableText(const std::string& utf8) {
 
 KeptOptions restoreOptions(const StoredOptions& stored) {
     KeptOptions options;
-    options.sel = indexOr0(stored.sel, K_option_items);
-    options.angle = indexOr0(stored.angle, K_option_items);
-    options.format = indexOr0(stored.format, K_option_items);
-    const auto text = [](const std::optional<std::string>& utf8) {
-        return utf8 ? editableText(*utf8).value_or(Text()) : Text();
-    };
-    options.x = text(stored.x);
-    options.y = text(stored.y);
-    options.discipline = indexOr0(stored.discipline, static_cast<int>(FormulaDisciplines().size()));
-    options.family = indexOr0(stored.family, K_family_count);
-    // A size belongs to its family: when the family fell back, so does the size.
-    const bool familyKept = stored.family && *stored.family == options.family;
-    options.size =
-        familyKept
-            ? indexOr0(stored.size,
-                       static_cast<int>(SizeListItems(*sectionFamilyAt(options.family)).size()))
-            : 0;
-    options.keepHistory = stored.keepHistory.value_or(true);
-    options.tableFamily = indexOr0(stored.tableFamily, static_cast<int>(K_rolled_families.size()));
-    options.tableUnit = indexOr0(stored.tableUnit, K_option_items);
+    bool previousKept = false;
+    for (const KeptOptionRow& row : K_rows) {
+        const auto value = stored.values.find(row.key);
+        const bool kept = value != stored.values.end() && (!row.withPrevious || previousKept) &&
+                          restoreRow(row, value->second, stored.listsByPosition, options);
+        previousKept = kept;
+    }
     return options;
 }
 
 StoredOptions storedOptions(const KeptOptions& options) {
     StoredOptions stored;
-    stored.sel = options.sel;
-    stored.angle = options.angle;
-    stored.format = options.format;
-    stored.x = toUtf8(options.x);
-    stored.y = toUtf8(options.y);
-    stored.discipline = options.discipline;
-    stored.family = options.family;
-    stored.size = options.size;
-    stored.keepHistory = options.keepHistory;
-    stored.tableFamily = options.tableFamily;
-    stored.tableUnit = options.tableUnit;
+    for (const KeptOptionRow& row : K_rows) {
+        std::string value;
+        switch (row.kind) {
+        case KeptKind::Position:
+            value = std::to_string(options.*std::get<int KeptOptions::*>(row.field));
+            break;
+        case KeptKind::Named: {
+            const std::vector<Text> items = row.items(options);
+            const int index = options.*std::get<int KeptOptions::*>(row.field);
+            if (index < 0 || static_cast<std::size_t>(index) >= items.size()) {
+                continue;
+            }
+            value = toUtf8(items[static_cast<std::size_t>(index)]);
+            break;
+        }
+        case KeptKind::Text:
+            value = toUtf8(options.*std::get<Text KeptOptions::*>(row.field));
+            break;
+        case KeptKind::Flag:
+            value = options.*std::get<bool KeptOptions::*>(row.field) ? "true" : "false";
+            break;
+        }
+        stored.values.emplace(row.key, std::move(value));
+    }
     return stored;
 }
 

@@ -1,25 +1,21 @@
 #pragma once
-// The options and fields kept from one session to the next, and the rule that a stored value
-// that no longer fits (an index out of range, a text an edit cannot hold, a value that is not
-// there or not a number) gives the value of a first start.
+// The options and fields kept from one session to the next, described once as a table (the
+// settings key, how the value is kept, the control it follows and where the window's options
+// hold it), and the rule that a stored value that no longer fits (an item a list no longer
+// shows, an index out of range, a text an edit cannot hold, a value that is not there or not
+// of its kind) gives the value of a first start.
 
+#include <map>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include "text.h"
 
 namespace engcalc {
-
-// What the settings file holds, each value as read back: nothing when it is missing or not of
-// its kind. Texts are UTF-8.
-struct StoredOptions {
-    std::optional<int> sel, angle, format;
-    std::optional<std::string> x, y;
-    std::optional<int> discipline;
-    std::optional<int> family, size;
-    std::optional<bool> keepHistory;
-    std::optional<int> tableFamily, tableUnit;
-};
 
 // The options as the window takes them. The defaults are the first start's.
 struct KeptOptions {
@@ -36,10 +32,47 @@ struct KeptOptions {
     bool operator==(const KeptOptions&) const = default;
 };
 
+enum class KeptKind {
+    Position, // a radio group's item, by its position
+    Named,    // a list's item, by its text as the list shows it (by position before 1.1)
+    Text,     // an edit's text
+    Flag,     // a checked command: on or off
+};
+
+// One kept option. A new one is one row here (and its place in KeptOptions): the session
+// keeper finds the control by its window's and its own object name, restores it through the
+// control as a user's choice would and writes it on every change.
+struct KeptOptionRow {
+    std::string_view key; // the settings key, named after the control
+    KeptKind kind;
+    std::string_view window;  // the object name of the window that holds the control
+    std::string_view control; // the control's object name
+    std::variant<int KeptOptions::*, Text KeptOptions::*, bool KeptOptions::*> field;
+    // Position: how many items the group has. Named: the list's items as it shows them, given
+    // the options restored before this row.
+    int count = 0;
+    std::vector<Text> (*items)(const KeptOptions& before) = nullptr;
+    // Falls back to the first start with the row before it (a size with its family).
+    bool withPrevious = false;
+};
+
+std::span<const KeptOptionRow> keptOptionRows();
+
+// What the settings file holds, by key, as it reads back: a text (UTF-8) for each value that
+// is there and of a plain kind.
+struct StoredOptions {
+    std::map<std::string, std::string, std::less<>> values;
+    // Written by version 1.0.0, which kept the lists' items by their positions.
+    bool listsByPosition = false;
+};
+
 KeptOptions restoreOptions(const StoredOptions& stored);
 
-// The options as they are stored.
+// The options as they are stored now.
 StoredOptions storedOptions(const KeptOptions& options);
+
+// The section table's units as its list shows them.
+const std::vector<Text>& TableUnitItems();
 
 // A stored text the edits can hold (code page 936, no lone euro byte, at most 32767
 // characters), or nothing.

@@ -67,8 +67,13 @@ void SessionKeeper::restore() {
 }
 
 void SessionKeeper::followSectionDialog(TForm3* form3) {
-    placeAsKept(form3);
-    follow(form3);
+    followWindow(form3);
+}
+
+void SessionKeeper::followWindow(QWidget* window) {
+    applyOptions(window);
+    placeAsKept(window);
+    follow(window);
 }
 
 void SessionKeeper::placeAsKept(QWidget* window) {
@@ -152,8 +157,9 @@ void SessionKeeper::followWindows() {
             [this] { form1_->N10->setEnabled(history_->hasClearedLines()); });
     connect(form1_, &TForm1::historyPutBackRequested, this,
             [this] { runGuarded(form1_, [this] { putBackClearedHistory(); }); });
-    connect(form1_, &TForm1::sectionTableBuilt, this,
-            [this](SectionTableWindow* table) { runGuarded(form1_, [&] { followTable(table); }); });
+    connect(form1_, &TForm1::sectionTableBuilt, this, [this](SectionTableWindow* table) {
+        runGuarded(form1_, [&] { followWindow(table); });
+    });
     follow(form1_);
 }
 
@@ -164,12 +170,6 @@ void SessionKeeper::follow(QWidget* window) {
 
 void SessionKeeper::keepPlace(QWidget* window) {
     options_->setWindowGeometry(window->objectName(), window->saveGeometry());
-}
-
-void SessionKeeper::followTable(SectionTableWindow* table) {
-    applyOptions(table);
-    placeAsKept(table);
-    follow(table);
 }
 
 KeptOptions SessionKeeper::currentOptions() const {

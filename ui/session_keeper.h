@@ -37,6 +37,10 @@ public:
     // The section dialog, built after the main window is on screen: placed where the user
     // left it before it is first shown, and followed from then on.
     void followSectionDialog(TForm3* form3);
+    // A window built after the start (the section table when the user first opens it): it
+    // takes its kept options (the table's rows for its object name) and its place before it
+    // is first shown, and is followed from then on.
+    void followWindow(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,9 +54,6 @@ private:
     // Keeps the window's place whenever it is hidden, until the main window closes.
     void follow(QWidget* window);
     void keepPlace(QWidget* window);
-    // The section table, built when the user first opens it, takes its kept options and place
-    // then.
-    void followTable(SectionTableWindow* table);
     KeptOptions currentOptions() const;
     void saveOptions();
     void keepHistoryChanged(bool keep);

@@ -379,6 +379,32 @@ private slots:
         QCOMPARE(Form1->pos(), QPoint(30, 40));
     }
 
+    // A geometry kept on a monitor that is gone comes back on the present screen, and the
+    // section table keeps its size as well as its place.
+    void a_kept_geometry_goes_through_the_on_screen_rule() {
+        click(Form1->B_table);
+        engcalc::SectionTableWindow* table = sectionTable();
+        QVERIFY(table);
+        table->setGeometry(QRect(table->pos(), table->size() + QSize(37, 23)));
+        const QSize resized = table->size();
+        click(table->B_close);
+        Form1->hide();
+        Form1->move(-5000, 90000);
+        {
+            // Saved while the window was placed there (the hide above kept the place first).
+            QSettings raw(settingsPath_, QSettings::IniFormat);
+            raw.setValue(QStringLiteral("windows/Form1"), Form1->saveGeometry());
+        }
+        restart();
+        const QRect screen = Form1->screen()->availableGeometry();
+        QVERIFY2(screen.contains(Form1->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2").arg(Form1->x()).arg(Form1->y())));
+        click(Form1->B_table);
+        table = sectionTable();
+        QVERIFY(table);
+        QCOMPARE(table->size(), resized);
+    }
+
     void stored_values_that_no_longer_fit_fall_back() {
         tearDownWindows();
         {

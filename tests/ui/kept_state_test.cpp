@@ -331,7 +331,7 @@ private slots:
                                   "Form1=@Point(30 40)\n"
                                   "SectionTableWindow=@Point(50 60)\n");
         startSession();
-        const auto shown = [this] {
+        const auto shown = [] {
             click(Form1->B_table);
             engcalc::SectionTableWindow* table = sectionTable();
             QStringList seen{QString::number(Form1->RG_sel->itemIndex()),

@@ -24,7 +24,7 @@ private slots:
         int seenByFollower = -1;
         connect(&unit, &engcalc::AngleUnit::changed, this,
                 [&] { seenByFollower = Form1->angleUnit().flagRad(); });
-        const auto asinOfOne = [this] {
+        const auto asinOfOne = [] {
             evaluate("asin(1)");
             return Form1->Edit_ans->text().toDouble();
         };

@@ -117,7 +117,7 @@ void SessionKeeper::applyOptions(QWidget* window) {
             },
             row.field);
     }
-    // Followed from now on: what the restore chose above is already in the file.
+    // Followed from now on: the restore itself writes nothing.
     const auto save = [this] { runGuarded(form1_, [this] { saveOptions(); }); };
     for (std::size_t i = first; i < bound_.size(); ++i) {
         QObject* control = bound_[i].control;

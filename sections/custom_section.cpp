@@ -91,8 +91,8 @@ bool customShapeAccepts(CustomShape shape, const std::vector<double>& values) {
 
 namespace {
 
-std::vector<PropertyRow> propertiesOf(CustomShape shape, const std::vector<double>& p,
-                                      const std::optional<ClosedUBend>& bend) {
+std::vector<PropertyValue> propertiesOf(CustomShape shape, const std::vector<double>& p,
+                                        const std::optional<ClosedUBend>& bend) {
     switch (shape) {
     case CustomShape::RoundTube:
         return RoundTubeProperties(p[0], p[1]);

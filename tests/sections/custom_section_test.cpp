@@ -249,9 +249,9 @@ TEST(CustomShapeRefusedField, NegativeDimensionsPointAtThemselves) {
     }
 }
 
-double rowValue(const std::vector<PropertyRow>& rows, const char* label) {
-    for (const PropertyRow& row : rows) {
-        if (toUtf8(row.label) == label) {
+double rowValue(const std::vector<PropertyValue>& rows, const char* label) {
+    for (const PropertyValue& row : rows) {
+        if (toUtf8(row.label()) == label) {
             return row.value;
         }
     }

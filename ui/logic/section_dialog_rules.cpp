@@ -4,6 +4,7 @@
 
 #include "char_units.h"
 #include "codec.h"
+#include "custom_section_input.h"
 #include "custom_shape.h"
 #include "number_text.h"
 #include "size_names.h"
@@ -39,8 +40,8 @@ std::vector<Text> SizeListItems(SectionFamily family) {
         return sizeNames(family);
     }
     std::vector<Text> names;
-    for (int i = 0; i < K_custom_shape_count; ++i) {
-        names.push_back(shapeName(*customShapeAt(i)));
+    for (const CustomShape shape : K_custom_shapes) {
+        names.push_back(shapeName(shape));
     }
     return names;
 }
@@ -74,7 +75,7 @@ std::optional<DimensionFields> RolledDimensionFields(SectionFamily family,
 }
 
 std::optional<DimensionFields> CustomDimensionFields(int shape) {
-    const std::optional<CustomShape> s = customShapeAt(shape);
+    const std::optional<CustomShape> s = customShapeOfItem(shape);
     if (!s) {
         return std::nullopt;
     }
@@ -100,11 +101,27 @@ std::optional<std::string> RolledDiagramName(SectionFamily family) {
 }
 
 std::optional<std::string> CustomDiagramName(int shape) {
-    const std::optional<CustomShape> s = customShapeAt(shape);
+    const std::optional<CustomShape> s = customShapeOfItem(shape);
     if (!s) {
         return std::nullopt;
     }
-    return std::string(diagramName(*s));
+    switch (*s) {
+    case CustomShape::RoundTube:
+        return "I_usr_cir";
+    case CustomShape::RectTube:
+        return "I_usr_rect";
+    case CustomShape::IShape:
+        return "I_usr_itype";
+    case CustomShape::Channel:
+        return "I_usr_chan";
+    case CustomShape::InvertedT:
+        return "I_usr_rttype";
+    case CustomShape::LowercaseT:
+        return "I_usr_ttype";
+    case CustomShape::ClosedU:
+        return "I_usr_cutype";
+    }
+    return std::nullopt;
 }
 
 bool IsInsertableLine(const Text& line) {

@@ -358,6 +358,17 @@ std::optional<double> dimensionOf(SectionFamily family, const SectionRowValues& 
     return std::nullopt;
 }
 
+std::optional<double> variantCodeOf(SectionFamily family, const SectionRowValues& row) {
+    switch (family) {
+    case SectionFamily::Channel:
+        return row[4];
+    case SectionFamily::IBeam:
+        return row[5];
+    default:
+        return std::nullopt;
+    }
+}
+
 Text familyItemText(SectionFamily family) {
     static const std::array<Text, K_family_count> items{
         cp936("自定义截面"), cp936("热轧不等边角钢"), cp936("热轧等边角钢"),

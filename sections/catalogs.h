@@ -55,6 +55,10 @@ std::span<const Dimension> catalogDimensions(SectionFamily family);
 std::optional<double> dimensionOf(SectionFamily family, const SectionRowValues& row,
                                   Dimension dimension);
 
+// The variant code of a channel or I-beam row (0, 1, 2 for the letters a, b, c; −1 for none);
+// nothing for the other families.
+std::optional<double> variantCodeOf(SectionFamily family, const SectionRowValues& row);
+
 // The item text of the section type list ("自定义截面", "热轧不等边角钢", …).
 Text familyItemText(SectionFamily family);
 

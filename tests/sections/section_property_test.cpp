@@ -107,6 +107,11 @@ TEST(CatalogDimensions, ARowIsReadByName) {
     const SectionRowValues& h = catalogRows(SectionFamily::HBeam)[0];
     EXPECT_EQ(dimensionOf(SectionFamily::HBeam, h, Dimension::t2), h[3]);
     EXPECT_EQ(dimensionOf(SectionFamily::Custom, h, Dimension::H), std::nullopt);
+    // the letter of a channel or I-beam size is no dimension
+    EXPECT_EQ(variantCodeOf(SectionFamily::Channel, channel), channel[4]);
+    EXPECT_EQ(variantCodeOf(SectionFamily::IBeam, beam), beam[5]);
+    EXPECT_EQ(variantCodeOf(SectionFamily::HBeam, h), std::nullopt);
+    EXPECT_EQ(variantCodeOf(SectionFamily::EqualAngle, angles[0]), std::nullopt);
 }
 
 } // namespace

@@ -48,20 +48,21 @@ std::vector<Text> SizeListItems(SectionFamily family) {
 
 std::optional<DimensionFields> RolledDimensionFields(SectionFamily family,
                                                      const SectionRowValues& row) {
-    // Each field: its caption and the catalog column (0-based) it shows.
+    // Each field: its caption and the catalog dimension it shows.
     struct Field {
         const char* label;
-        int column;
+        Dimension dimension;
     };
+    using enum Dimension;
     static const std::vector<std::vector<Field>> fields = {
         {},
-        {{"B：", 0}, {"b：", 1}, {"d：", 2}, {"r：", 3}},
-        {{"b：", 1}, {"d：", 2}, {"r：", 3}},
+        {{"B：", B}, {"b：", b}, {"d：", d}, {"r：", r}},
+        {{"b：", b}, {"d：", d}, {"r：", r}},
         // a channel's inner radius is its flange thickness t
-        {{"h：", 0}, {"b：", 1}, {"d：", 2}, {"t：", 3}, {"r：", 3}},
-        {{"h：", 0}, {"b：", 1}, {"d：", 2}, {"t：", 3}, {"r：", 4}},
+        {{"h：", h}, {"b：", b}, {"d：", d}, {"t：", t}, {"r：", t}},
+        {{"h：", h}, {"b：", b}, {"d：", d}, {"t：", t}, {"r：", r}},
         // an H-beam's web thickness t1 and flange thickness t2 appear as d and t
-        {{"H：", 0}, {"B：", 1}, {"d：", 2}, {"t：", 3}, {"r：", 4}},
+        {{"H：", H}, {"B：", B}, {"d：", t1}, {"t：", t2}, {"r：", r}},
     };
     if (family == SectionFamily::Custom) {
         return std::nullopt;
@@ -69,7 +70,7 @@ std::optional<DimensionFields> RolledDimensionFields(SectionFamily family,
     DimensionFields out;
     for (const Field& field : fields[static_cast<std::size_t>(family)]) {
         out.labels.push_back(cp936(field.label));
-        out.texts.push_back(normalForm(row[static_cast<std::size_t>(field.column)]));
+        out.texts.push_back(normalForm(dimensionOf(family, row, field.dimension).value_or(0)));
     }
     return out;
 }

@@ -28,8 +28,9 @@ void BM_CalculateCustomSection(benchmark::State& state) {
         texts[k] = K_typical_fields[static_cast<std::size_t>(shape)][k];
     }
     for (auto _ : state) {
-        const auto lines = engcalc::CalculateCustomSection(0, shape, texts);
-        benchmark::DoNotOptimize(lines->data());
+        const auto outcome = engcalc::CalculateCustomSection(
+            engcalc::K_custom_shapes[static_cast<std::size_t>(shape)], texts);
+        benchmark::DoNotOptimize(outcome.lines.data());
     }
 }
 BENCHMARK(BM_CalculateCustomSection)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
@@ -38,8 +39,8 @@ BENCHMARK(BM_CalculateCustomSection)->DenseRange(0, 6)->Unit(benchmark::kMicrose
 void BM_CalculateCustomSectionMessage(benchmark::State& state) {
     const std::array<engcalc::Text, 7> texts = {"400", "14", "280", "300", "180", "8", "-40"};
     for (auto _ : state) {
-        const auto lines = engcalc::CalculateCustomSection(0, 6, texts);
-        benchmark::DoNotOptimize(lines->data());
+        const auto outcome = engcalc::CalculateCustomSection(engcalc::CustomShape::ClosedU, texts);
+        benchmark::DoNotOptimize(outcome.lines.data());
     }
 }
 BENCHMARK(BM_CalculateCustomSectionMessage)->Unit(benchmark::kMicrosecond);

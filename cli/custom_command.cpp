@@ -1,6 +1,7 @@
 #include "custom_command.h"
 
 #include <array>
+#include <cstddef>
 #include <exception>
 #include <optional>
 
@@ -22,9 +23,6 @@ const char* const K_custom_usage =
 
 namespace {
 
-// The custom section type is the first entry of the type list.
-constexpr int K_custom_type_index = 0;
-
 int usageError(std::ostream& err, const std::string& message) {
     err << "engcalc-cli: " << message << "\nusage: " << K_custom_usage;
     return 2;
@@ -33,14 +31,14 @@ int usageError(std::ostream& err, const std::string& message) {
 // The shapes with their indexes, for a message: "可用：0 圆管、1 矩形管、…".
 std::string shapeChoices() {
     std::string choices = "可用：";
-    for (int index = 0; index < K_custom_shape_count; ++index) {
+    for (std::size_t index = 0; index < K_custom_shapes.size(); ++index) {
         choices += (index > 0 ? "、" : "") + std::to_string(index) + ' ' +
-                   toUtf8(shapeName(*customShapeAt(index)));
+                   toUtf8(shapeName(K_custom_shapes[index]));
     }
     return choices;
 }
 
-// The dimensions' names as the dialog's captions give them: "D、t".
+// The dimensions' names as the captions give them: "D、t".
 std::string dimensionNames(CustomShape shape) {
     static const Text colon = cp936("：");
     std::string names;
@@ -53,18 +51,18 @@ std::string dimensionNames(CustomShape shape) {
 }
 
 std::optional<CustomShape> shapeOf(const std::string& utf8) {
+    // a shape by its number in the list of shapes, 0 to 6, or by its name
     if (const auto index = parseIndex(utf8)) {
-        return *index < static_cast<std::size_t>(K_custom_shape_count)
-                   ? customShapeAt(static_cast<int>(*index))
-                   : std::nullopt;
+        return *index < K_custom_shapes.size() ? std::optional(K_custom_shapes[*index])
+                                               : std::nullopt;
     }
     const std::optional<Text> text = toCp936(utf8);
     if (!text) {
         return std::nullopt;
     }
-    for (int index = 0; index < K_custom_shape_count; ++index) {
-        if (*text == shapeName(*customShapeAt(index))) {
-            return customShapeAt(index);
+    for (const CustomShape shape : K_custom_shapes) {
+        if (*text == shapeName(shape)) {
+            return shape;
         }
     }
     return std::nullopt;
@@ -103,14 +101,11 @@ int runCustomCommand(const std::vector<std::string>& args, std::ostream& out, st
         texts[k - 1] = *text;
     }
     try {
-        const auto lines =
-            CalculateCustomSection(K_custom_type_index, static_cast<int>(*shape), texts);
-        for (const Text& line : lines.value()) {
+        const CustomCalculation outcome = CalculateCustomSection(*shape, texts);
+        for (const Text& line : outcome.lines) {
             out << toUtf8(line) << "\n";
         }
-        const bool message = lines->size() == 1 && (lines->front() == incompleteInputMessage() ||
-                                                    lines->front() == unreasonableInputMessage());
-        return message ? 1 : 0;
+        return outcome.refusedField ? 1 : 0;
     } catch (const std::exception& e) {
         out << "!" << shownInMessage(e.what()) << "\n";
         return 1;

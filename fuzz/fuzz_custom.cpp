@@ -107,21 +107,12 @@ void checkLines(const std::vector<Text>& lines, const std::array<Text, 7>& texts
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Input in{data, size};
     const std::uint8_t mode = in.byte();
-    const int shapeIndex = mode % K_custom_shape_count;
-    const int n = parameterCount(*customShapeAt(shapeIndex));
+    const CustomShape shape = K_custom_shapes[mode % K_custom_shapes.size()];
+    const int n = parameterCount(shape);
     const std::array<Text, 7> texts = (mode & 0x80) ? numberTexts(in) : rawTexts(in);
 
     try {
-        if (CalculateCustomSection(1 + mode % 5, shapeIndex, texts).has_value() ||
-            CalculateCustomSection(0, K_custom_shape_count + mode, texts).has_value() ||
-            CalculateCustomSection(0, -1 - mode, texts).has_value()) {
-            fail();
-        }
-        const auto lines = CalculateCustomSection(0, shapeIndex, texts);
-        if (!lines) {
-            fail();
-        }
-        checkLines(*lines, texts, n);
+        checkLines(CalculateCustomSection(shape, texts).lines, texts, n);
     } catch (const ReportedError&) {
         // The error report: the dialog's list keeps its lines.
     }

@@ -1,6 +1,7 @@
 #include "catalogs.h"
 
 #include <array>
+#include <cstddef>
 
 #include "codec.h"
 
@@ -241,6 +242,131 @@ int catalogColumns(SectionFamily family) {
         break;
     }
     return 0;
+}
+
+namespace {
+
+struct CatalogColumn {
+    Dimension dimension;
+    std::size_t column;
+};
+
+// Where each family keeps its dimensions in a row; the second leg of an equal-leg angle
+// repeats the first, and the variant code of channels and I-beams is not a dimension.
+constexpr std::array<CatalogColumn, 4> K_unequal_angle_columns{
+    {{Dimension::B, 0}, {Dimension::b, 1}, {Dimension::d, 2}, {Dimension::r, 3}}};
+constexpr std::array<CatalogColumn, 4> K_equal_angle_columns{
+    {{Dimension::b, 1}, {Dimension::d, 2}, {Dimension::r, 3}, {Dimension::B, 0}}};
+constexpr std::array<CatalogColumn, 4> K_channel_columns{
+    {{Dimension::h, 0}, {Dimension::b, 1}, {Dimension::d, 2}, {Dimension::t, 3}}};
+constexpr std::array<CatalogColumn, 5> K_ibeam_columns{{{Dimension::h, 0},
+                                                        {Dimension::b, 1},
+                                                        {Dimension::d, 2},
+                                                        {Dimension::t, 3},
+                                                        {Dimension::r, 4}}};
+constexpr std::array<CatalogColumn, 5> K_hbeam_columns{{{Dimension::H, 0},
+                                                        {Dimension::B, 1},
+                                                        {Dimension::t1, 2},
+                                                        {Dimension::t2, 3},
+                                                        {Dimension::r, 4}}};
+
+// The columns by name; of an equal-leg angle the listed ones come first, the repeated leg last.
+std::span<const CatalogColumn> catalogColumnsOf(SectionFamily family) {
+    switch (family) {
+    case SectionFamily::UnequalAngle:
+        return K_unequal_angle_columns;
+    case SectionFamily::EqualAngle:
+        return K_equal_angle_columns;
+    case SectionFamily::Channel:
+        return K_channel_columns;
+    case SectionFamily::IBeam:
+        return K_ibeam_columns;
+    case SectionFamily::HBeam:
+        return K_hbeam_columns;
+    case SectionFamily::Custom:
+        break;
+    }
+    return {};
+}
+
+template <std::size_t N>
+constexpr std::array<Dimension, N> dimensionsOf(const std::array<CatalogColumn, N>& columns) {
+    std::array<Dimension, N> out{};
+    for (std::size_t k = 0; k < N; ++k) {
+        out[k] = columns[k].dimension;
+    }
+    return out;
+}
+
+constexpr auto K_unequal_angle_dimensions = dimensionsOf(K_unequal_angle_columns);
+constexpr auto K_equal_angle_dimensions = dimensionsOf(K_equal_angle_columns);
+constexpr auto K_channel_dimensions = dimensionsOf(K_channel_columns);
+constexpr auto K_ibeam_dimensions = dimensionsOf(K_ibeam_columns);
+constexpr auto K_hbeam_dimensions = dimensionsOf(K_hbeam_columns);
+
+} // namespace
+
+std::string_view dimensionName(Dimension dimension) {
+    switch (dimension) {
+    case Dimension::H:
+        return "H";
+    case Dimension::B:
+        return "B";
+    case Dimension::h:
+        return "h";
+    case Dimension::b:
+        return "b";
+    case Dimension::d:
+        return "d";
+    case Dimension::t:
+        return "t";
+    case Dimension::t1:
+        return "t1";
+    case Dimension::t2:
+        return "t2";
+    case Dimension::r:
+        return "r";
+    }
+    return {};
+}
+
+std::span<const Dimension> catalogDimensions(SectionFamily family) {
+    switch (family) {
+    case SectionFamily::UnequalAngle:
+        return K_unequal_angle_dimensions;
+    case SectionFamily::EqualAngle:
+        return std::span<const Dimension>(K_equal_angle_dimensions).first(3);
+    case SectionFamily::Channel:
+        return K_channel_dimensions;
+    case SectionFamily::IBeam:
+        return K_ibeam_dimensions;
+    case SectionFamily::HBeam:
+        return K_hbeam_dimensions;
+    case SectionFamily::Custom:
+        break;
+    }
+    return {};
+}
+
+std::optional<double> dimensionOf(SectionFamily family, const SectionRowValues& row,
+                                  Dimension dimension) {
+    for (const CatalogColumn& c : catalogColumnsOf(family)) {
+        if (c.dimension == dimension) {
+            return row[c.column];
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<double> variantCodeOf(SectionFamily family, const SectionRowValues& row) {
+    switch (family) {
+    case SectionFamily::Channel:
+        return row[4];
+    case SectionFamily::IBeam:
+        return row[5];
+    default:
+        return std::nullopt;
+    }
 }
 
 Text familyItemText(SectionFamily family) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "text.h"
 
@@ -38,6 +39,25 @@ std::span<const SectionRowValues> catalogRows(SectionFamily family);
 
 // How many columns a rolled family fills; 0 for the custom type.
 int catalogColumns(SectionFamily family);
+
+// The dimensions as the catalogs name them, in millimetres.
+enum class Dimension { H, B, h, b, d, t, t1, t2, r };
+
+// "H", "B", "h", "b", "d", "t", "t1", "t2", "r".
+std::string_view dimensionName(Dimension dimension);
+
+// The dimensions a rolled family's catalog lists, in its order; an equal-leg angle lists its
+// leg once. Empty for the custom type.
+std::span<const Dimension> catalogDimensions(SectionFamily family);
+
+// A named dimension of one catalog row, or nothing where the family's catalog has no such
+// dimension. The long leg B of an equal-leg angle is its leg b.
+std::optional<double> dimensionOf(SectionFamily family, const SectionRowValues& row,
+                                  Dimension dimension);
+
+// The variant code of a channel or I-beam row (0, 1, 2 for the letters a, b, c; −1 for none);
+// nothing for the other families.
+std::optional<double> variantCodeOf(SectionFamily family, const SectionRowValues& row);
 
 // The item text of the section type list ("自定义截面", "热轧不等边角钢", …).
 Text familyItemText(SectionFamily family);

@@ -91,8 +91,8 @@ bool customShapeAccepts(CustomShape shape, const std::vector<double>& values) {
 
 namespace {
 
-std::vector<PropertyRow> propertiesOf(CustomShape shape, const std::vector<double>& p,
-                                      const std::optional<ClosedUBend>& bend) {
+std::vector<PropertyValue> propertiesOf(CustomShape shape, const std::vector<double>& p,
+                                        const std::optional<ClosedUBend>& bend) {
     switch (shape) {
     case CustomShape::RoundTube:
         return RoundTubeProperties(p[0], p[1]);
@@ -114,52 +114,43 @@ std::vector<PropertyRow> propertiesOf(CustomShape shape, const std::vector<doubl
 
 } // namespace
 
-std::optional<std::vector<Text>> CalculateCustomSection(int typeIndex, int shapeIndex,
-                                                        const std::array<Text, 7>& texts) {
-    auto outcome = CalculateCustomSectionAndField(typeIndex, shapeIndex, texts);
-    if (!outcome) {
-        return std::nullopt;
+CustomProperties CustomSectionProperties(CustomShape shape, const std::vector<double>& dimensions) {
+    // The closed U's bend factors come from its slope, which is found before the check: a U
+    // without height fails there.
+    std::optional<ClosedUBend> bend;
+    if (shape == CustomShape::ClosedU) {
+        bend = closedUBendOf(dimensions.at(2), dimensions.at(3), dimensions.at(4));
     }
-    return std::move(outcome->lines);
+    if (const auto field = customShapeRefusedField(shape, dimensions)) {
+        return {{}, field};
+    }
+    return {propertiesOf(shape, dimensions, bend), std::nullopt};
 }
 
-std::optional<CustomCalculation> CalculateCustomSectionAndField(int typeIndex, int shapeIndex,
-                                                                const std::array<Text, 7>& texts) {
-    if (typeIndex != 0) {
-        return std::nullopt;
-    }
-    const std::optional<CustomShape> shape = customShapeAt(shapeIndex);
-    if (!shape) {
-        return std::nullopt;
-    }
-    const std::size_t n = static_cast<std::size_t>(parameterCount(*shape));
-
+CustomCalculation CalculateCustomSection(CustomShape shape, std::span<const Text> texts) {
+    const std::size_t n = static_cast<std::size_t>(parameterCount(shape));
+    // a dimension without a text is as incomplete as an empty one
     for (std::size_t k = 0; k < n; ++k) {
-        if (texts[k].empty()) {
-            return CustomCalculation{{incompleteInputMessage()}, k};
+        if (k >= texts.size() || texts[k].empty()) {
+            return {{incompleteInputMessage()}, k};
         }
     }
+    const std::span<const Text> fields = texts.first(n);
     for (std::size_t k = 0; k < n; ++k) {
-        if (!IsDimensionText(texts[k])) {
-            return CustomCalculation{{unreasonableInputMessage()}, k};
+        if (!IsDimensionText(fields[k])) {
+            return {{unreasonableInputMessage()}, k};
         }
     }
     std::vector<double> values;
     values.reserve(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        values.push_back(convertNumber(texts[k]));
+    for (const Text& text : fields) {
+        values.push_back(convertNumber(text));
     }
-
-    // The closed U's bend factors come from its slope, which is found before the check: a U
-    // without height fails there.
-    std::optional<ClosedUBend> bend;
-    if (*shape == CustomShape::ClosedU) {
-        bend = closedUBendOf(values[2], values[3], values[4]);
+    const CustomProperties properties = CustomSectionProperties(shape, values);
+    if (properties.refusedField) {
+        return {{unreasonableInputMessage()}, properties.refusedField};
     }
-    if (const auto field = customShapeRefusedField(*shape, values)) {
-        return CustomCalculation{{unreasonableInputMessage()}, field};
-    }
-    return CustomCalculation{propertyLines(propertiesOf(*shape, values, bend)), std::nullopt};
+    return {propertyLines(properties.values), std::nullopt};
 }
 
 } // namespace engcalc

@@ -1,13 +1,15 @@
 #pragma once
-// The calculate command of the section dialog for a user-defined shape: the dimension texts
-// are checked, read and judged, and the shape's property lines are produced.
+// The properties of a user-defined shape: its dimension texts are checked, read and judged, and
+// the shape's property values and lines are produced.
 
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "custom_shape.h"
+#include "section_property.h"
 #include "text.h"
 
 namespace engcalc {
@@ -24,24 +26,28 @@ bool customShapeAccepts(CustomShape shape, const std::vector<double>& values);
 std::optional<std::size_t> customShapeRefusedField(CustomShape shape,
                                                    const std::vector<double>& values);
 
-// The outcome of "计算": the new content of the list and, when a message refuses the texts,
-// the field the user has to look at: the first empty one, else the first unreasonable text,
-// else the field the shape's check points at.
+// The properties of a shape from its dimensions, in the order of its fields, or the field the
+// shape's check points at when it refuses them. Throws FloatingPointError when the formulas
+// divide by zero, overflow or have no value (the closed U finds the slope of its sides before
+// the check, so a U without height fails so).
+struct CustomProperties {
+    std::vector<PropertyValue> values;
+    std::optional<std::size_t> refusedField;
+};
+CustomProperties CustomSectionProperties(CustomShape shape, const std::vector<double>& dimensions);
+
+// The outcome of "计算" for a shape: the new content of the property list and, when a message
+// refuses the texts, the field to look at: the first empty one, else the first unreasonable
+// text, else the field the shape's check points at.
 struct CustomCalculation {
     std::vector<Text> lines;
     std::optional<std::size_t> refusedField;
 };
 
-// The new content of the dialog's property list, or nothing when the list must stay as it is
-// (a rolled-steel type is chosen, or the shape index is outside the catalogue). A single
-// message line when a field is empty or unreasonable. The texts are those of E_para1 to
-// E_para7; only the shape's first fields are read. Throws ConversionError for a text that
-// passes the check but is no number, FloatingPointError when the formulas divide by zero,
-// overflow or have no value: the caller's list must then keep its lines.
-std::optional<std::vector<Text>> CalculateCustomSection(int typeIndex, int shapeIndex,
-                                                        const std::array<Text, 7>& texts);
-// The same calculation with the refused field; nothing, and the same exceptions, as above.
-std::optional<CustomCalculation> CalculateCustomSectionAndField(int typeIndex, int shapeIndex,
-                                                                const std::array<Text, 7>& texts);
+// The texts of the shape's dimensions, from the first (only as many as the shape has are
+// read; a missing one counts as empty): the property lines, or a single message line when a text is
+// empty or unreasonable. Throws ConversionError for a text that passes the check but is no number,
+// and as CustomSectionProperties: the caller's list must then keep its lines.
+CustomCalculation CalculateCustomSection(CustomShape shape, std::span<const Text> texts);
 
 } // namespace engcalc

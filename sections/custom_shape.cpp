@@ -9,7 +9,6 @@ namespace {
 
 struct ShapeEntry {
     const char* name;
-    const char* diagram;
     std::vector<const char*> labels;
 };
 
@@ -17,13 +16,13 @@ struct ShapeEntry {
 // static objects may ask for it.
 const std::array<ShapeEntry, K_custom_shape_count>& shapeEntries() {
     static const std::array<ShapeEntry, K_custom_shape_count> entries = {{
-        {"圆管", "I_usr_cir", {"D：", "t："}},
-        {"矩形管", "I_usr_rect", {"H：", "B：", "t：", "r："}},
-        {"工字型", "I_usr_itype", {" H：", "B1：", "d1：", "B2：", "d2：", " t："}},
-        {"槽型", "I_usr_chan", {" H：", "B1：", "d1：", "B2：", "d2：", " t："}},
-        {"倒T型", "I_usr_rttype", {"H：", "B：", "d：", "t："}},
-        {"t型", "I_usr_ttype", {"B1：", " d：", " H：", "B2：", " h：", " t：", " r："}},
-        {"闭口U型", "I_usr_cutype", {"B1：", " d：", " H：", "B2：", "B3：", " t：", " r："}},
+        {"圆管", {"D：", "t："}},
+        {"矩形管", {"H：", "B：", "t：", "r："}},
+        {"工字型", {" H：", "B1：", "d1：", "B2：", "d2：", " t："}},
+        {"槽型", {" H：", "B1：", "d1：", "B2：", "d2：", " t："}},
+        {"倒T型", {"H：", "B：", "d：", "t："}},
+        {"t型", {"B1：", " d：", " H：", "B2：", " h：", " t：", " r："}},
+        {"闭口U型", {"B1：", " d：", " H：", "B2：", "B3：", " t：", " r："}},
     }};
     return entries;
 }
@@ -49,13 +48,6 @@ const ShapeTexts& textsOf(CustomShape shape) {
 
 } // namespace
 
-std::optional<CustomShape> customShapeAt(int index) {
-    if (index < 0 || index >= K_custom_shape_count) {
-        return std::nullopt;
-    }
-    return static_cast<CustomShape>(index);
-}
-
 Text shapeName(CustomShape shape) {
     return textsOf(shape).name;
 }
@@ -66,10 +58,6 @@ int parameterCount(CustomShape shape) {
 
 std::vector<Text> parameterLabels(CustomShape shape) {
     return textsOf(shape).labels;
-}
-
-const char* diagramName(CustomShape shape) {
-    return shapeEntries().at(static_cast<std::size_t>(shape)).diagram;
 }
 
 } // namespace engcalc

@@ -4,14 +4,13 @@
 #include <cmath>
 
 #include "checked_arithmetic.h"
-#include "codec.h"
 #include "section_constants.h"
 
 namespace engcalc {
 
-std::vector<PropertyRow> LowercaseTProperties(double plateWidth, double plateThickness,
-                                              double longLeg, double bottomWidth, double shortLeg,
-                                              double ribThickness, double innerRadius) {
+std::vector<PropertyValue> LowercaseTProperties(double plateWidth, double plateThickness,
+                                                double longLeg, double bottomWidth, double shortLeg,
+                                                double ribThickness, double innerRadius) {
     const Checked B1 = plateWidth, d = plateThickness, H = longLeg, B2 = bottomWidth, h = shortLeg,
                   t = ribThickness, r = innerRadius;
     const Checked kA = K_spandrel_area, kc = K_spandrel_centroid, kI = K_spandrel_inertia;
@@ -53,13 +52,11 @@ std::vector<PropertyRow> LowercaseTProperties(double plateWidth, double plateThi
     const Checked ix = checkedSqrt(Ix / A);
     const Checked iy = checkedSqrt(Iy / A);
 
-    static const std::array<Text, 10> labels = {
-        cp936("  截面积_(mm^2)："), cp936("理论重量_(kg/m)："), cp936("        Xo_(mm)："),
-        cp936("        Yo_(mm)："), cp936("      Ix_(mm^4)："), cp936("      Iy_(mm^4)："),
-        cp936("     Wxu_(mm^3)："), cp936("     Wxd_(mm^3)："), cp936("        ix_(mm)："),
-        cp936("        iy_(mm)："),
+    static constexpr std::array<Property, 10> listed = {
+        Property::Area, Property::Weight, Property::Xo,  Property::Yo, Property::Ix,
+        Property::Iy,   Property::Wxu,    Property::Wxd, Property::ix, Property::iy,
     };
-    return propertyRowsOf(labels, {A, G, Xo, Yo, Ix, Iy, Wxu, Wxd, ix, iy});
+    return propertyValuesOf(listed, {A, G, Xo, Yo, Ix, Iy, Wxu, Wxd, ix, iy});
 }
 
 ClosedUBend closedUBendOf(double H, double B2, double B3) {
@@ -69,10 +66,10 @@ ClosedUBend closedUBendOf(double H, double B2, double B3) {
     return bend;
 }
 
-std::vector<PropertyRow> ClosedUProperties(const ClosedUBend& bend, double plateWidth,
-                                           double plateThickness, double ribHeight, double topWidth,
-                                           double bottomWidth, double ribThickness,
-                                           double innerRadius) {
+std::vector<PropertyValue> ClosedUProperties(const ClosedUBend& bend, double plateWidth,
+                                             double plateThickness, double ribHeight,
+                                             double topWidth, double bottomWidth,
+                                             double ribThickness, double innerRadius) {
     const Checked B1 = plateWidth, d = plateThickness, H = ribHeight, B2 = topWidth,
                   B3 = bottomWidth, t = ribThickness, r = innerRadius;
     const Checked s = bend.slope;
@@ -117,17 +114,15 @@ std::vector<PropertyRow> ClosedUProperties(const ClosedUBend& bend, double plate
     const Checked ix = checkedSqrt(Ix / A);
     const Checked iy = checkedSqrt(Iy / A);
 
-    static const std::array<Text, 10> labels = {
-        cp936("  截面积_(mm^2)："), cp936("理论重量_(kg/m)："), cp936("        Yo_(mm)："),
-        cp936("      Ix_(mm^4)："), cp936("      Iy_(mm^4)："), cp936("     Wxu_(mm^3)："),
-        cp936("     Wxd_(mm^3)："), cp936("      Wy_(mm^3)："), cp936("        ix_(mm)："),
-        cp936("        iy_(mm)："),
+    static constexpr std::array<Property, 10> listed = {
+        Property::Area, Property::Weight, Property::Yo, Property::Ix, Property::Iy,
+        Property::Wxu,  Property::Wxd,    Property::Wy, Property::ix, Property::iy,
     };
-    return propertyRowsOf(labels, {A, G, Yo, Ix, Iy, Wxu, Wxd, Wy, ix, iy});
+    return propertyValuesOf(listed, {A, G, Yo, Ix, Iy, Wxu, Wxd, Wy, ix, iy});
 }
 
-std::vector<PropertyRow> ClosedUProperties(double B1, double d, double H, double B2, double B3,
-                                           double t, double r) {
+std::vector<PropertyValue> ClosedUProperties(double B1, double d, double H, double B2, double B3,
+                                             double t, double r) {
     return ClosedUProperties(closedUBendOf(H, B2, B3), B1, d, H, B2, B3, t, r);
 }
 

@@ -11,8 +11,8 @@ namespace engcalc {
 
 // Plate B1 × d; rib t thick with a long leg of outer height H, a bottom of outer width B2, a
 // short leg of height h and the inner bend radius r (mm): 10 rows.
-std::vector<PropertyRow> LowercaseTProperties(double B1, double d, double H, double B2, double h,
-                                              double t, double r);
+std::vector<PropertyValue> LowercaseTProperties(double B1, double d, double H, double B2, double h,
+                                                double t, double r);
 
 // The slope of the closed U's sides (horizontal run per unit of height) and the factors of
 // its bend spandrels. They need only H, B2 and B3, and are found before the dimensions are
@@ -25,9 +25,9 @@ ClosedUBend closedUBendOf(double H, double B2, double B3);
 
 // Plate B1 × d; rib H high below the plate, B2 wide at the plate and B3 at the bottom, t thick,
 // inner bend radius r (mm): 10 rows. `bend` is closedUBendOf(H, B2, B3).
-std::vector<PropertyRow> ClosedUProperties(const ClosedUBend& bend, double B1, double d, double H,
-                                           double B2, double B3, double t, double r);
-std::vector<PropertyRow> ClosedUProperties(double B1, double d, double H, double B2, double B3,
-                                           double t, double r);
+std::vector<PropertyValue> ClosedUProperties(const ClosedUBend& bend, double B1, double d, double H,
+                                             double B2, double B3, double t, double r);
+std::vector<PropertyValue> ClosedUProperties(double B1, double d, double H, double B2, double B3,
+                                             double t, double r);
 
 } // namespace engcalc

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "checked_arithmetic.h"
-#include "codec.h"
 #include "section_constants.h"
 
 namespace engcalc {
@@ -12,21 +11,16 @@ namespace engcalc {
 namespace {
 
 // The rows of the I shape and of the inverted T, which list the same properties.
-const std::array<Text, 11>& symmetricShapeLabels() {
-    static const std::array<Text, 11> labels = {
-        cp936("  截面积_(mm^2)："), cp936(" 表面积_(m^2/m)："), cp936("理论重量_(kg/m)："),
-        cp936("        yo_(mm)："), cp936("      Ix_(mm^4)："), cp936("      Iy_(mm^4)："),
-        cp936("     Wxu_(mm^3)："), cp936("     Wxd_(mm^3)："), cp936("      Wy_(mm^3)："),
-        cp936("        ix_(mm)："), cp936("        iy_(mm)："),
-    };
-    return labels;
-}
+constexpr std::array<Property, 11> K_symmetric_shape_properties = {
+    Property::Area, Property::Surface, Property::Weight, Property::yo, Property::Ix, Property::Iy,
+    Property::Wxu,  Property::Wxd,     Property::Wy,     Property::ix, Property::iy,
+};
 
 } // namespace
 
-std::vector<PropertyRow> IShapeProperties(double height, double topWidth, double topThickness,
-                                          double bottomWidth, double bottomThickness,
-                                          double webThickness) {
+std::vector<PropertyValue> IShapeProperties(double height, double topWidth, double topThickness,
+                                            double bottomWidth, double bottomThickness,
+                                            double webThickness) {
     const Checked H = height, B1 = topWidth, d1 = topThickness, B2 = bottomWidth,
                   d2 = bottomThickness, t = webThickness;
 
@@ -51,12 +45,13 @@ std::vector<PropertyRow> IShapeProperties(double height, double topWidth, double
     const Checked ix = checkedSqrt(Ix / A);
     const Checked iy = checkedSqrt(Iy / A);
 
-    return propertyRowsOf(symmetricShapeLabels(), {A, S, G, yo, Ix, Iy, Wxu, Wxd, Wy, ix, iy});
+    return propertyValuesOf(K_symmetric_shape_properties,
+                            {A, S, G, yo, Ix, Iy, Wxu, Wxd, Wy, ix, iy});
 }
 
-std::vector<PropertyRow> ChannelProperties(double height, double topWidth, double topThickness,
-                                           double bottomWidth, double bottomThickness,
-                                           double webThickness) {
+std::vector<PropertyValue> ChannelProperties(double height, double topWidth, double topThickness,
+                                             double bottomWidth, double bottomThickness,
+                                             double webThickness) {
     const Checked H = height, B1 = topWidth, d1 = topThickness, B2 = bottomWidth,
                   d2 = bottomThickness, t = webThickness;
 
@@ -84,18 +79,16 @@ std::vector<PropertyRow> ChannelProperties(double height, double topWidth, doubl
     const Checked ix = checkedSqrt(Ix / A);
     const Checked iy = checkedSqrt(Iy / A);
 
-    static const std::array<Text, 13> labels = {
-        cp936("  截面积_(mm^2)："), cp936(" 表面积_(m^2/m)："), cp936("理论重量_(kg/m)："),
-        cp936("        xo_(mm)："), cp936("        yo_(mm)："), cp936("      Ix_(mm^4)："),
-        cp936("      Iy_(mm^4)："), cp936("     Wxu_(mm^3)："), cp936("     Wxd_(mm^3)："),
-        cp936("     Wyr_(mm^3)："), cp936("     Wyl_(mm^3)："), cp936("        ix_(mm)："),
-        cp936("        iy_(mm)："),
+    static constexpr std::array<Property, 13> listed = {
+        Property::Area, Property::Surface, Property::Weight, Property::xo,  Property::yo,
+        Property::Ix,   Property::Iy,      Property::Wxu,    Property::Wxd, Property::Wyr,
+        Property::Wyl,  Property::ix,      Property::iy,
     };
-    return propertyRowsOf(labels, {A, S, G, xo, yo, Ix, Iy, Wxu, Wxd, Wyr, Wyl, ix, iy});
+    return propertyValuesOf(listed, {A, S, G, xo, yo, Ix, Iy, Wxu, Wxd, Wyr, Wyl, ix, iy});
 }
 
-std::vector<PropertyRow> InvertedTProperties(double height, double flangeWidth,
-                                             double flangeThickness, double webThickness) {
+std::vector<PropertyValue> InvertedTProperties(double height, double flangeWidth,
+                                               double flangeThickness, double webThickness) {
     const Checked H = height, B = flangeWidth, d = flangeThickness, t = webThickness;
 
     // The web over the full height and the two flange parts beside it.
@@ -113,7 +106,8 @@ std::vector<PropertyRow> InvertedTProperties(double height, double flangeWidth,
     const Checked ix = checkedSqrt(Ix / A);
     const Checked iy = checkedSqrt(Iy / A);
 
-    return propertyRowsOf(symmetricShapeLabels(), {A, S, G, yo, Ix, Iy, Wxu, Wxd, Wy, ix, iy});
+    return propertyValuesOf(K_symmetric_shape_properties,
+                            {A, S, G, yo, Ix, Iy, Wxu, Wxd, Wy, ix, iy});
 }
 
 } // namespace engcalc

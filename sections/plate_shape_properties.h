@@ -9,15 +9,15 @@
 namespace engcalc {
 
 // Total height H, top flange B1 × d1, bottom flange B2 × d2, web thickness t (mm): 11 rows.
-std::vector<PropertyRow> IShapeProperties(double H, double B1, double d1, double B2, double d2,
-                                          double t);
+std::vector<PropertyValue> IShapeProperties(double H, double B1, double d1, double B2, double d2,
+                                            double t);
 
 // As the I shape, with the flanges reaching right from the back of the web, their widths
 // including the web: 13 rows.
-std::vector<PropertyRow> ChannelProperties(double H, double B1, double d1, double B2, double d2,
-                                           double t);
+std::vector<PropertyValue> ChannelProperties(double H, double B1, double d1, double B2, double d2,
+                                             double t);
 
 // Total height H, bottom flange B × d, web thickness t (mm): 11 rows.
-std::vector<PropertyRow> InvertedTProperties(double H, double B, double d, double t);
+std::vector<PropertyValue> InvertedTProperties(double H, double B, double d, double t);
 
 } // namespace engcalc

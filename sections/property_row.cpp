@@ -22,13 +22,14 @@ Text formatPropertyValue(double value) {
     return text;
 }
 
-std::vector<Text> propertyLines(const std::vector<PropertyRow>& rows) {
+std::vector<Text> propertyLines(const std::vector<PropertyValue>& values) {
     std::vector<Text> lines;
-    for (const PropertyRow& row : rows) {
+    lines.reserve(values.empty() ? 0 : 2 * values.size() - 1);
+    for (const PropertyValue& v : values) {
         if (!lines.empty()) {
             lines.emplace_back();
         }
-        lines.push_back(row.label + formatPropertyValue(row.value));
+        lines.push_back(v.label() + formatPropertyValue(v.value));
     }
     return lines;
 }

@@ -16,48 +16,10 @@
 namespace engcalc {
 namespace {
 
-struct DimensionColumn {
-    const char* name;
-    std::size_t catalogColumn;
-};
-
-// The dimensions as the family's catalog names them; the second leg of an equal-leg angle
-// repeats the first and the variant code of channels and I-beams is part of the name.
-std::vector<DimensionColumn> dimensionColumns(SectionFamily family) {
-    switch (family) {
-    case SectionFamily::UnequalAngle:
-        return {{"B", 0}, {"b", 1}, {"d", 2}, {"r", 3}};
-    case SectionFamily::EqualAngle:
-        return {{"b", 1}, {"d", 2}, {"r", 3}};
-    case SectionFamily::Channel:
-        return {{"h", 0}, {"b", 1}, {"d", 2}, {"t", 3}};
-    case SectionFamily::IBeam:
-        return {{"h", 0}, {"b", 1}, {"d", 2}, {"t", 3}, {"r", 4}};
-    case SectionFamily::HBeam:
-        return {{"H", 0}, {"B", 1}, {"t1", 2}, {"t2", 3}, {"r", 4}};
-    case SectionFamily::Custom:
-        break;
-    }
-    return {};
-}
-
-constexpr std::string_view K_unit_open = "_(";
-
-Text nameOfHeader(const Text& header) {
-    return header.substr(0, header.find(K_unit_open));
-}
-
-// The header in the table's units and the divisor that takes a millimetre value there.
-CentimetreUnit headerInUnits(const Text& header, TableUnits units, Text& shown) {
-    const std::size_t open = header.find(K_unit_open);
-    if (units == TableUnits::Millimetres || open == Text::npos || header.back() != ')') {
-        shown = header;
-        return {Text(), 1};
-    }
-    const std::size_t first = open + K_unit_open.size();
-    const CentimetreUnit cm = centimetreUnitOf(header.substr(first, header.size() - 1 - first));
-    shown = header.substr(0, first) + cm.unit + ")";
-    return cm;
+// A property's header in the table's units: "Ix_(mm^4)", "Ix_(cm^4)".
+Text propertyHeader(Property property, TableUnits units) {
+    return propertyName(property) + "_(" +
+           propertyUnit(property, units == TableUnits::Centimetres) + ")";
 }
 
 void appendCsvField(Text& out, const Text& field) {
@@ -131,16 +93,6 @@ int distinguishingDecimals(const std::vector<TableRow>& rows, std::size_t column
     return K_most_decimals;
 }
 
-// The unit of a header: "Ix_(cm^4)" gives "cm^4"; empty without one.
-std::string_view unitOfHeader(const Text& header) {
-    const std::size_t open = header.find(K_unit_open);
-    if (open == Text::npos || header.back() != ')') {
-        return {};
-    }
-    const std::size_t first = open + K_unit_open.size();
-    return std::string_view(header).substr(first, header.size() - 1 - first);
-}
-
 } // namespace
 
 int publishedDecimals(std::string_view unit) {
@@ -188,34 +140,13 @@ std::size_t PropertyTable::columnNamed(const Text& name) const {
     return columns.size();
 }
 
-Text headerOfLabel(const Text& label) {
-    static const Text colon = cp936("：");
-    std::size_t end = label.size();
-    if (label.ends_with(colon)) {
-        end -= colon.size();
-    }
-    const std::size_t begin = label.find_first_not_of(' ');
-    return begin >= end ? Text() : label.substr(begin, end - begin);
-}
-
-CentimetreUnit centimetreUnitOf(const Text& millimetreUnit) {
-    struct Scale {
-        std::string_view mm;
-        std::string_view cm;
-        double divisor;
-    };
-    static constexpr std::array<Scale, 4> scales{{
-        {"mm", "cm", 10},
-        {"mm^2", "cm^2", 100},
-        {"mm^3", "cm^3", 1e3},
-        {"mm^4", "cm^4", 1e4},
-    }};
-    for (const Scale& s : scales) {
-        if (millimetreUnit == s.mm) {
-            return {Text(s.cm), s.divisor};
+std::size_t PropertyTable::columnOf(Property property) const {
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c].property == property) {
+            return c;
         }
     }
-    return {millimetreUnit, 1};
+    return columns.size();
 }
 
 PropertyTable buildPropertyTable(SectionFamily family, TableUnits units, int flagRad) {
@@ -226,36 +157,37 @@ PropertyTable buildPropertyTable(SectionFamily family, TableUnits units, int fla
     if (catalog.empty()) {
         return table;
     }
-    const std::vector<DimensionColumn> dimensions = dimensionColumns(family);
+    const std::span<const Dimension> dimensions = catalogDimensions(family);
     static const Text sizeHeader = cp936("型号");
     table.columns.push_back({ColumnKind::SizeName, sizeHeader, sizeHeader});
-    for (const DimensionColumn& d : dimensions) {
-        table.columns.push_back({ColumnKind::Dimension, Text(d.name) + "_(mm)", d.name});
+    for (const Dimension d : dimensions) {
+        const Text name(dimensionName(d));
+        table.columns.push_back({ColumnKind::Dimension, name + "_(mm)", name, -1, std::nullopt, d});
     }
 
+    const bool centimetres = units == TableUnits::Centimetres;
     std::vector<double> divisors;
     table.rows.reserve(catalog.size());
     for (std::size_t r = 0; r < catalog.size(); ++r) {
         const SectionRowValues& values = catalog[r];
-        const std::vector<PropertyRow> properties = RolledSteelProperties(family, values, flagRad);
+        const std::vector<PropertyValue> properties =
+            RolledSteelProperties(family, values, flagRad);
         if (r == 0) {
-            static const Text weightName = cp936("理论重量");
-            for (const PropertyRow& p : properties) {
-                Text shown;
-                divisors.push_back(headerInUnits(headerOfLabel(p.label), units, shown).divisor);
-                Text name = nameOfHeader(shown);
-                if (name == weightName) {
+            for (const PropertyValue& p : properties) {
+                divisors.push_back(centimetres ? factsOf(p.property).cmDivisor : 1);
+                if (p.property == Property::Weight) {
                     table.weightColumn = table.columns.size();
                 }
-                table.columns.push_back({ColumnKind::Property, std::move(shown), std::move(name)});
+                table.columns.push_back({ColumnKind::Property, propertyHeader(p.property, units),
+                                         propertyName(p.property), -1, p.property});
             }
         }
         TableRow row;
         row.catalogRow = r;
         row.cells.reserve(table.columns.size());
         row.cells.push_back({sizeName(family, values), static_cast<double>(r)});
-        for (const DimensionColumn& d : dimensions) {
-            const double v = values[d.catalogColumn];
+        for (const Dimension d : dimensions) {
+            const double v = dimensionOf(family, values, d).value_or(0);
             row.cells.push_back({normalForm(v), v});
         }
         for (std::size_t k = 0; k < properties.size(); ++k) {
@@ -266,8 +198,9 @@ PropertyTable buildPropertyTable(SectionFamily family, TableUnits units, int fla
     }
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
         TableColumn& column = table.columns[c];
-        const int published = column.kind == ColumnKind::Property
-                                  ? publishedDecimals(unitOfHeader(column.header))
+        const int published = column.property
+                                  ? publishedDecimals(centimetres ? factsOf(*column.property).cmUnit
+                                                                  : factsOf(*column.property).unit)
                                   : -1;
         if (published >= 0) {
             column.decimals = distinguishingDecimals(table.rows, c, published);

@@ -4,10 +4,12 @@
 // published steel tables print (cm², cm⁴, cm³, cm).
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "catalogs.h"
+#include "section_property.h"
 #include "text.h"
 
 namespace engcalc {
@@ -21,6 +23,8 @@ struct TableColumn {
     Text header; // "型号", "B_(mm)", "截面积_(mm^2)", "Ix_(cm^4)", "主轴转角_(deg)"
     Text name;   // the header before "_(": the name a condition uses ("截面积", "Ix", "ix")
     int decimals = -1; // of a property in fixed notation; -1 for the name and the dimensions
+    std::optional<Property> property = std::nullopt;   // what a property column shows
+    std::optional<Dimension> dimension = std::nullopt; // what a dimension column shows
 };
 
 struct TableCell {
@@ -45,23 +49,14 @@ struct PropertyTable {
 
     // The column whose name is `name`, or columns.size().
     std::size_t columnNamed(const Text& name) const;
+    // The column of a property, or columns.size() when the family does not list it.
+    std::size_t columnOf(Property property) const;
 };
 
 // The table of a rolled family (empty for the custom type); flagRad is the angle unit of the
-// principal-axis angle as in the property list. The property cells come from the property list
-// of each size, so the table shows what the section data dialog shows.
+// principal-axis angle as in the property list. The property cells come from the property
+// values of each size, so the table shows what the section data dialog shows.
 PropertyTable buildPropertyTable(SectionFamily family, TableUnits units, int flagRad);
-
-// A property label as a column header: "      Ix_(mm^4)：" gives "Ix_(mm^4)".
-Text headerOfLabel(const Text& label);
-
-// The unit of a header in centimetres and the divisor that takes a value there: "mm^2" gives
-// "cm^2" and 100; units that are not lengths ("m^2/m", "kg/m", "deg") stay, divisor 1.
-struct CentimetreUnit {
-    Text unit;
-    double divisor = 1;
-};
-CentimetreUnit centimetreUnitOf(const Text& millimetreUnit);
 
 // The decimals the published steel tables print for a unit of the table: 2 in cm, cm^2, cm^3
 // and cm^4; the same resolution in mm units where whole numbers allow (1 in mm, 0 in mm^2,

@@ -17,10 +17,10 @@ inline constexpr double K_channel_slope = 0.1;
 // the extended value nearest to the reciprocal of the 64-bit π.
 double principalAngleDegrees(double alphaRadians);
 
-// The rows of a rolled family for one row of the section working table, in listed order: 18
-// for angles (the principal-axis angle last, in degrees when flagRad is 0, radians when 1),
-// 10 for channels, 9 for I-beams and H-beams. Nothing for the custom type.
-std::vector<PropertyRow> RolledSteelProperties(SectionFamily family, const SectionRowValues& row,
-                                               int flagRad);
+// The property values of a rolled family for one row of the section working table, in listed
+// order: 18 for angles (the principal-axis angle last, in degrees when flagRad is 0, radians
+// when 1), 10 for channels, 9 for I-beams and H-beams. Nothing for the custom type.
+std::vector<PropertyValue> RolledSteelProperties(SectionFamily family, const SectionRowValues& row,
+                                                 int flagRad);
 
 } // namespace engcalc

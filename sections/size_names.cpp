@@ -48,20 +48,23 @@ Text join(std::initializer_list<std::string_view> parts) {
 } // namespace
 
 Text sizeName(SectionFamily family, const SectionRowValues& row) {
-    const auto n = [&row](std::size_t column) { return normalForm(row[column]); };
+    const auto mm = [&](Dimension d) { return dimensionOf(family, row, d).value_or(0); };
+    const auto n = [&](Dimension d) { return normalForm(mm(d)); };
+    const auto letter = [&] { return letterPart(variantCodeOf(family, row).value_or(-1)); };
     const Text& x = times();
+    using enum Dimension;
     switch (family) {
     case SectionFamily::UnequalAngle:
         return join(
-            {"L", centimetres(row[0]), "/", centimetres(row[1]), "_", n(0), x, n(1), x, n(2)});
+            {"L", centimetres(mm(B)), "/", centimetres(mm(b)), "_", n(B), x, n(b), x, n(d)});
     case SectionFamily::EqualAngle:
-        return join({"L", centimetres(row[1]), "_", n(1), x, n(2)});
+        return join({"L", centimetres(mm(b)), "_", n(b), x, n(d)});
     case SectionFamily::Channel:
-        return join({"[", n(0), letterPart(row[4]), n(0), x, n(1), x, n(2)});
+        return join({"[", n(h), letter(), n(h), x, n(b), x, n(d)});
     case SectionFamily::IBeam:
-        return join({"I", n(0), letterPart(row[5]), n(0), x, n(1), x, n(2)});
+        return join({"I", n(h), letter(), n(h), x, n(b), x, n(d)});
     case SectionFamily::HBeam:
-        return join({"H_", n(0), x, n(1), x, n(2), x, n(3)});
+        return join({"H_", n(H), x, n(B), x, n(t1), x, n(t2)});
     case SectionFamily::Custom:
         break;
     }

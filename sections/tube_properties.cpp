@@ -3,7 +3,6 @@
 #include <array>
 
 #include "checked_arithmetic.h"
-#include "codec.h"
 #include "section_constants.h"
 #include "spandrel.h"
 
@@ -22,7 +21,7 @@ Checked cornerShare(const RightAngleSpandrel& corner, Checked distance) {
 
 } // namespace
 
-std::vector<PropertyRow> RoundTubeProperties(double outerDiameter, double wallThickness) {
+std::vector<PropertyValue> RoundTubeProperties(double outerDiameter, double wallThickness) {
     const Checked D = outerDiameter, t = wallThickness;
     const Checked d = D - Checked(2) * t; // inner diameter
 
@@ -32,16 +31,15 @@ std::vector<PropertyRow> RoundTubeProperties(double outerDiameter, double wallTh
     const Checked W = I * 2 / D;
     const Checked i = checkedSqrt(I / A);
 
-    static const std::array<Text, 8> labels = {
-        cp936("  截面积_(mm^2)："), cp936("理论重量_(kg/m)："), cp936("      Ix_(mm^4)："),
-        cp936("      Iy_(mm^4)："), cp936("      Wx_(mm^3)："), cp936("      Wy_(mm^3)："),
-        cp936("        ix_(mm)："), cp936("        iy_(mm)："),
+    static constexpr std::array<Property, 8> listed = {
+        Property::Area, Property::Weight, Property::Ix, Property::Iy,
+        Property::Wx,   Property::Wy,     Property::ix, Property::iy,
     };
-    return propertyRowsOf(labels, {A, G, I, I, W, W, i, i});
+    return propertyValuesOf(listed, {A, G, I, I, W, W, i, i});
 }
 
-std::vector<PropertyRow> RectTubeProperties(double outerHeight, double outerWidth,
-                                            double wallThickness, double innerRadius) {
+std::vector<PropertyValue> RectTubeProperties(double outerHeight, double outerWidth,
+                                              double wallThickness, double innerRadius) {
     const Checked H = outerHeight, B = outerWidth, t = wallThickness, r = innerRadius;
     const Checked R = t + r;
     const RightAngleSpandrel outer{R.value()}, inner{r.value()};
@@ -64,12 +62,11 @@ std::vector<PropertyRow> RectTubeProperties(double outerHeight, double outerWidt
     const Checked ix = checkedSqrt(Ix / A);
     const Checked iy = checkedSqrt(Iy / A);
 
-    static const std::array<Text, 9> labels = {
-        cp936("  截面积_(mm^2)："), cp936(" 表面积_(m^2/m)："), cp936("理论重量_(kg/m)："),
-        cp936("      Ix_(mm^4)："), cp936("      Iy_(mm^4)："), cp936("      Wx_(mm^3)："),
-        cp936("      Wy_(mm^3)："), cp936("        ix_(mm)："), cp936("        iy_(mm)："),
+    static constexpr std::array<Property, 9> listed = {
+        Property::Area, Property::Surface, Property::Weight, Property::Ix, Property::Iy,
+        Property::Wx,   Property::Wy,      Property::ix,     Property::iy,
     };
-    return propertyRowsOf(labels, {A, S, G, Ix, Iy, Wx, Wy, ix, iy});
+    return propertyValuesOf(listed, {A, S, G, Ix, Iy, Wx, Wy, ix, iy});
 }
 
 } // namespace engcalc

@@ -8,10 +8,10 @@
 namespace engcalc {
 
 // Outer diameter D and wall thickness t (mm): 8 rows, area to iy, no surface row.
-std::vector<PropertyRow> RoundTubeProperties(double D, double t);
+std::vector<PropertyValue> RoundTubeProperties(double D, double t);
 
 // Outer height H, outer width B, wall thickness t and inner corner radius r (mm); the outer
 // corners have the concentric radius t + r. 9 rows, area to iy.
-std::vector<PropertyRow> RectTubeProperties(double H, double B, double t, double r);
+std::vector<PropertyValue> RectTubeProperties(double H, double B, double t, double r);
 
 } // namespace engcalc

@@ -9,7 +9,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "custom_section.h"
+#include "custom_section_input.h"
 #include "desktop_palette.h"
 #include "error_report.h"
 #include "fixed_height_delegate.h"

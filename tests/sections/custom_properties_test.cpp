@@ -188,13 +188,13 @@ TEST_P(CustomShapeList, ListHoldsTheRowsInOrderWithTheirValues) {
     for (std::size_t k = 0; k < c.fields.size(); ++k) {
         texts[k] = cp936(c.fields[k]);
     }
-    const auto lines = CalculateCustomSection(0, c.shape, texts);
-    ASSERT_TRUE(lines.has_value());
-    ASSERT_EQ(lines->size(), 2 * c.labels.size() - 1);
+    const std::vector<Text> lines =
+        CalculateCustomSection(K_custom_shapes.at(static_cast<std::size_t>(c.shape)), texts).lines;
+    ASSERT_EQ(lines.size(), 2 * c.labels.size() - 1);
 
     std::vector<std::string> rows;
-    for (std::size_t k = 0; k < lines->size(); ++k) {
-        const std::string line = toUtf8((*lines)[k]);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::string line = toUtf8(lines[k]);
         if (k % 2 == 1) {
             EXPECT_EQ(line, "") << "line " << k;
             continue;

@@ -12,7 +12,10 @@
 namespace engcalc {
 namespace {
 
-constexpr int K_custom_type = 0;
+// The shape listed at `index`, as the cases name the shapes by their place in the list.
+CustomShape shapeAt(int index) {
+    return K_custom_shapes.at(static_cast<std::size_t>(index));
+}
 
 std::array<Text, 7> fields(std::initializer_list<const char*> utf8) {
     std::array<Text, 7> texts;
@@ -23,15 +26,11 @@ std::array<Text, 7> fields(std::initializer_list<const char*> utf8) {
     return texts;
 }
 
-// The list after "计算" as UTF-8, or the marker "<untouched>".
-std::vector<std::string> calculate(int shape, std::initializer_list<const char*> utf8,
-                                   int type = K_custom_type) {
-    const auto lines = CalculateCustomSection(type, shape, fields(utf8));
-    if (!lines) {
-        return {"<untouched>"};
-    }
+// The list after "计算" as UTF-8.
+std::vector<std::string> calculate(int shape, std::initializer_list<const char*> utf8) {
+    const CustomCalculation outcome = CalculateCustomSection(shapeAt(shape), fields(utf8));
     std::vector<std::string> out;
-    for (const Text& line : *lines) {
+    for (const Text& line : outcome.lines) {
         out.push_back(toUtf8(line));
     }
     return out;
@@ -39,13 +38,6 @@ std::vector<std::string> calculate(int shape, std::initializer_list<const char*>
 
 const std::vector<std::string> K_incomplete = {"输入数据不完整。"};
 const std::vector<std::string> K_unreasonable = {"输入数据不合理。"};
-
-TEST(CalculateCustomSection, LeavesTheListAloneForRolledTypesAndUnknownShapes) {
-    EXPECT_EQ(calculate(0, {"100", "10"}, 1), std::vector<std::string>{"<untouched>"});
-    EXPECT_EQ(calculate(0, {"100", "10"}, 5), std::vector<std::string>{"<untouched>"});
-    EXPECT_EQ(calculate(-1, {"100", "10"}), std::vector<std::string>{"<untouched>"});
-    EXPECT_EQ(calculate(7, {"100", "10"}), std::vector<std::string>{"<untouched>"});
-}
 
 TEST(CalculateCustomSection, MessagesAreTheTextsTheDialogShows) {
     EXPECT_EQ(toUtf8(incompleteInputMessage()), "输入数据不完整。");
@@ -81,8 +73,7 @@ TEST(CalculateCustomSection, AllTextsAreCheckedBeforeAnyIsConverted) {
 TEST(CalculateCustomSection, TextsThatPassTheCheckButAreNoNumberFailTheConversion) {
     // A text of blanks is not empty: it passes both checks and fails here.
     for (const char* text : {" ", "   ", "1 2", "+", "+E-5"}) {
-        EXPECT_THROW(CalculateCustomSection(K_custom_type, 0, fields({"100", text})),
-                     ConversionError)
+        EXPECT_THROW(CalculateCustomSection(shapeAt(0), fields({"100", text})), ConversionError)
             << "«" << text << "»";
     }
     // A lone point reads as zero: a tube without a wall.
@@ -140,12 +131,11 @@ TEST_P(ShapeCheck, RefusesOnlyWhatTheShapeRuleRefuses) {
     for (std::size_t k = 0; k < c.fields.size(); ++k) {
         texts[k] = c.fields[k];
     }
-    const auto lines = CalculateCustomSection(K_custom_type, c.shape, texts);
-    ASSERT_TRUE(lines.has_value());
+    const CustomCalculation outcome = CalculateCustomSection(shapeAt(c.shape), texts);
     if (c.accepted) {
-        EXPECT_GT(lines->size(), 1u);
+        EXPECT_GT(outcome.lines.size(), 1u);
     } else {
-        EXPECT_EQ(*lines, std::vector<Text>{unreasonableInputMessage()});
+        EXPECT_EQ(outcome.lines, std::vector<Text>{unreasonableInputMessage()});
     }
 }
 
@@ -175,15 +165,14 @@ TEST(CalculateCustomSection, DegenerateSectionsEndInTheErrorReport) {
         {"lowercase t with more spandrel than rib", 5, {"0", "0", "1", "12.5", "1", "6", "0"}},
     };
     for (const auto& c : cases) {
-        EXPECT_THROW(CalculateCustomSection(K_custom_type, c.shape, fields(c.fields)),
-                     FloatingPointError)
+        EXPECT_THROW(CalculateCustomSection(shapeAt(c.shape), fields(c.fields)), FloatingPointError)
             << c.name;
     }
 }
 
 TEST(CalculateCustomSection, ClosedUWithoutHeightFailsBeforeItsCheck) {
     // H < t would refuse these dimensions, but the slope of the sides is found first.
-    EXPECT_THROW(CalculateCustomSection(K_custom_type, 6,
+    EXPECT_THROW(CalculateCustomSection(CustomShape::ClosedU,
                                         fields({"400", "14", "0", "300", "180", "8", "40"})),
                  FloatingPointError);
     EXPECT_EQ(calculate(6, {"400", "14", "0.5", "300", "180", "8", "40"}), K_unreasonable);
@@ -216,15 +205,14 @@ TEST(CalculateCustomSection, ARefusalPointsAtTheFieldToLookAt) {
         {"closed u plate narrower than the u", 6, {"299", "14", "280", "300", "180", "8", "40"}, 0},
     };
     for (const auto& c : cases) {
-        const auto outcome =
-            CalculateCustomSectionAndField(K_custom_type, c.shape, fields(c.fields));
-        ASSERT_TRUE(outcome.has_value()) << c.name;
-        EXPECT_EQ(outcome->lines.size(), 1u) << c.name;
-        EXPECT_EQ(outcome->refusedField, c.field) << c.name;
+        const CustomCalculation outcome =
+            CalculateCustomSection(shapeAt(c.shape), fields(c.fields));
+        EXPECT_EQ(outcome.lines.size(), 1u) << c.name;
+        EXPECT_EQ(outcome.refusedField, c.field) << c.name;
     }
-    const auto accepted = CalculateCustomSectionAndField(K_custom_type, 0, fields({"100", "10"}));
-    ASSERT_TRUE(accepted.has_value());
-    EXPECT_EQ(accepted->refusedField, std::nullopt);
+    const CustomCalculation accepted =
+        CalculateCustomSection(CustomShape::RoundTube, fields({"100", "10"}));
+    EXPECT_EQ(accepted.refusedField, std::nullopt);
 }
 
 // The conditions on negative dimensions, which no accepted text reaches, name their own field.
@@ -249,9 +237,9 @@ TEST(CustomShapeRefusedField, NegativeDimensionsPointAtThemselves) {
     }
 }
 
-double rowValue(const std::vector<PropertyRow>& rows, const char* label) {
-    for (const PropertyRow& row : rows) {
-        if (toUtf8(row.label) == label) {
+double rowValue(const std::vector<PropertyValue>& rows, const char* label) {
+    for (const PropertyValue& row : rows) {
+        if (toUtf8(row.label()) == label) {
             return row.value;
         }
     }

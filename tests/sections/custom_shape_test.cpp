@@ -12,39 +12,25 @@ namespace {
 struct CatalogueEntry {
     CustomShape shape;
     const char* name;
-    const char* diagram;
     std::vector<const char*> labels;
 };
 
-TEST(CustomShapeCatalogue, EntriesFieldsAndDiagramsInListOrder) {
+TEST(CustomShapeCatalogue, EntriesAndFieldsInListOrder) {
     const CatalogueEntry entries[] = {
-        {CustomShape::RoundTube, "圆管", "I_usr_cir", {"D：", "t："}},
-        {CustomShape::RectTube, "矩形管", "I_usr_rect", {"H：", "B：", "t：", "r："}},
-        {CustomShape::IShape,
-         "工字型",
-         "I_usr_itype",
-         {" H：", "B1：", "d1：", "B2：", "d2：", " t："}},
-        {CustomShape::Channel,
-         "槽型",
-         "I_usr_chan",
-         {" H：", "B1：", "d1：", "B2：", "d2：", " t："}},
-        {CustomShape::InvertedT, "倒T型", "I_usr_rttype", {"H：", "B：", "d：", "t："}},
-        {CustomShape::LowercaseT,
-         "t型",
-         "I_usr_ttype",
-         {"B1：", " d：", " H：", "B2：", " h：", " t：", " r："}},
-        {CustomShape::ClosedU,
-         "闭口U型",
-         "I_usr_cutype",
-         {"B1：", " d：", " H：", "B2：", "B3：", " t：", " r："}},
+        {CustomShape::RoundTube, "圆管", {"D：", "t："}},
+        {CustomShape::RectTube, "矩形管", {"H：", "B：", "t：", "r："}},
+        {CustomShape::IShape, "工字型", {" H：", "B1：", "d1：", "B2：", "d2：", " t："}},
+        {CustomShape::Channel, "槽型", {" H：", "B1：", "d1：", "B2：", "d2：", " t："}},
+        {CustomShape::InvertedT, "倒T型", {"H：", "B：", "d：", "t："}},
+        {CustomShape::LowercaseT, "t型", {"B1：", " d：", " H：", "B2：", " h：", " t：", " r："}},
+        {CustomShape::ClosedU, "闭口U型", {"B1：", " d：", " H：", "B2：", "B3：", " t：", " r："}},
     };
     ASSERT_EQ(std::size(entries), static_cast<std::size_t>(K_custom_shape_count));
     for (int index = 0; index < K_custom_shape_count; ++index) {
         const CatalogueEntry& e = entries[index];
         SCOPED_TRACE(e.name);
-        ASSERT_EQ(customShapeAt(index), e.shape);
+        ASSERT_EQ(K_custom_shapes[static_cast<std::size_t>(index)], e.shape);
         EXPECT_EQ(toUtf8(shapeName(e.shape)), e.name);
-        EXPECT_STREQ(diagramName(e.shape), e.diagram);
         EXPECT_EQ(parameterCount(e.shape), static_cast<int>(e.labels.size()));
         const std::vector<Text> labels = parameterLabels(e.shape);
         ASSERT_EQ(labels.size(), e.labels.size());
@@ -52,12 +38,6 @@ TEST(CustomShapeCatalogue, EntriesFieldsAndDiagramsInListOrder) {
             EXPECT_EQ(toUtf8(labels[k]), e.labels[k]);
             EXPECT_EQ(labels[k].substr(labels[k].size() - 2), "\xA3\xBA"); // "：" in cp936
         }
-    }
-}
-
-TEST(CustomShapeCatalogue, IndexOutsideTheListIsNoShape) {
-    for (int index : {-1, 7, 100}) {
-        EXPECT_FALSE(customShapeAt(index).has_value()) << index;
     }
 }
 

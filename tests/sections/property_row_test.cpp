@@ -29,16 +29,16 @@ TEST(FormatPropertyValue, WritesEightDigitsAndASignedPower) {
 }
 
 TEST(PropertyLines, SeparatesRowsWithEmptyLines) {
-    const std::vector<PropertyRow> rows = {{cp936("  截面积_(mm^2)："), 116.19966882517615},
-                                           {cp936(" 表面积_(m^2/m)："), 0.0796393797973719},
-                                           {cp936("理论重量_(kg/m)："), 0.9121674}};
+    const std::vector<PropertyValue> rows = {{Property::Area, 116.19966882517615},
+                                             {Property::Surface, 0.0796393797973719},
+                                             {Property::Weight, 0.9121674}};
     const std::vector<Text> lines = propertyLines(rows);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(toUtf8(lines[0]), "  截面积_(mm^2)：1.1619967E+02");
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(toUtf8(lines[2]), " 表面积_(m^2/m)：7.9639380E-02");
     EXPECT_EQ(lines[3], "");
-    EXPECT_EQ(rows[0].label.size(), 17u);
+    EXPECT_EQ(rows[0].label().size(), 17u);
     EXPECT_TRUE(propertyLines({}).empty());
 }
 

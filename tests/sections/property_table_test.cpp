@@ -56,7 +56,7 @@ TEST(PropertyTable, CellsAreTheDialogsListForEverySizeInBothUnits) {
                     const std::vector<Text> lines = propertyLines(list);
                     for (std::size_t k = 0; k < list.size(); ++k) {
                         const TableCell& cell = row.cells[1 + dims + k];
-                        const std::string label = toUtf8(list[k].label);
+                        const std::string label = toUtf8(list[k].label());
                         const double divisor =
                             units == TableUnits::Centimetres ? publishedDivisor(label) : 1;
                         const Text expected = divisor == 1
@@ -202,13 +202,14 @@ TEST(PropertyTable, ShownCellsAreFixedWithTheDigitsThatTellTheSizesApart) {
 // resolution in the millimetre units as far as whole numbers go, three for the surface and the
 // weight per metre.
 TEST(PropertyTable, PublishedDecimalsKeepOneResolutionInBothUnits) {
-    for (const auto& [mm, cm] : {std::pair{"mm", "cm"}, std::pair{"mm^2", "cm^2"},
-                                 std::pair{"mm^3", "cm^3"}, std::pair{"mm^4", "cm^4"}}) {
-        const CentimetreUnit scale = centimetreUnitOf(mm);
-        EXPECT_EQ(publishedDecimals(cm), 2) << cm;
-        EXPECT_DOUBLE_EQ(std::pow(10.0, -publishedDecimals(mm)),
-                         std::min(1.0, std::pow(10.0, -publishedDecimals(cm)) * scale.divisor))
-            << mm;
+    for (const PropertyFacts& p : propertyFacts()) {
+        if (p.cmDivisor == 1) {
+            continue;
+        }
+        EXPECT_EQ(publishedDecimals(p.cmUnit), 2) << p.cmUnit;
+        EXPECT_DOUBLE_EQ(std::pow(10.0, -publishedDecimals(p.unit)),
+                         std::min(1.0, std::pow(10.0, -publishedDecimals(p.cmUnit)) * p.cmDivisor))
+            << p.unit;
     }
     EXPECT_EQ(publishedDecimals("m^2/m"), 3);
     EXPECT_EQ(publishedDecimals("kg/m"), 3);
@@ -255,21 +256,45 @@ TEST(PropertyTable, WeightColumnAndNamesOfTheColumns) {
     EXPECT_EQ(table.columnNamed("Iu"), table.columns.size());
 }
 
-TEST(PropertyTable, HeaderOfLabelAndCentimetreUnits) {
-    EXPECT_EQ(toUtf8(headerOfLabel(cp936("      Ix_(mm^4)："))), "Ix_(mm^4)");
-    EXPECT_EQ(toUtf8(headerOfLabel(cp936(" 主轴转角_(deg)："))), "主轴转角_(deg)");
-    EXPECT_EQ(toUtf8(headerOfLabel(cp936("理论重量_(kg/m)："))), "理论重量_(kg/m)");
+// Each column header is its property's list label without the aligning blanks and the colon,
+// with the unit scaled as the table's units ask.
+TEST(PropertyTable, HeadersAreTheListLabelsInTheTablesUnits) {
+    for (const SectionFamily family : K_rolled_families) {
+        const auto list = RolledSteelProperties(family, catalogRows(family)[0], 0);
+        for (const TableUnits units : {TableUnits::Millimetres, TableUnits::Centimetres}) {
+            const PropertyTable table = buildPropertyTable(family, units, 0);
+            for (const PropertyValue& p : list) {
+                const std::size_t c = table.columnOf(p.property);
+                ASSERT_LT(c, table.columns.size()) << toUtf8(p.label());
+                const std::string label = toUtf8(p.label());
+                const std::string header = label.substr(
+                    label.find_first_not_of(' '), label.rfind("：") - label.find_first_not_of(' '));
+                EXPECT_EQ(table.columns[c].kind, ColumnKind::Property);
+                EXPECT_EQ(table.columns[c].property, p.property);
+                if (units == TableUnits::Millimetres) {
+                    EXPECT_EQ(toUtf8(table.columns[c].header), header);
+                } else {
+                    EXPECT_EQ(toUtf8(table.columns[c].header),
+                              header.substr(0, header.find("_(") + 2) +
+                                  std::string(factsOf(p.property).cmUnit) + ")");
+                }
+            }
+        }
+    }
     struct Case {
+        Property property;
         const char* mm;
         const char* cm;
         double divisor;
     };
-    for (const Case c : {Case{"mm", "cm", 10}, Case{"mm^2", "cm^2", 100}, Case{"mm^3", "cm^3", 1e3},
-                         Case{"mm^4", "cm^4", 1e4}, Case{"m^2/m", "m^2/m", 1},
-                         Case{"kg/m", "kg/m", 1}, Case{"rad", "rad", 1}}) {
-        const CentimetreUnit u = centimetreUnitOf(c.mm);
-        EXPECT_EQ(u.unit, c.cm);
-        EXPECT_EQ(u.divisor, c.divisor) << c.mm;
+    for (const Case c :
+         {Case{Property::ix, "mm", "cm", 10}, Case{Property::Area, "mm^2", "cm^2", 100},
+          Case{Property::Wx, "mm^3", "cm^3", 1e3}, Case{Property::Ix, "mm^4", "cm^4", 1e4},
+          Case{Property::Surface, "m^2/m", "m^2/m", 1}, Case{Property::Weight, "kg/m", "kg/m", 1},
+          Case{Property::AngleRad, "rad", "rad", 1}}) {
+        EXPECT_EQ(propertyUnit(c.property, false), c.mm);
+        EXPECT_EQ(propertyUnit(c.property, true), c.cm);
+        EXPECT_EQ(factsOf(c.property).cmDivisor, c.divisor) << c.mm;
     }
 }
 

@@ -179,13 +179,13 @@ TEST(RolledSteelProperties, EachFamilyListsItsRowsWithSeventeenByteLabels) {
         const auto rows = RolledSteelProperties(c.family, catalogRows(c.family)[0], 0);
         ASSERT_EQ(rows.size(), c.rows) << "family " << static_cast<int>(c.family);
         EXPECT_EQ(propertyLines(rows).size(), 2 * c.rows - 1);
-        for (const PropertyRow& row : rows) {
-            EXPECT_EQ(row.label.size(), 17u) << toUtf8(row.label);
-            EXPECT_EQ(row.label.substr(15), "\xA3\xBA") << toUtf8(row.label);
+        for (const PropertyValue& row : rows) {
+            EXPECT_EQ(row.label().size(), 17u) << toUtf8(row.label());
+            EXPECT_EQ(row.label().substr(15), "\xA3\xBA") << toUtf8(row.label());
         }
-        EXPECT_NE(toUtf8(rows[3].label).find(c.firstAfterWeight), std::string::npos);
+        EXPECT_NE(toUtf8(rows[3].label()).find(c.firstAfterWeight), std::string::npos);
     }
-    EXPECT_EQ(toUtf8(RolledSteelProperties(Channel, catalogRows(Channel)[4], 0).back().label),
+    EXPECT_EQ(toUtf8(RolledSteelProperties(Channel, catalogRows(Channel)[4], 0).back().label()),
               "        iy_(mm)：");
     EXPECT_TRUE(RolledSteelProperties(Custom, catalogRows(UnequalAngle)[0], 0).empty());
 }
@@ -205,9 +205,9 @@ TEST(RolledSteelProperties, ChannelsIBeamsAndHBeamsListTheirRowsInOrder) {
     } cases[] = {{Channel, channel}, {IBeam, beam}, {HBeam, beam}};
     for (const auto& c : cases) {
         std::vector<std::string> labels;
-        for (const PropertyRow& row :
+        for (const PropertyValue& row :
              RolledSteelProperties(c.family, catalogRows(c.family)[0], 0)) {
-            labels.push_back(toUtf8(row.label));
+            labels.push_back(toUtf8(row.label()));
         }
         EXPECT_EQ(labels, c.labels) << "family " << static_cast<int>(c.family);
     }
@@ -283,10 +283,11 @@ TEST(RolledSteelProperties, EveryCatalogRowGivesFinitePositiveValues) {
         const auto catalog = catalogRows(family);
         for (std::size_t i = 0; i < catalog.size(); ++i) {
             for (int flagRad : {0, 1}) {
-                for (const PropertyRow& row : RolledSteelProperties(family, catalog[i], flagRad)) {
+                for (const PropertyValue& row :
+                     RolledSteelProperties(family, catalog[i], flagRad)) {
                     ASSERT_TRUE(std::isfinite(row.value))
-                        << toUtf8(names[i]) << " " << toUtf8(row.label);
-                    ASSERT_GT(row.value, 0) << toUtf8(names[i]) << " " << toUtf8(row.label);
+                        << toUtf8(names[i]) << " " << toUtf8(row.label());
+                    ASSERT_GT(row.value, 0) << toUtf8(names[i]) << " " << toUtf8(row.label());
                 }
             }
         }

@@ -4,6 +4,7 @@
 
 #include "char_units.h"
 #include "codec.h"
+#include "custom_section_input.h"
 #include "custom_shape.h"
 #include "number_text.h"
 #include "size_names.h"
@@ -39,28 +40,29 @@ std::vector<Text> SizeListItems(SectionFamily family) {
         return sizeNames(family);
     }
     std::vector<Text> names;
-    for (int i = 0; i < K_custom_shape_count; ++i) {
-        names.push_back(shapeName(*customShapeAt(i)));
+    for (const CustomShape shape : K_custom_shapes) {
+        names.push_back(shapeName(shape));
     }
     return names;
 }
 
 std::optional<DimensionFields> RolledDimensionFields(SectionFamily family,
                                                      const SectionRowValues& row) {
-    // Each field: its caption and the catalog column (0-based) it shows.
+    // Each field: its caption and the catalog dimension it shows.
     struct Field {
         const char* label;
-        int column;
+        Dimension dimension;
     };
+    using enum Dimension;
     static const std::vector<std::vector<Field>> fields = {
         {},
-        {{"B：", 0}, {"b：", 1}, {"d：", 2}, {"r：", 3}},
-        {{"b：", 1}, {"d：", 2}, {"r：", 3}},
+        {{"B：", B}, {"b：", b}, {"d：", d}, {"r：", r}},
+        {{"b：", b}, {"d：", d}, {"r：", r}},
         // a channel's inner radius is its flange thickness t
-        {{"h：", 0}, {"b：", 1}, {"d：", 2}, {"t：", 3}, {"r：", 3}},
-        {{"h：", 0}, {"b：", 1}, {"d：", 2}, {"t：", 3}, {"r：", 4}},
+        {{"h：", h}, {"b：", b}, {"d：", d}, {"t：", t}, {"r：", t}},
+        {{"h：", h}, {"b：", b}, {"d：", d}, {"t：", t}, {"r：", r}},
         // an H-beam's web thickness t1 and flange thickness t2 appear as d and t
-        {{"H：", 0}, {"B：", 1}, {"d：", 2}, {"t：", 3}, {"r：", 4}},
+        {{"H：", H}, {"B：", B}, {"d：", t1}, {"t：", t2}, {"r：", r}},
     };
     if (family == SectionFamily::Custom) {
         return std::nullopt;
@@ -68,13 +70,13 @@ std::optional<DimensionFields> RolledDimensionFields(SectionFamily family,
     DimensionFields out;
     for (const Field& field : fields[static_cast<std::size_t>(family)]) {
         out.labels.push_back(cp936(field.label));
-        out.texts.push_back(normalForm(row[static_cast<std::size_t>(field.column)]));
+        out.texts.push_back(normalForm(dimensionOf(family, row, field.dimension).value_or(0)));
     }
     return out;
 }
 
 std::optional<DimensionFields> CustomDimensionFields(int shape) {
-    const std::optional<CustomShape> s = customShapeAt(shape);
+    const std::optional<CustomShape> s = customShapeOfItem(shape);
     if (!s) {
         return std::nullopt;
     }
@@ -100,11 +102,27 @@ std::optional<std::string> RolledDiagramName(SectionFamily family) {
 }
 
 std::optional<std::string> CustomDiagramName(int shape) {
-    const std::optional<CustomShape> s = customShapeAt(shape);
+    const std::optional<CustomShape> s = customShapeOfItem(shape);
     if (!s) {
         return std::nullopt;
     }
-    return std::string(diagramName(*s));
+    switch (*s) {
+    case CustomShape::RoundTube:
+        return "I_usr_cir";
+    case CustomShape::RectTube:
+        return "I_usr_rect";
+    case CustomShape::IShape:
+        return "I_usr_itype";
+    case CustomShape::Channel:
+        return "I_usr_chan";
+    case CustomShape::InvertedT:
+        return "I_usr_rttype";
+    case CustomShape::LowercaseT:
+        return "I_usr_ttype";
+    case CustomShape::ClosedU:
+        return "I_usr_cutype";
+    }
+    return std::nullopt;
 }
 
 bool IsInsertableLine(const Text& line) {

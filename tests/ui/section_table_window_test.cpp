@@ -1,5 +1,7 @@
 // The section table "型钢表" driven through its real widgets, opened from the main window.
 
+#include <QAbstractItemModelTester>
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -354,6 +356,36 @@ private slots:
         QCOMPARE(shown()->rowCount(), 45);
         QVERIFY(markedRows().isEmpty());
         QCOMPARE(table()->L_require->text(), QString());
+    }
+
+    void modelAndFilterKeepTheirContractsThroughEveryChange() {
+        openOn(1);
+        auto* filter = qobject_cast<QAbstractProxyModel*>(shown());
+        QVERIFY(filter && filter->sourceModel());
+        // Both watch every signal from here on and fail the test on a broken promise: rows
+        // announced and not there, an index of a row that went, a parent that is not one.
+        const QAbstractItemModelTester filterTester(
+            filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QAbstractItemModelTester modelTester(
+            filter->sourceModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (int family = 0; family < table()->CB_family->count(); ++family) {
+            GESTURE(chooseItem(table()->CB_family, family));
+            QVERIFY(shown()->rowCount() > 0);
+            GESTURE(chooseItem(table()->CB_unit, 1 - table()->CB_unit->currentIndex()));
+            GESTURE(clickHeader(headers().at(2)));
+            GESTURE(type(table()->Edit_search, u("1")));
+            const int found = shown()->rowCount();
+            GESTURE(type(table()->Edit_require, u("A>=10")));
+            QVERIFY(shown()->rowCount() <= found);
+            GESTURE(type(table()->Edit_search, u("H_")));
+            GESTURE(type(table()->Edit_require, u("A>=1e9")));
+            QCOMPARE(shown()->rowCount(), 0);
+            GESTURE(type(table()->Edit_require, u("Iu>=3")));
+            GESTURE(type(table()->Edit_search, QString()));
+            GESTURE(type(table()->Edit_require, QString()));
+            GESTURE(chooseRadio(Form1->RG_angle, 1 - Form1->RG_angle->itemIndex()));
+            QCOMPARE(shown()->rowCount(), filter->sourceModel()->rowCount());
+        }
     }
 
     void angleUnitFollowsTheMainWindow() {

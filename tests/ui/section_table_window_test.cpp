@@ -388,6 +388,42 @@ private slots:
         }
     }
 
+    void aRequirementStandsWhileTheFamilyChanges() {
+        openOn(1);
+        const int families = table()->CB_family->count();
+        for (int from = 0; from < families; ++from) {
+            for (int to = 0; to < families; ++to) {
+                if (from == to) {
+                    continue;
+                }
+                GESTURE(chooseItem(table()->CB_family, from));
+                // A condition on a column far to the right, then a family with other columns.
+                GESTURE(type(table()->Edit_require, u("iy>=15.37")));
+                GESTURE(chooseItem(table()->CB_family, to));
+                QCOMPARE(table()->CB_family->currentIndex(), to);
+                // The requirement is read again against the new family's columns: it keeps
+                // the sizes that meet it, or names the column the family lacks and hides none.
+                QCOMPARE(table()->Edit_require->text(), u("iy>=15.37"));
+                const int iy = column(u("iy_(mm)"));
+                const QAbstractItemModel* all =
+                    qobject_cast<QAbstractProxyModel*>(shown())->sourceModel();
+                int meeting = 0;
+                for (int r = 0; r < all->rowCount(); ++r) {
+                    meeting += iy >= 0 && all->index(r, iy).data().toString().toDouble() >= 15.37;
+                }
+                if (iy < 0) {
+                    QVERIFY2(
+                        table()->L_require->text().startsWith(u("条件「iy>=15.37」中的「iy」")),
+                        qPrintable(table()->L_require->text()));
+                    QCOMPARE(shown()->rowCount(), all->rowCount());
+                } else {
+                    QCOMPARE(shown()->rowCount(), meeting);
+                }
+                GESTURE(type(table()->Edit_require, QString()));
+            }
+        }
+    }
+
     void angleUnitFollowsTheMainWindow() {
         openOn(1);
         QCOMPARE(headers().last(), u("主轴转角_(deg)"));

@@ -271,7 +271,8 @@ private slots:
         const QStringList faults = layout::outsideTheirParent(Form1, lastColumn);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
         for (const QString& name : lastColumn) {
-            QCOMPARE(Form1->findChild<QWidget*>(name)->geometry().right(), Form1->rect().right() + 1);
+            QCOMPARE(Form1->findChild<QWidget*>(name)->geometry().right(),
+                     Form1->rect().right() + 1);
         }
     }
 

@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include "desktop_palettes.h"
+#include "picture_checks.h"
 #include "radio_group.h"
 #include "section_table_window.h"
 #include "tform1.h"
@@ -752,15 +753,32 @@ private slots:
         chooseItem(table()->CB_unit, 1);
         type(table()->Edit_require, u("Wx>=500 iy>=2.6"));
         const QString dir = QStringLiteral(ENGCALC_SCREENSHOT_DIR);
+        // The lightest size that meets the requirement is drawn chosen, in either palette.
+        QCOMPARE(selectedName(), u("I320a_320×130×9.5"));
+        const auto lightestDrawnChosen = [&] {
+            QTableView* view = table()->TV_sizes;
+            const QRect row = view->visualRect(shown()->index(view->currentIndex().row(), 1));
+            const QRect across(0, row.y(), view->viewport()->width(), row.height());
+            return picture::lacksColour(
+                picture::of(table()), across.translated(view->viewport()->mapTo(table(), QPoint())),
+                view->palette().color(QPalette::Highlight));
+        };
         QVERIFY(table()->grab().save(dir + "/section_table.png"));
+        QCOMPARE(lightestDrawnChosen(), QString());
         const QPalette light = QApplication::palette();
         QApplication::setPalette(gnomeDarkPalette());
         QApplication::processEvents();
         QVERIFY(table()->grab().save(dir + "/section_table_dark.png"));
+        QCOMPARE(lightestDrawnChosen(), QString());
         QApplication::setPalette(light);
         QApplication::processEvents();
         type(table()->Edit_require, u("Wx>=500 Iu>=3"));
         QVERIFY(table()->grab().save(dir + "/section_table_fault.png"));
+        // The fault is written out where the requirement's note stands.
+        const QImage fault = picture::of(table());
+        QCOMPARE(picture::blankIn(fault, QRect(table()->L_require->mapTo(table(), QPoint()),
+                                               table()->L_require->size())),
+                 QString());
         type(table()->Edit_require, QString());
 
         // an I-beam and an angle in cm, as the printed tables show them; the angle scrolled

@@ -1,6 +1,7 @@
 // The calculator window as it opens: its controls, their places, fonts and texts, the tab order,
 // the history menu's items and the reference memo.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include "fonts.h"
 #include "history_list_box.h"
 #include "layout_properties.h"
+#include "picture_checks.h"
 #include "radio_group.h"
 
 #include "tform1.h"
@@ -365,17 +367,39 @@ private slots:
         QCOMPARE(Form1->M_help->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
 
+    // The pictures of the README, each checked for what it is there to show.
     void writesScreenshots() {
         const QString dir = QStringLiteral(ENGCALC_SCREENSHOT_DIR);
+        const QImage start = picture::of(Form1);
         QVERIFY(Form1->grab().save(dir + "/form1.png"));
+        QCOMPARE(picture::blankIn(start), QString());
+        // The memo's lines are drawn in it.
+        QCOMPARE(
+            picture::blankIn(start, Form1->M_help->geometry().translated(Form1->Panel1->pos())),
+            QString());
         type(Form1->Edit_x, "2");
         evaluate("sqrt(x^2+3^2)*sin(30)");
         evaluate("(sqrt(5)-1)/2");
         evaluate("1/3");
         type(Form1->Edit_exp, "2*x+夹角");
         select(Form1->Edit_exp, 4);
+        const QImage inUse = picture::of(Form1);
         QVERIFY(Form1->grab().save(dir + "/form1_in_use.png"));
+        // The expression in blue, the result and each of the three history lines drawn.
+        QCOMPARE(picture::lacksColour(inUse, Form1->Edit_exp->geometry(), Qt::blue, 40), QString());
+        QCOMPARE(picture::blankIn(inUse, Form1->Edit_ans->geometry().adjusted(4, 4, -4, -4)),
+                 QString());
+        QWidget* lines = Form1->LB_histry->viewport();
+        auto* view = qobject_cast<QAbstractItemView*>(Form1->LB_histry);
+        QCOMPARE(view->model()->rowCount(), 3);
+        for (int row = 0; row < 3; ++row) {
+            const QRect line = view->visualRect(view->model()->index(row, 0));
+            QCOMPARE(picture::blankIn(inUse, line.translated(lines->mapTo(Form1, QPoint(0, 0)))),
+                     QString());
+        }
+        const QImage dialog = picture::of(Form3);
         QVERIFY(Form3->grab().save(dir + "/form3.png"));
+        QCOMPARE(picture::blankIn(dialog), QString());
     }
 };
 

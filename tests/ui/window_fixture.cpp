@@ -25,7 +25,7 @@ namespace {
 constexpr int K_most_tabs = 120;
 
 // Whether the test has failed already, at a gesture or a check: the gestures after it do
-// nothing.
+// nothing, and a gesture made of others stops at the step that failed.
 bool failedAlready() {
     return QTest::currentTestFailed();
 }
@@ -102,9 +102,6 @@ void WindowFixture::tabTo(QWidget* control) {
 }
 
 void WindowFixture::press(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    if (failedAlready()) {
-        return;
-    }
     tabTo(control);
     if (failedAlready()) {
         return;
@@ -113,9 +110,6 @@ void WindowFixture::press(QWidget* control, Qt::Key key, Qt::KeyboardModifiers m
 }
 
 void WindowFixture::type(QLineEdit* edit, const QString& text) {
-    if (failedAlready()) {
-        return;
-    }
     tabTo(edit);
     if (failedAlready()) {
         return;
@@ -130,9 +124,6 @@ void WindowFixture::type(QLineEdit* edit, const QString& text) {
 }
 
 void WindowFixture::select(QLineEdit* edit, int start, int length) {
-    if (failedAlready()) {
-        return;
-    }
     tabTo(edit);
     if (failedAlready()) {
         return;
@@ -170,9 +161,6 @@ void WindowFixture::chooseItem(QComboBox* combo, int index) {
 }
 
 void WindowFixture::chooseItemByKeys(QComboBox* combo, int index) {
-    if (failedAlready()) {
-        return;
-    }
     press(combo, Qt::Key_F4);
     if (failedAlready()) {
         return;
@@ -248,9 +236,6 @@ void WindowFixture::closeHistoryMenu() {
 }
 
 void WindowFixture::chooseSection(int type, int item) {
-    if (failedAlready()) {
-        return;
-    }
     if (Form1->CB_type->currentIndex() != type) {
         chooseItem(Form1->CB_type, type);
     }
@@ -263,9 +248,6 @@ void WindowFixture::chooseSection(int type, int item) {
 }
 
 void WindowFixture::defineSection(int type, int item) {
-    if (failedAlready()) {
-        return;
-    }
     chooseSection(type, item);
     if (failedAlready()) {
         return;
@@ -274,9 +256,6 @@ void WindowFixture::defineSection(int type, int item) {
 }
 
 void WindowFixture::evaluate(const QString& expression) {
-    if (failedAlready()) {
-        return;
-    }
     type(Form1->Edit_exp, expression);
     if (failedAlready()) {
         return;

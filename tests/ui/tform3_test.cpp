@@ -136,6 +136,22 @@ private slots:
                         edit->y() < label->geometry().bottom());
             }
         }
+        // Tab goes once round the shown, enabled controls, in the dialog's order.
+        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        QStringList expected;
+        for (const char* name : {"LB_dat", "B_close", "B_ins", "E_para1", "E_para2", "E_para3",
+                                 "E_para4", "E_para5", "E_para6", "B_calc", "E_para7"}) {
+            const QWidget* control = Form3->findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY(control);
+            if (control->isVisible() && control->isEnabled()) {
+                expected << control->objectName();
+            }
+        }
+        QCOMPARE(layout::tabCycle(Form3->LB_dat), expected);
+        QStringList stops = layout::tabStops(Form3);
+        stops.sort();
+        expected.sort();
+        QCOMPARE(stops, expected);
     }
 
     void tabOrderFollowsTheLayout() {

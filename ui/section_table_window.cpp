@@ -231,6 +231,11 @@ void SectionTableWindow::rebuildTable() {
     const int sortColumn = sameColumns ? TV_sizes->horizontalHeader()->sortIndicatorSection() : 0;
     const Qt::SortOrder order =
         sameColumns ? TV_sizes->horizontalHeader()->sortIndicatorOrder() : Qt::AscendingOrder;
+    // The conditions name columns of the table they were read against; another family's table
+    // may have fewer. They are read again against the new table below.
+    if (!sameColumns && !filter_->conditions().empty()) {
+        filter_->setConditions({});
+    }
     model_->setTable(buildPropertyTable(family(), units, flagRad_));
     TV_sizes->sortByColumn(sortColumn, order);
     TV_sizes->resizeColumnsToContents();

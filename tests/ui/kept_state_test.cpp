@@ -29,6 +29,7 @@
 #include "history_list_box.h"
 #include "history_store.h"
 #include "line_widths.h"
+#include "picture_checks.h"
 #include "radio_group.h"
 #include "section_table_window.h"
 #include "session_keeper.h"
@@ -720,14 +721,26 @@ private slots:
 
     void writes_screenshots_of_the_new_menus() {
         const QString dir = QStringLiteral(ENGCALC_SCREENSHOT_DIR);
-        // The window with its open menu painted over it where the menu stands.
-        const auto shot = [&](QWidget* window, QMenu* menu, const QString& name) {
+        // The window with its open menu painted over it where the menu stands; its commands
+        // drawn there, and the chosen line (`chosen`, in the list's viewport) in the selection
+        // colour.
+        const auto shot = [&](QWidget* window, QMenu* menu, const QString& name,
+                              QAbstractItemView* list = nullptr, QRect chosen = {}) {
             QVERIFY(menu && menu->isVisible());
             QPixmap image = window->grab();
             QPainter painter(&image);
-            painter.drawPixmap(menu->pos() - window->mapToGlobal(QPoint(0, 0)), menu->grab());
+            const QPoint menuAt = menu->pos() - window->mapToGlobal(QPoint(0, 0));
+            painter.drawPixmap(menuAt, menu->grab());
             painter.end();
             QVERIFY(image.save(dir + QLatin1Char('/') + name));
+            const QImage drawn = image.toImage().scaled(window->size());
+            QCOMPARE(picture::blankIn(drawn, QRect(menuAt, menu->size())), QString());
+            if (list) {
+                const QRect line = chosen.translated(list->viewport()->mapTo(window, QPoint()));
+                QCOMPARE(picture::lacksColour(drawn, line.intersected(window->rect()),
+                                              list->palette().color(QPalette::Highlight)),
+                         QString());
+            }
             QTest::keyClick(menu, Qt::Key_Escape);
         };
         evaluate(QStringLiteral("2*3"));
@@ -740,15 +753,17 @@ private slots:
             const QString suffix = isDark ? QStringLiteral("_dark.png") : QStringLiteral(".png");
             clickLine(Form1->LB_histry, 1);
             const QRect line = Form1->LB_histry->visualItemRect(Form1->LB_histry->item(1));
-            shot(Form1, openMenu(Form1->LB_histry->viewport(), Form1->PopMenu, line.center()),
-                 QStringLiteral("history_menu") + suffix);
-            shot(Form1, openMenu(Form1->Edit_ans, Form1->PopMenu_ans, {20, 10}),
-                 QStringLiteral("result_menu") + suffix);
+            GESTURE(shot(Form1,
+                         openMenu(Form1->LB_histry->viewport(), Form1->PopMenu, line.center()),
+                         QStringLiteral("history_menu") + suffix, Form1->LB_histry, line));
+            GESTURE(shot(Form1, openMenu(Form1->Edit_ans, Form1->PopMenu_ans, {20, 10}),
+                         QStringLiteral("result_menu") + suffix));
             defineSection(1, 0);
             clickLine(Form3->LB_dat, 0);
             const QRect first = Form3->LB_dat->visualItemRect(Form3->LB_dat->item(0));
-            shot(Form3, openMenu(Form3->LB_dat->viewport(), Form3->PopMenu_dat, first.center()),
-                 QStringLiteral("property_menu") + suffix);
+            GESTURE(shot(Form3,
+                         openMenu(Form3->LB_dat->viewport(), Form3->PopMenu_dat, first.center()),
+                         QStringLiteral("property_menu") + suffix, Form3->LB_dat, first));
             click(Form3->B_close);
         }
         // After a clear the menu offers the cleared lines back.
@@ -758,8 +773,8 @@ private slots:
             QApplication::setPalette(isDark ? dark : light);
             QApplication::processEvents();
             const QString suffix = isDark ? QStringLiteral("_dark.png") : QStringLiteral(".png");
-            shot(Form1, openMenu(Form1->LB_histry->viewport(), Form1->PopMenu, {20, 20}),
-                 QStringLiteral("history_menu_cleared") + suffix);
+            GESTURE(shot(Form1, openMenu(Form1->LB_histry->viewport(), Form1->PopMenu, {20, 20}),
+                         QStringLiteral("history_menu_cleared") + suffix));
         }
         QApplication::setPalette(light);
     }

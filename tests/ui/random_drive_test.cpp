@@ -1,7 +1,12 @@
-// Both windows driven by random gestures and keys from a seed: clicks anywhere, typed texts
+// The windows driven by random gestures and keys from a seed: clicks anywhere, typed texts
 // with Chinese among them, keys, drop-down lists, the history menu, the dialog's fields and
-// buttons, every error report dismissed. The run fails when the program crashes, when one event
-// takes longer than a second, or when the windows stay busy after an action.
+// buttons, the section table (opened by its button or Ctrl+T, sorted, searched, filtered by a
+// requirement, its family and units changed, a size chosen by a double-click, closed by Esc),
+// every error report dismissed. The session keeper keeps the history and options in temporary
+// files as at a real start. The run fails when the program crashes, when one event takes longer
+// than a second, when the windows stay busy after an action, or when after an action the result
+// field holds neither a number that evaluates to itself nor an error text, the history holds
+// two lines its rule calls equal, or the kept history file differs from the list.
 //
 // ENGCALC_RANDOM_DRIVE_SECONDS  how long to drive (20 s by default)
 // ENGCALC_RANDOM_DRIVE_SEED     the seed (1 by default)
@@ -10,10 +15,13 @@
 // number of actions repeat the same gestures.
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,7 +29,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -37,10 +47,17 @@
 #include <string>
 #include <unistd.h>
 
+#include "calculator_state.h"
+#include "evaluate_request.h"
 #include "event_loop_watch.h"
 #include "fonts.h"
+#include "history.h"
+#include "history_file.h"
 #include "history_list_box.h"
+#include "qt_text.h"
 #include "qt_translations.h"
+#include "section_table_window.h"
+#include "session_keeper.h"
 #include "tform1.h"
 #include "tform3.h"
 
@@ -120,6 +137,14 @@ const QStringList K_dimensions = {"100", "10",  "50",   "5",   "0",     "",     
                                   "-5",  "5-3", "1e-2", "+20", "1E400", "3e+2", "2.5E-1",
                                   "300", "8",   "12",   "1 2", "夹角",  "40",   "0.5"};
 
+// Texts for the section table's search and requirement fields: names, parts of names, good
+// and refused conditions.
+const QStringList K_table_texts = {
+    "",        "1",         "20",      "25a",   "h_400",     "x",
+    "*",       "200 * 125", "L2_",     "c_",    "Wx>=500",   "A>=10",
+    "iy>=2.6", "h <= 300",  "Wx>=1e9", "Iu>=3", "Wx>=1e400", "Wx>=500 h<=300",
+    ">=",      "夹角"};
+
 const QList<QPair<Qt::Key, Qt::KeyboardModifiers>> K_keys = {
     {Qt::Key_Return, {}},
     {Qt::Key_Enter, {}},
@@ -158,8 +183,8 @@ const QList<QPair<Qt::Key, Qt::KeyboardModifiers>> K_keys = {
 
 class RandomDrive {
 public:
-    RandomDrive(unsigned seed, TimedApplication& app)
-        : seed_(seed), app_(app), rng_(seed),
+    RandomDrive(unsigned seed, TimedApplication& app, QString historyFile)
+        : seed_(seed), app_(app), historyFile_(std::move(historyFile)), rng_(seed),
           guard_(
               std::chrono::seconds(10),
               "random drive: seed " + std::to_string(seed) +
@@ -193,19 +218,23 @@ public:
         }
         std::fprintf(stderr,
                      "random drive: seed %u, %ld actions in %.1f s, %ld gestures on error "
-                     "reports, %d history lines left, slowest %s\n",
+                     "reports, the section table open after %ld, %d history lines left, slowest "
+                     "%s\n",
                      seed_, count_, static_cast<double>(clock.elapsed()) / 1000, reports_,
-                     Form1->LB_histry->count(), qPrintable(app_.slowest()));
+                     tableOpen_, static_cast<int>(historyLines().size()),
+                     qPrintable(app_.slowest()));
         return true;
     }
 
 private:
     unsigned seed_;
     TimedApplication& app_;
+    QString historyFile_;
     std::mt19937 rng_;
     HangGuard guard_;
     long count_ = 0;
     long reports_ = 0;
+    long tableOpen_ = 0; // actions after which the section table was on screen
     std::deque<QString> recent_;
     QTimer nestedMenuCloser_;
     QElapsedTimer gestureClock_; // valid while a gesture is being delivered
@@ -259,6 +288,99 @@ private:
         if (!Form1 || !Form1->isVisible()) {
             return QStringLiteral("the calculator window is gone");
         }
+        if (engcalc::SectionTableWindow* t = table(); t && t->isVisible()) {
+            ++tableOpen_;
+        }
+        if (auto fault = resultFault()) {
+            return fault;
+        }
+        if (auto fault = historyFault()) {
+            return fault;
+        }
+        return keptFileFault();
+    }
+
+    // The history's lines as the list shows them.
+    static QStringList historyLines() {
+        QStringList lines;
+        if (auto* view = Form1->findChild<QAbstractItemView*>(QStringLiteral("LB_histry"))) {
+            const QAbstractItemModel* model = view->model();
+            for (int r = 0; r < model->rowCount(); ++r) {
+                lines << model->index(r, 0).data().toString();
+            }
+        }
+        return lines;
+    }
+
+    // A shown result is an error text, or a number the engine gives back unchanged (in the
+    // form chosen now, or in the other one: a result taken from a history line keeps the form
+    // it was computed in). Nothing at all stands there before the first result.
+    static std::optional<QString> resultFault() {
+        const auto* field = Form1->findChild<QLineEdit*>(QStringLiteral("Edit_ans"));
+        if (!field) {
+            return QStringLiteral("the result field is gone");
+        }
+        const QString shown = field->text();
+        if (shown.isEmpty() || shown.startsWith(QStringLiteral("E："))) {
+            return std::nullopt;
+        }
+        const std::optional<engcalc::Text> text = engcalc::toText(shown);
+        if (!text) {
+            return QStringLiteral("the result field holds \"%1\", outside the code page")
+                .arg(shown);
+        }
+        QStringList again;
+        for (const bool scientific : {false, true}) {
+            engcalc::CalculatorState state;
+            const auto result = engcalc::EvaluateRequest(state, *text, {}, {}, scientific);
+            if (result && result->shown == *text) {
+                return std::nullopt;
+            }
+            again << (result ? engcalc::toQString(result->shown) : QStringLiteral("nothing"));
+        }
+        return QStringLiteral("the result field holds \"%1\", which evaluates to \"%2\"")
+            .arg(shown, again.join(QStringLiteral("\" or \"")));
+    }
+
+    // No two lines of the history are equal by the history's own rule.
+    static std::optional<QString> historyFault() {
+        QSet<QByteArray> keys;
+        for (const QString& line : historyLines()) {
+            const engcalc::Text key = engcalc::caseFoldedKey(engcalc::toTextLossy(line));
+            const QByteArray bytes(key.data(), static_cast<qsizetype>(key.size()));
+            if (keys.contains(bytes)) {
+                return QStringLiteral("the history holds \"%1\" twice").arg(line);
+            }
+            keys.insert(bytes);
+        }
+        return std::nullopt;
+    }
+
+    // While the history is kept, its file holds exactly the list's lines, in the list's order.
+    std::optional<QString> keptFileFault() const {
+        const auto* keep = Form1->findChild<QAction*>(QStringLiteral("N8"));
+        if (!keep) {
+            return QStringLiteral("the history menu has no 保留记录");
+        }
+        if (!keep->isChecked()) {
+            return std::nullopt;
+        }
+        std::vector<engcalc::Text> shown;
+        for (const QString& line : historyLines()) {
+            shown.push_back(engcalc::toTextLossy(line));
+        }
+        QFile file(historyFile_);
+        const QByteArray kept = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        const std::string expected = engcalc::storedLinesBytes(shown);
+        if (kept.toStdString() != expected) {
+            return QStringLiteral("the kept history holds %1 bytes, the list's %2 lines make %3:\n"
+                                  "kept:\n%4\nshown:\n%5")
+                .arg(kept.size())
+                .arg(shown.size())
+                .arg(expected.size())
+                .arg(QString::fromUtf8(kept.right(600)),
+                     QString::fromUtf8(QByteArray::fromStdString(expected).right(600)));
+        }
         return std::nullopt;
     }
 
@@ -287,11 +409,24 @@ private:
         return dialogs;
     }
 
+    // The section table, once the user has opened it.
+    static engcalc::SectionTableWindow* table() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* t = qobject_cast<engcalc::SectionTableWindow*>(top)) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+
     // The windows a user can see.
     static QList<QWidget*> shownWindows() {
         QList<QWidget*> windows{Form1};
         if (Form3->isVisible()) {
             windows << Form3;
+        }
+        if (engcalc::SectionTableWindow* t = table(); t && t->isVisible()) {
+            windows << t;
         }
         for (QDialog* dialog : openDialogs()) {
             windows << dialog;
@@ -376,7 +511,10 @@ private:
                     QTest::sendKeyEvent(QTest::Click, keyTarget(), QTest::asciiToKey(ascii), ascii,
                                         Qt::NoModifier);
                 });
-            } else if (QWidget* target = QApplication::focusWidget()) {
+            } else if (QWidget* target = QApplication::focusWidget();
+                       target && target->testAttribute(Qt::WA_InputMethodEnabled)) {
+                // The input method serves only a control that takes its input: not a read-only
+                // field.
                 QInputMethodEvent commit;
                 commit.setCommitString(piece);
                 deliver([&] { QApplication::sendEvent(target, &commit); });
@@ -461,7 +599,7 @@ private:
     void actOnWindows() {
         const QList<QWidget*> windows = shownWindows();
         QWidget* window = pick(windows);
-        switch (below(20)) {
+        switch (below(21)) {
         case 0:
         case 1:
         case 2:
@@ -502,6 +640,9 @@ private:
             break;
         case 18:
             wheel(window);
+            break;
+        case 19:
+            workTheTable();
             break;
         default:
             clickAButton(window);
@@ -622,6 +763,67 @@ private:
         }
     }
 
+    void workTheTable() {
+        engcalc::SectionTableWindow* t = table();
+        if (!t || !t->isVisible()) {
+            if (chance(50)) {
+                clickAt(Form1->B_table, somewhereIn(Form1->B_table), Qt::LeftButton);
+            } else {
+                clickAt(Form1->Edit_exp, somewhereIn(Form1->Edit_exp), Qt::LeftButton);
+                key(Qt::Key_T, Qt::ControlModifier);
+            }
+            return;
+        }
+        auto* view = t->findChild<QTableView*>(QStringLiteral("TV_sizes"));
+        switch (below(8)) {
+        case 0: {
+            QHeaderView* header = view->horizontalHeader();
+            const int columns = view->model()->columnCount();
+            if (columns > 0) {
+                const int c = below(columns);
+                view->scrollTo(view->model()->index(0, c));
+                clickAt(header->viewport(),
+                        {header->sectionViewportPosition(c) + header->sectionSize(c) / 2,
+                         header->height() / 2},
+                        Qt::LeftButton);
+            }
+            break;
+        }
+        case 1:
+        case 2: {
+            auto* edit = t->findChild<QLineEdit*>(chance(50) ? QStringLiteral("Edit_search")
+                                                             : QStringLiteral("Edit_require"));
+            if (edit) {
+                clickAt(edit, somewhereIn(edit), Qt::LeftButton);
+                key(Qt::Key_A, Qt::ControlModifier);
+                typeText(pick(K_table_texts));
+            }
+            break;
+        }
+        case 3:
+            openAList(t);
+            break;
+        case 4:
+        case 5: {
+            const int rows = view->model()->rowCount();
+            if (rows > 0) {
+                const QModelIndex item = view->model()->index(below(rows), 0);
+                view->scrollTo(item);
+                clickAt(view->viewport(), view->visualRect(item).center(), Qt::LeftButton,
+                        chance(50));
+            }
+            break;
+        }
+        case 6:
+            clickAt(t, somewhereIn(t), Qt::LeftButton);
+            key(Qt::Key_Escape, {});
+            break;
+        default:
+            clickAnything(t);
+            break;
+        }
+    }
+
     void wheel(QWidget* window) {
         const QPoint at = somewhereIn(window);
         QWidget* target = window->childAt(at);
@@ -668,22 +870,28 @@ int main(int argc, char* argv[]) {
     QApplication::setDoubleClickInterval(10);
     engcalc::InstallFontSubstitutions();
     engcalc::InstallQtTranslations();
+    // The session keeper follows the windows as at a real start, on the temporary directory.
+    const QString historyFile = home.filePath(QStringLiteral("kept/history.txt"));
     Form1 = new TForm1;
-    Form3 = new TForm3;
-    Form3->hide();
+    auto* keeper = new engcalc::SessionKeeper(
+        historyFile, home.filePath(QStringLiteral("kept/engcalc.conf")), Form1);
+    keeper->restore();
     Form1->show();
     Form1->activateWindow();
     if (!QTest::qWaitForWindowActive(Form1)) {
         std::fprintf(stderr, "random drive: the calculator window does not become active\n");
         return EXIT_FAILURE;
     }
+    Form3 = new TForm3;
+    Form3->hide();
+    keeper->followSectionDialog(Form3);
 
     const auto seed = static_cast<unsigned>(environmentNumber("ENGCALC_RANDOM_DRIVE_SEED", 1));
     const long seconds = environmentNumber("ENGCALC_RANDOM_DRIVE_SECONDS", 20);
     const long actions = environmentNumber("ENGCALC_RANDOM_DRIVE_ACTIONS", -1);
     bool passed = false;
     {
-        RandomDrive drive(seed, app);
+        RandomDrive drive(seed, app, historyFile);
         passed = drive.run(static_cast<double>(seconds), actions);
     }
     for (QWidget* top : QApplication::topLevelWidgets()) {

@@ -1,5 +1,7 @@
 // The section table "型钢表" driven through its real widgets, opened from the main window.
 
+#include <QAbstractItemModelTester>
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -25,6 +27,7 @@
 
 #include "angle_unit.h"
 #include "desktop_palettes.h"
+#include "picture_checks.h"
 #include "radio_group.h"
 #include "section_table_window.h"
 #include "tform1.h"
@@ -355,6 +358,72 @@ private slots:
         QCOMPARE(shown()->rowCount(), 45);
         QVERIFY(markedRows().isEmpty());
         QCOMPARE(table()->L_require->text(), QString());
+    }
+
+    void modelAndFilterKeepTheirContractsThroughEveryChange() {
+        openOn(1);
+        auto* filter = qobject_cast<QAbstractProxyModel*>(shown());
+        QVERIFY(filter && filter->sourceModel());
+        // Both watch every signal from here on and fail the test on a broken promise: rows
+        // announced and not there, an index of a row that went, a parent that is not one.
+        const QAbstractItemModelTester filterTester(
+            filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QAbstractItemModelTester modelTester(
+            filter->sourceModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (int family = 0; family < table()->CB_family->count(); ++family) {
+            GESTURE(chooseItem(table()->CB_family, family));
+            QVERIFY(shown()->rowCount() > 0);
+            GESTURE(chooseItem(table()->CB_unit, 1 - table()->CB_unit->currentIndex()));
+            GESTURE(clickHeader(headers().at(2)));
+            GESTURE(type(table()->Edit_search, u("1")));
+            const int found = shown()->rowCount();
+            GESTURE(type(table()->Edit_require, u("A>=10")));
+            QVERIFY(shown()->rowCount() <= found);
+            GESTURE(type(table()->Edit_search, u("H_")));
+            GESTURE(type(table()->Edit_require, u("A>=1e9")));
+            QCOMPARE(shown()->rowCount(), 0);
+            GESTURE(type(table()->Edit_require, u("Iu>=3")));
+            GESTURE(type(table()->Edit_search, QString()));
+            GESTURE(type(table()->Edit_require, QString()));
+            GESTURE(chooseRadio(Form1->RG_angle, 1 - Form1->RG_angle->itemIndex()));
+            QCOMPARE(shown()->rowCount(), filter->sourceModel()->rowCount());
+        }
+    }
+
+    void aRequirementStandsWhileTheFamilyChanges() {
+        openOn(1);
+        const int families = table()->CB_family->count();
+        for (int from = 0; from < families; ++from) {
+            for (int to = 0; to < families; ++to) {
+                if (from == to) {
+                    continue;
+                }
+                GESTURE(chooseItem(table()->CB_family, from));
+                // A condition on a column far to the right, then a family with other columns.
+                GESTURE(type(table()->Edit_require, u("iy>=15.37")));
+                GESTURE(chooseItem(table()->CB_family, to));
+                QCOMPARE(table()->CB_family->currentIndex(), to);
+                // The requirement is read again against the new family's columns: it keeps
+                // the sizes that meet it, or names the column the family lacks and hides none.
+                QCOMPARE(table()->Edit_require->text(), u("iy>=15.37"));
+                const int iy = column(u("iy_(mm)"));
+                const QAbstractItemModel* all =
+                    qobject_cast<QAbstractProxyModel*>(shown())->sourceModel();
+                int meeting = 0;
+                for (int r = 0; r < all->rowCount(); ++r) {
+                    meeting += iy >= 0 && all->index(r, iy).data().toString().toDouble() >= 15.37;
+                }
+                if (iy < 0) {
+                    QVERIFY2(
+                        table()->L_require->text().startsWith(u("条件「iy>=15.37」中的「iy」")),
+                        qPrintable(table()->L_require->text()));
+                    QCOMPARE(shown()->rowCount(), all->rowCount());
+                } else {
+                    QCOMPARE(shown()->rowCount(), meeting);
+                }
+                GESTURE(type(table()->Edit_require, QString()));
+            }
+        }
     }
 
     void angleUnitFollowsTheMainWindow() {
@@ -698,15 +767,32 @@ private slots:
         chooseItem(table()->CB_unit, 1);
         type(table()->Edit_require, u("Wx>=500 iy>=2.6"));
         const QString dir = QStringLiteral(ENGCALC_SCREENSHOT_DIR);
+        // The lightest size that meets the requirement is drawn chosen, in either palette.
+        QCOMPARE(selectedName(), u("I320a_320×130×9.5"));
+        const auto lightestDrawnChosen = [&] {
+            QTableView* view = table()->TV_sizes;
+            const QRect row = view->visualRect(shown()->index(view->currentIndex().row(), 1));
+            const QRect across(0, row.y(), view->viewport()->width(), row.height());
+            return picture::lacksColour(
+                picture::of(table()), across.translated(view->viewport()->mapTo(table(), QPoint())),
+                view->palette().color(QPalette::Highlight));
+        };
         QVERIFY(table()->grab().save(dir + "/section_table.png"));
+        QCOMPARE(lightestDrawnChosen(), QString());
         const QPalette light = QApplication::palette();
         QApplication::setPalette(gnomeDarkPalette());
         QApplication::processEvents();
         QVERIFY(table()->grab().save(dir + "/section_table_dark.png"));
+        QCOMPARE(lightestDrawnChosen(), QString());
         QApplication::setPalette(light);
         QApplication::processEvents();
         type(table()->Edit_require, u("Wx>=500 Iu>=3"));
         QVERIFY(table()->grab().save(dir + "/section_table_fault.png"));
+        // The fault is written out where the requirement's note stands.
+        const QImage fault = picture::of(table());
+        QCOMPARE(picture::blankIn(fault, QRect(table()->L_require->mapTo(table(), QPoint()),
+                                               table()->L_require->size())),
+                 QString());
         type(table()->Edit_require, QString());
 
         // an I-beam and an angle in cm, as the printed tables show them; the angle scrolled

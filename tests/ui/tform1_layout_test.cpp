@@ -1,6 +1,7 @@
 // The calculator window as it opens: its controls, their places, fonts and texts, the tab order,
 // the history menu's items and the reference memo.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -17,6 +18,8 @@
 
 #include "fonts.h"
 #include "history_list_box.h"
+#include "layout_properties.h"
+#include "picture_checks.h"
 #include "radio_group.h"
 
 #include "tform1.h"
@@ -71,10 +74,9 @@ private slots:
         QCOMPARE(Form1->Edit_exp->palette().color(QPalette::Text), QColor(Qt::blue));
     }
 
-    void layoutTable_data() {
+    void controlsShowTheirTextsHintsAndFaces_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("family");
@@ -82,44 +84,40 @@ private slots:
         QTest::addColumn<bool>("bold");
         const QString song = QStringLiteral("宋体");
         const QString times = QStringLiteral("Times New Roman");
-        const auto row = [](const char* name, const char* kind, const char* parent, QRect g,
+        const auto row = [](const char* name, const char* kind, const char* parent,
                             const QString& text, const QString& hint, const QString& family,
                             int pixels, bool bold = false) {
-            QTest::newRow(name) << QString::fromUtf8(kind) << QString::fromUtf8(parent) << g << text
+            QTest::newRow(name) << QString::fromUtf8(kind) << QString::fromUtf8(parent) << text
                                 << hint << family << pixels << bold;
         };
-        row("Edit_exp", "QLineEdit", "Form1", {0, 1, 657, 29}, "", "表达式编辑窗口", song, 21);
-        row("RG_sel", "QGroupBox", "Form1", {0, 41, 91, 81}, "选中操作", "", song, 14);
-        row("RG_angle", "QGroupBox", "Form1", {98, 41, 81, 81}, "角度单位", "", song, 14);
-        row("GB_var", "QGroupBox", "Form1", {186, 41, 139, 81}, "自定义变量", "", song, 14);
-        row("Label_x", "QLabel", "GB_var", {8, 25, 14, 14}, "x:", "", song, 14);
-        row("Label_y", "QLabel", "GB_var", {8, 53, 14, 14}, "y:", "", song, 14);
-        row("Edit_x", "QLineEdit", "GB_var", {32, 23, 99, 22}, "", "", song, 14);
-        row("Edit_y", "QLineEdit", "GB_var", {32, 51, 99, 22}, "", "", song, 14);
-        row("RG_format", "QGroupBox", "Form1", {332, 41, 91, 81}, "结果显示", "", song, 14);
-        row("Edit_ans", "QLineEdit", "Form1", {430, 33, 224, 29}, "", "计算结果显示窗口", song, 21,
-            true);
-        row("B_ca", "QPushButton", "Form1", {431, 66, 108, 28}, "Clear All", "清空表达式窗口", song,
-            19);
-        row("B_bs", "QPushButton", "Form1", {547, 66, 108, 28}, "←", "向前删除一个字符", song, 19);
-        row("B_ins", "QPushButton", "Form1", {431, 98, 108, 28}, "Ins. Ans.",
-            "将计算结果插入到表达式中", song, 19);
-        row("B_eq", "QPushButton", "Form1", {547, 98, 108, 28}, "=", "", song, 21);
-        row("Label1", "QLabel", "Form1", {4, 133, 70, 14}, "常用公式：", "", song, 14);
-        row("CB_fn_sel", "QComboBox", "Form1", {80, 128, 100, 24}, "数学", "", times, 14);
-        row("CB_rev", "QComboBox", "Form1", {179, 128, 478, 24},
-            "余弦定理：c=sqrt(x^2+y^2-2xycos(夹角))", "", times, 14);
-        row("LB_histry", "QListWidget", "Form1", {0, 153, 657, 101}, "", "计算记录列表", song, 16);
-        row("Panel1", "QFrame", "Form1", {0, 255, 281, 177}, "", "", song, 21);
-        row("Label3", "QLabel", "Panel1", {3, 9, 70, 14}, "型材数据：", "", song, 14);
-        row("CB_type", "QComboBox", "Panel1", {2, 29, 106, 22}, "自定义截面", "", song, 14);
-        row("CB_spec", "QComboBox", "Panel1", {108, 29, 167, 22}, "圆管", "", song, 14);
-        row("B_def", "QPushButton", "Panel1", {221, 5, 54, 22}, "定义",
-            "将型材截面数据插入表达式中", song, 14);
-        row("B_table", "QPushButton", "Panel1", {165, 5, 54, 22}, "型钢表",
+        row("Edit_exp", "QLineEdit", "Form1", "", "表达式编辑窗口", song, 21);
+        row("RG_sel", "QGroupBox", "Form1", "选中操作", "", song, 14);
+        row("RG_angle", "QGroupBox", "Form1", "角度单位", "", song, 14);
+        row("GB_var", "QGroupBox", "Form1", "自定义变量", "", song, 14);
+        row("Label_x", "QLabel", "GB_var", "x:", "", song, 14);
+        row("Label_y", "QLabel", "GB_var", "y:", "", song, 14);
+        row("Edit_x", "QLineEdit", "GB_var", "", "", song, 14);
+        row("Edit_y", "QLineEdit", "GB_var", "", "", song, 14);
+        row("RG_format", "QGroupBox", "Form1", "结果显示", "", song, 14);
+        row("Edit_ans", "QLineEdit", "Form1", "", "计算结果显示窗口", song, 21, true);
+        row("B_ca", "QPushButton", "Form1", "Clear All", "清空表达式窗口", song, 19);
+        row("B_bs", "QPushButton", "Form1", "←", "向前删除一个字符", song, 19);
+        row("B_ins", "QPushButton", "Form1", "Ins. Ans.", "将计算结果插入到表达式中", song, 19);
+        row("B_eq", "QPushButton", "Form1", "=", "", song, 21);
+        row("Label1", "QLabel", "Form1", "常用公式：", "", song, 14);
+        row("CB_fn_sel", "QComboBox", "Form1", "数学", "", times, 14);
+        row("CB_rev", "QComboBox", "Form1", "余弦定理：c=sqrt(x^2+y^2-2xycos(夹角))", "", times,
+            14);
+        row("LB_histry", "QListView", "Form1", "", "计算记录列表", song, 16);
+        row("Panel1", "QFrame", "Form1", "", "", song, 21);
+        row("Label3", "QLabel", "Panel1", "型材数据：", "", song, 14);
+        row("CB_type", "QComboBox", "Panel1", "自定义截面", "", song, 14);
+        row("CB_spec", "QComboBox", "Panel1", "圆管", "", song, 14);
+        row("B_def", "QPushButton", "Panel1", "定义", "将型材截面数据插入表达式中", song, 14);
+        row("B_table", "QPushButton", "Panel1", "型钢表",
             "一类型钢的全部型号：排序、查找、按要求选型 (Ctrl+T)", song, 14);
-        row("Label2", "QLabel", "Panel1", {3, 58, 70, 14}, "常用数据：", "", song, 14);
-        row("M_help", "QPlainTextEdit", "Panel1", {2, 77, 274, 96}, "", "", times, 14);
+        row("Label2", "QLabel", "Panel1", "常用数据：", "", song, 14);
+        row("M_help", "QPlainTextEdit", "Panel1", "", "", times, 14);
 
         struct Key {
             const char* name;
@@ -163,21 +161,18 @@ private slots:
              {"B_y", "y", "在表达式中输入字符y"},
              {"B_E", "E", "科学计数符，如0.02 = 2E-2"}},
         };
-        const int lefts[7] = {291, 343, 395, 447, 505, 558, 611};
-        const int tops[5] = {256, 292, 328, 364, 400};
         for (int r = 0; r < 5; ++r) {
             for (int c = 0; c < 7; ++c) {
                 const Key& k = grid[r][c];
-                row(k.name, "QPushButton", "Form1", {lefts[c], tops[r], 49, 33},
-                    QString::fromUtf8(k.caption), QString::fromUtf8(k.hint), song, 21);
+                row(k.name, "QPushButton", "Form1", QString::fromUtf8(k.caption),
+                    QString::fromUtf8(k.hint), song, 21);
             }
         }
     }
 
-    void layoutTable() {
+    void controlsShowTheirTextsHintsAndFaces() {
         QFETCH(QString, kind);
         QFETCH(QString, parent);
-        QFETCH(QRect, geometry);
         QFETCH(QString, text);
         QFETCH(QString, hint);
         QFETCH(QString, family);
@@ -187,7 +182,6 @@ private slots:
         QVERIFY(c);
         QVERIFY2(c->inherits(kind.toLatin1()), c->metaObject()->className());
         QCOMPARE(c->parentWidget()->objectName(), parent);
-        QCOMPARE(c->geometry(), geometry);
         QString shown;
         if (auto* e = qobject_cast<QLineEdit*>(c)) {
             shown = e->text();
@@ -253,7 +247,7 @@ private slots:
         QCOMPARE(m.horizontalAdvance(QStringLiteral("夹")), 2 * m.horizontalAdvance('x'));
     }
 
-    void tabOrderFollowsTheLayout() {
+    void tabVisitsEveryEnabledControlOnceInTheLayoutsOrder() {
         const QStringList expected = {
             "Edit_exp",  "Edit_ans", "B_eq",   "LB_histry", "RG_angle", "Edit_x", "Edit_y",
             "RG_format", "B_ins",    "B_ca",   "B_bs",      "B_1",      "B_2",    "B_3",
@@ -263,20 +257,73 @@ private slots:
             "B_cos",     "B_tan",    "B_asin", "B_acos",    "B_atan",   "B_lbra", "B_rbra",
             "B_x",       "B_y",      "B_E",    "CB_rev",    "RG_sel",   "B_ln",   "CB_fn_sel",
             "CB_type",   "CB_spec",  "B_def",  "B_table",   "M_help"};
-        QStringList seen;
-        for (int i = 0; i < 80 && seen.size() < expected.size(); ++i) {
-            QWidget* focus = QApplication::focusWidget();
-            QVERIFY(focus);
-            // A radio item stands for its group.
-            const QString name = qobject_cast<QRadioButton*>(focus)
-                                     ? focus->parentWidget()->objectName()
-                                     : focus->objectName();
-            if (seen.isEmpty() || seen.last() != name) {
-                seen << name;
-            }
-            QTest::keyClick(focus, Qt::Key_Tab);
+        // Round the whole cycle and back to the start: each stop once, in this order.
+        QCOMPARE(layout::tabCycle(Form1->Edit_exp), expected);
+        // And no enabled control is left out of it.
+        QStringList stops = layout::tabStops(Form1);
+        QStringList inOrder = expected;
+        stops.sort();
+        inOrder.sort();
+        QCOMPARE(stops, inOrder);
+    }
+
+    void everyControlLiesInsideItsParent() {
+        // The keypad's last column reaches one pixel past the right edge, as the layout puts it.
+        const QStringList lastColumn = {"B_3", "B_6", "B_9", "B_pi", "B_E"};
+        const QStringList faults = layout::outsideTheirParent(Form1, lastColumn);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+        for (const QString& name : lastColumn) {
+            QCOMPARE(Form1->findChild<QWidget*>(name)->geometry().right(),
+                     Form1->rect().right() + 1);
         }
-        QCOMPARE(seen, expected);
+    }
+
+    void noTwoControlsOverlap() {
+        // The two formula lists share one pixel column, where the layout puts them.
+        const QStringList faults = layout::overlappingSiblings(
+            Form1, {{QStringLiteral("CB_fn_sel"), QStringLiteral("CB_rev")}});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+        QCOMPARE(Form1->CB_fn_sel->geometry().intersected(Form1->CB_rev->geometry()).width(), 1);
+    }
+
+    void everyCaptionFitsItsControl() {
+        const QStringList faults = layout::cutCaptions(Form1);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    }
+
+    void keypadStandsInItsGrid() {
+        // Which key stands where is the point here: five rows of seven keys of one size.
+        const QList<QList<QPushButton*>> grid = {
+            {Form1->B_sin, Form1->B_asin, Form1->B_x2, Form1->B_add, Form1->B_1, Form1->B_2,
+             Form1->B_3},
+            {Form1->B_cos, Form1->B_acos, Form1->B_sqrt, Form1->B_sub, Form1->B_4, Form1->B_5,
+             Form1->B_6},
+            {Form1->B_tan, Form1->B_atan, Form1->B_rec, Form1->B_mul, Form1->B_7, Form1->B_8,
+             Form1->B_9},
+            {Form1->B_deg, Form1->B_rad, Form1->B_lg, Form1->B_div, Form1->B_0, Form1->B_pt,
+             Form1->B_pi},
+            {Form1->B_lbra, Form1->B_rbra, Form1->B_ln, Form1->B_xy, Form1->B_x, Form1->B_y,
+             Form1->B_E},
+        };
+        for (int r = 0; r < grid.size(); ++r) {
+            for (int c = 0; c < grid[r].size(); ++c) {
+                QPushButton* key = grid[r][c];
+                QCOMPARE(key->size(), QSize(49, 33));
+                QCOMPARE(key->y(), grid[r][0]->y());
+                QCOMPARE(key->x(), grid[0][c]->x());
+                if (c > 0) {
+                    QVERIFY2(key->x() > grid[r][c - 1]->geometry().right(),
+                             qPrintable(key->objectName()));
+                }
+                if (r > 0) {
+                    QVERIFY2(key->y() > grid[r - 1][c]->geometry().bottom(),
+                             qPrintable(key->objectName()));
+                }
+            }
+        }
+        // The grid fills the window's lower right corner beside the section panel.
+        QCOMPARE(grid[0][0]->pos(), QPoint(291, 256));
+        QCOMPARE(grid[4][6]->geometry().bottomRight(), QPoint(659, 432));
     }
 
     void historyMenuItems() {
@@ -320,17 +367,39 @@ private slots:
         QCOMPARE(Form1->M_help->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
 
+    // The pictures of the README, each checked for what it is there to show.
     void writesScreenshots() {
         const QString dir = QStringLiteral(ENGCALC_SCREENSHOT_DIR);
+        const QImage start = picture::of(Form1);
         QVERIFY(Form1->grab().save(dir + "/form1.png"));
+        QCOMPARE(picture::blankIn(start), QString());
+        // The memo's lines are drawn in it.
+        QCOMPARE(
+            picture::blankIn(start, Form1->M_help->geometry().translated(Form1->Panel1->pos())),
+            QString());
         type(Form1->Edit_x, "2");
         evaluate("sqrt(x^2+3^2)*sin(30)");
         evaluate("(sqrt(5)-1)/2");
         evaluate("1/3");
         type(Form1->Edit_exp, "2*x+夹角");
         select(Form1->Edit_exp, 4);
+        const QImage inUse = picture::of(Form1);
         QVERIFY(Form1->grab().save(dir + "/form1_in_use.png"));
+        // The expression in blue, the result and each of the three history lines drawn.
+        QCOMPARE(picture::lacksColour(inUse, Form1->Edit_exp->geometry(), Qt::blue, 40), QString());
+        QCOMPARE(picture::blankIn(inUse, Form1->Edit_ans->geometry().adjusted(4, 4, -4, -4)),
+                 QString());
+        QWidget* lines = Form1->LB_histry->viewport();
+        auto* view = qobject_cast<QAbstractItemView*>(Form1->LB_histry);
+        QCOMPARE(view->model()->rowCount(), 3);
+        for (int row = 0; row < 3; ++row) {
+            const QRect line = view->visualRect(view->model()->index(row, 0));
+            QCOMPARE(picture::blankIn(inUse, line.translated(lines->mapTo(Form1, QPoint(0, 0)))),
+                     QString());
+        }
+        const QImage dialog = picture::of(Form3);
         QVERIFY(Form3->grab().save(dir + "/form3.png"));
+        QCOMPARE(picture::blankIn(dialog), QString());
     }
 };
 

@@ -14,6 +14,7 @@
 
 #include "codec.h"
 #include "fonts.h"
+#include "layout_properties.h"
 #include "qt_text.h"
 #include "radio_group.h"
 #include "section_diagram.h"
@@ -79,36 +80,78 @@ private slots:
         QCOMPARE(QApplication::modalWindow(), nullptr);
     }
 
-    void controlsStandWhereTheLayoutPutsThem_data() {
+    void controlsShowTheirCaptionsAtTheDialogsFace_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
-        QTest::newRow("L_para1") << "L_para1" << QRect(256, 2, 24, 16) << " H:";
-        const int labelTops[] = {33, 64, 95, 126, 157, 188};
+        QTest::newRow("L_para1") << "L_para1"
+                                 << " H:";
         for (int i = 0; i < 6; ++i) {
             const QString n = QStringLiteral("L_para%1").arg(i + 2);
-            QTest::newRow(qPrintable(n))
-                << n << QRect(256, labelTops[i], 32, 16) << QStringLiteral("d%1：").arg(i + 2);
+            QTest::newRow(qPrintable(n)) << n << QStringLiteral("d%1：").arg(i + 2);
         }
-        const int editTops[] = {0, 30, 61, 92, 123, 154, 185};
         for (int i = 0; i < 7; ++i) {
             const QString n = QStringLiteral("E_para%1").arg(i + 1);
-            QTest::newRow(qPrintable(n)) << n << QRect(292, editTops[i], 72, 24) << QString();
+            QTest::newRow(qPrintable(n)) << n << QString();
         }
-        QTest::newRow("LB_dat") << "LB_dat" << QRect(374, 0, 274, 209) << QString();
-        QTest::newRow("B_calc") << "B_calc" << QRect(284, 217, 75, 25) << u("计算");
-        QTest::newRow("B_ins") << "B_ins" << QRect(464, 217, 105, 25) << u("插入到表达式");
-        QTest::newRow("B_close") << "B_close" << QRect(584, 217, 57, 25) << u("关闭");
+        QTest::newRow("LB_dat") << "LB_dat" << QString();
+        QTest::newRow("B_calc") << "B_calc" << u("计算");
+        QTest::newRow("B_ins") << "B_ins" << u("插入到表达式");
+        QTest::newRow("B_close") << "B_close" << u("关闭");
     }
-    void controlsStandWhereTheLayoutPutsThem() {
+    void controlsShowTheirCaptionsAtTheDialogsFace() {
         QFETCH(QString, name);
-        QFETCH(QRect, geometry);
         QFETCH(QString, text);
         auto* w = Form3->findChild<QWidget*>(name);
         QVERIFY(w);
-        QCOMPARE(w->geometry(), geometry);
         QCOMPARE(w->property("text").toString(), text);
         QCOMPARE(w->font().pixelSize(), 16);
+    }
+
+    void everyPreparationKeepsTheControlsApartAndWhole_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("item");
+        for (int item = 0; item < 7; ++item) {
+            QTest::addRow("custom %d", item) << 0 << item;
+        }
+        for (int type = 1; type < 6; ++type) {
+            QTest::addRow("catalog %d", type) << type << 0;
+        }
+    }
+    void everyPreparationKeepsTheControlsApartAndWhole() {
+        QFETCH(int, type);
+        QFETCH(int, item);
+        defineSection(type, item);
+        QVERIFY(Form3->isVisible());
+        QStringList faults = layout::outsideTheirParent(Form3) +
+                             layout::overlappingSiblings(Form3) + layout::cutCaptions(Form3);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+        // Each shown field stands right of its label, on its line.
+        for (int i = 1; i <= 7; ++i) {
+            auto* label = Form3->findChild<QLabel*>(QStringLiteral("L_para%1").arg(i));
+            auto* edit = Form3->findChild<QLineEdit*>(QStringLiteral("E_para%1").arg(i));
+            QVERIFY(label && edit);
+            if (label->isVisible() && edit->isVisible()) {
+                QVERIFY(label->geometry().right() < edit->x());
+                QVERIFY(label->y() < edit->geometry().bottom() &&
+                        edit->y() < label->geometry().bottom());
+            }
+        }
+        // Tab goes once round the shown, enabled controls, in the dialog's order.
+        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        QStringList expected;
+        for (const char* name : {"LB_dat", "B_close", "B_ins", "E_para1", "E_para2", "E_para3",
+                                 "E_para4", "E_para5", "E_para6", "B_calc", "E_para7"}) {
+            const QWidget* control = Form3->findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY(control);
+            if (control->isVisible() && control->isEnabled()) {
+                expected << control->objectName();
+            }
+        }
+        QCOMPARE(layout::tabCycle(Form3->LB_dat), expected);
+        QStringList stops = layout::tabStops(Form3);
+        stops.sort();
+        expected.sort();
+        QCOMPARE(stops, expected);
     }
 
     void tabOrderFollowsTheLayout() {

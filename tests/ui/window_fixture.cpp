@@ -24,6 +24,12 @@ namespace {
 // Enough presses to go round the longest focus chain of either window.
 constexpr int K_most_tabs = 120;
 
+// Whether the test has failed already, at a gesture or a check: the gestures after it do
+// nothing, and a gesture made of others stops at the step that failed.
+bool failedAlready() {
+    return QTest::currentTestFailed();
+}
+
 QMenu* historyMenu() {
     return Form1 ? Form1->findChild<QMenu*>(QStringLiteral("PopMenu")) : nullptr;
 }
@@ -66,12 +72,19 @@ void WindowFixture::tearDownWindows() {
 }
 
 void WindowFixture::click(QWidget* control) {
+    if (failedAlready()) {
+        return;
+    }
     QVERIFY(control);
     QTest::mouseClick(control, Qt::LeftButton);
 }
 
 void WindowFixture::tabTo(QWidget* control) {
+    if (failedAlready()) {
+        return;
+    }
     QVERIFY(control);
+    QVERIFY2(control->isVisible(), qPrintable("cannot tab to the hidden " + control->objectName()));
     QWidget* window = control->window();
     const auto focus = [window] { return window->focusWidget() ? window->focusWidget() : window; };
     // Forward first; a control that keeps the Tab key for itself ends the walk, and the walk
@@ -90,11 +103,17 @@ void WindowFixture::tabTo(QWidget* control) {
 
 void WindowFixture::press(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     tabTo(control);
+    if (failedAlready()) {
+        return;
+    }
     QTest::keyClick(control, key, modifiers);
 }
 
 void WindowFixture::type(QLineEdit* edit, const QString& text) {
     tabTo(edit);
+    if (failedAlready()) {
+        return;
+    }
     QTest::keyClick(edit, Qt::Key_End);
     QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
     QTest::keyClick(edit, Qt::Key_Delete);
@@ -106,6 +125,9 @@ void WindowFixture::type(QLineEdit* edit, const QString& text) {
 
 void WindowFixture::select(QLineEdit* edit, int start, int length) {
     tabTo(edit);
+    if (failedAlready()) {
+        return;
+    }
     QTest::keyClick(edit, Qt::Key_Home);
     for (int i = 0; i < start; ++i) {
         QTest::keyClick(edit, Qt::Key_Right);
@@ -117,6 +139,9 @@ void WindowFixture::select(QLineEdit* edit, int start, int length) {
 }
 
 void WindowFixture::chooseItem(QComboBox* combo, int index) {
+    if (failedAlready()) {
+        return;
+    }
     QVERIFY(combo);
     QTest::mouseClick(combo, Qt::LeftButton);
     QAbstractItemView* view = combo->view();
@@ -137,6 +162,9 @@ void WindowFixture::chooseItem(QComboBox* combo, int index) {
 
 void WindowFixture::chooseItemByKeys(QComboBox* combo, int index) {
     press(combo, Qt::Key_F4);
+    if (failedAlready()) {
+        return;
+    }
     QAbstractItemView* view = combo->view();
     QVERIFY2(view->isVisible(), "the drop-down list did not open");
     QTest::keyClick(view, Qt::Key_Home);
@@ -148,16 +176,26 @@ void WindowFixture::chooseItemByKeys(QComboBox* combo, int index) {
 }
 
 void WindowFixture::chooseRadio(engcalc::RadioGroup* group, int index) {
+    if (failedAlready()) {
+        return;
+    }
+    QVERIFY(group && index >= 0 && index < group->count());
     click(group->item(index));
 }
 
 void WindowFixture::clickLine(QListWidget* list, int row) {
+    if (failedAlready()) {
+        return;
+    }
     QVERIFY(row >= 0 && row < list->count());
     const QRect r = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
 }
 
 void WindowFixture::rightClick(QWidget* control, QPoint at) {
+    if (failedAlready()) {
+        return;
+    }
     // Through the window, as the platform delivers it: the window turns the click into the
     // context-menu request.
     QWidget* window = control->window();
@@ -166,11 +204,17 @@ void WindowFixture::rightClick(QWidget* control, QPoint at) {
 }
 
 void WindowFixture::openHistoryMenu() {
+    if (failedAlready()) {
+        return;
+    }
     QWidget* viewport = Form1->LB_histry->viewport();
     rightClick(viewport, viewport->rect().bottomRight() - QPoint(5, 5));
 }
 
 void WindowFixture::historyCommand(Qt::Key accessKey) {
+    if (failedAlready()) {
+        return;
+    }
     QMenu* menu = historyMenu();
     QVERIFY2(menu && menu->isVisible(), "the history menu is not open");
     QTest::keyClick(menu, accessKey);
@@ -182,6 +226,9 @@ void WindowFixture::historyCommand(Qt::Key accessKey) {
 }
 
 void WindowFixture::closeHistoryMenu() {
+    if (failedAlready()) {
+        return;
+    }
     QMenu* menu = historyMenu();
     QVERIFY2(menu && menu->isVisible(), "the history menu is not open");
     QTest::keyClick(menu, Qt::Key_Escape);
@@ -192,6 +239,9 @@ void WindowFixture::chooseSection(int type, int item) {
     if (Form1->CB_type->currentIndex() != type) {
         chooseItem(Form1->CB_type, type);
     }
+    if (failedAlready()) {
+        return;
+    }
     if (Form1->CB_spec->currentIndex() != item) {
         chooseItem(Form1->CB_spec, item);
     }
@@ -199,11 +249,17 @@ void WindowFixture::chooseSection(int type, int item) {
 
 void WindowFixture::defineSection(int type, int item) {
     chooseSection(type, item);
+    if (failedAlready()) {
+        return;
+    }
     click(Form1->B_def);
 }
 
 void WindowFixture::evaluate(const QString& expression) {
     type(Form1->Edit_exp, expression);
+    if (failedAlready()) {
+        return;
+    }
     click(Form1->B_eq);
 }
 

@@ -3,13 +3,28 @@
 // calculator window shown and active and the section dialog hidden; the gestures a user makes
 // (clicks, keys, choosing a list item, the history menu); and what a user reads. A test that
 // leaves an error report open without taking it fails.
+//
+// A helper's QVERIFY fails the test but returns from the helper only. So a gesture made after
+// one has failed does nothing: the test drives no window into a state its gestures did not
+// make, and reports the first fault. A test that must stop at the failed gesture itself (a
+// wait or a loop behind it) wraps the call in GESTURE().
 
 #include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <Qt>
+
+// The gesture, then the test ends if the gesture failed.
+#define GESTURE(...)                                                                               \
+    do {                                                                                           \
+        __VA_ARGS__;                                                                               \
+        if (QTest::currentTestFailed()) {                                                          \
+            return;                                                                                \
+        }                                                                                          \
+    } while (false)
 
 class QComboBox;
 class QLineEdit;

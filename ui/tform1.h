@@ -8,6 +8,7 @@
 
 #include "calculator_state.h"
 #include "history.h"
+#include "section_dialog_host.h"
 #include "section_table.h"
 #include "text.h"
 
@@ -24,6 +25,7 @@ class QPushButton;
 namespace engcalc {
 enum class PasteFault;
 class HistoryListBox;
+class HistoryModel;
 class RadioGroup;
 class SectionTableWindow;
 } // namespace engcalc
@@ -31,14 +33,13 @@ class SectionTableWindow;
 // The calculator window: expression editor, result field, keypad, options, variables, history
 // list and its menu, formula library, reference memo and the section panel. It owns the
 // calculator state and the section working table.
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private engcalc::SectionDialogHost {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The controls, by their names; the section dialog inserts into Edit_exp and reads the
-    // section panel.
+    // The controls, by their names.
     QLineEdit* Edit_exp = nullptr;
     QLineEdit* Edit_ans = nullptr;
     QLineEdit* Edit_x = nullptr;
@@ -94,7 +95,7 @@ public:
 
     // The lines of an earlier session join the list by its rules, oldest first.
     void restoreHistory(const std::vector<engcalc::Text>& lines);
-    const std::vector<engcalc::Text>& historyLines() const { return history_.lines(); }
+    const std::vector<engcalc::Text>& historyLines() const;
     // Cleared lines go back in front of the list, by its rules.
     void putBackHistory(const std::vector<engcalc::Text>& lines);
     // The file where the history is kept, if it is: an export onto it is written as the keeper
@@ -128,6 +129,10 @@ private:
     void B_tableClick();
     // A size chosen in the section table, taken into CB_type and CB_spec as the user picks.
     void chooseTableSize(engcalc::SectionFamily family, int row);
+    // What the section dialog asks of this window.
+    void insertIntoExpression(const engcalc::Text& value) override;
+    engcalc::SectionChoice chosenSection() const override;
+    void openSectionTable() override;
 
     // Keypad text at the caret of the target edit, over its selection.
     void InsertText(const engcalc::Text& t);
@@ -226,7 +231,7 @@ private:
 
     engcalc::CalculatorState state_;
     engcalc::SectionWorkingTable sectionTable_{};
-    engcalc::HistoryList history_;
+    engcalc::HistoryModel* history_ = nullptr; // the lines LB_histry shows
     QString keptHistoryFile_;
     std::unique_ptr<engcalc::SectionTableWindow> tableWindow_; // built when first opened
 };

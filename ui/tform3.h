@@ -2,19 +2,22 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "catalogs.h"
+#include "section_dialog_host.h"
 #include "text.h"
 
 class QAction;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QMenu;
 class QPushButton;
 
 namespace engcalc {
+class PropertyListModel;
 class SectionDiagram;
 } // namespace engcalc
 
@@ -36,7 +39,7 @@ public:
     QLabel *L_para5 = nullptr, *L_para6 = nullptr, *L_para7 = nullptr;
     QLineEdit *E_para1 = nullptr, *E_para2 = nullptr, *E_para3 = nullptr, *E_para4 = nullptr;
     QLineEdit *E_para5 = nullptr, *E_para6 = nullptr, *E_para7 = nullptr;
-    QListWidget* LB_dat = nullptr;
+    QListView* LB_dat = nullptr;
     QPushButton* B_calc = nullptr;
     QPushButton* B_ins = nullptr;
     QPushButton* B_close = nullptr;
@@ -51,6 +54,9 @@ public:
     // the front, where it stands if already open.
     void PrepareSectionDialog(engcalc::SectionFamily family, int specIndex,
                               const engcalc::SectionRowValues& row, int flagRad);
+    // The window the dialog inserts into, asks for the chosen section and opens the table from;
+    // without one those commands do nothing.
+    void setHost(engcalc::SectionDialogHost* host) { host_ = host; }
 
 private:
     // The custom-shape branch, after the common reset: the shape's captions, its empty
@@ -88,6 +94,11 @@ private:
     std::array<QLabel*, 7> labels() const;
     std::array<QLineEdit*, 7> edits() const;
     std::array<engcalc::SectionDiagram*, 12> diagrams() const;
+    // The selected line of the property list, or nothing.
+    std::optional<engcalc::Text> selectedLine() const;
+
+    engcalc::PropertyListModel* lines_ = nullptr; // the lines LB_dat shows
+    engcalc::SectionDialogHost* host_ = nullptr;
 };
 
 extern TForm3* Form3;

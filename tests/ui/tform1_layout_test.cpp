@@ -109,7 +109,7 @@ private slots:
         row("CB_fn_sel", "QComboBox", "Form1", {80, 128, 100, 24}, "数学", "", times, 14);
         row("CB_rev", "QComboBox", "Form1", {179, 128, 478, 24},
             "余弦定理：c=sqrt(x^2+y^2-2xycos(夹角))", "", times, 14);
-        row("LB_histry", "QListWidget", "Form1", {0, 153, 657, 101}, "", "计算记录列表", song, 16);
+        row("LB_histry", "QListView", "Form1", {0, 153, 657, 101}, "", "计算记录列表", song, 16);
         row("Panel1", "QFrame", "Form1", {0, 255, 281, 177}, "", "", song, 21);
         row("Label3", "QLabel", "Panel1", {3, 9, 70, 14}, "型材数据：", "", song, 14);
         row("CB_type", "QComboBox", "Panel1", {2, 29, 106, 22}, "自定义截面", "", song, 14);

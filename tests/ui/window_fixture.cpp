@@ -5,7 +5,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -151,9 +151,9 @@ void WindowFixture::chooseRadio(engcalc::RadioGroup* group, int index) {
     click(group->item(index));
 }
 
-void WindowFixture::clickLine(QListWidget* list, int row) {
-    QVERIFY(row >= 0 && row < list->count());
-    const QRect r = list->visualItemRect(list->item(row));
+void WindowFixture::clickLine(QAbstractItemView* list, int row) {
+    QVERIFY(row >= 0 && row < list->model()->rowCount());
+    const QRect r = lineRect(list, row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
 }
 
@@ -207,10 +207,15 @@ void WindowFixture::evaluate(const QString& expression) {
     click(Form1->B_eq);
 }
 
-QStringList WindowFixture::lines(const QListWidget* list) {
+QRect WindowFixture::lineRect(const QAbstractItemView* list, int row) {
+    return list->visualRect(list->model()->index(row, 0));
+}
+
+QStringList WindowFixture::lines(const QAbstractItemView* list) {
     QStringList out;
-    for (int i = 0; i < list->count(); ++i) {
-        out << list->item(i)->text();
+    const QAbstractItemModel* model = list->model();
+    for (int i = 0; i < model->rowCount(); ++i) {
+        out << model->data(model->index(i, 0)).toString();
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -41,6 +42,13 @@ void WindowFixture::setUpWindows() {
     Form1 = new TForm1;
     Form3 = new TForm3;
     Form3->hide();
+    // Every change of the history and property lines, through every test's gestures, checked
+    // against the rules of Qt's models.
+    for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(Form1->LB_histry),
+                                    static_cast<QAbstractItemView*>(Form3->LB_dat)}) {
+        new QAbstractItemModelTester(list->model(),
+                                     QAbstractItemModelTester::FailureReportingMode::QtTest, list);
+    }
     Form1->show();
     Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));

@@ -39,7 +39,8 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The controls, by their names.
+    // The controls, by their names, that the kept state and the tests reach; the others are
+    // private below.
     QLineEdit* Edit_exp = nullptr;
     QLineEdit* Edit_ans = nullptr;
     QLineEdit* Edit_x = nullptr;
@@ -47,12 +48,6 @@ public:
     engcalc::RadioGroup* RG_sel = nullptr;
     engcalc::RadioGroup* RG_angle = nullptr;
     engcalc::RadioGroup* RG_format = nullptr;
-    QGroupBox* GB_var = nullptr;
-    QLabel* Label_x = nullptr;
-    QLabel* Label_y = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
     QPushButton* B_ca = nullptr;
     QPushButton* B_bs = nullptr;
     QPushButton* B_ins = nullptr;
@@ -67,16 +62,9 @@ public:
     QPushButton* B_table = nullptr; // opens the section table beside the panel
     QPlainTextEdit* M_help = nullptr;
 
-    QPushButton *B_sin = nullptr, *B_asin = nullptr, *B_x2 = nullptr, *B_add = nullptr;
-    QPushButton *B_1 = nullptr, *B_2 = nullptr, *B_3 = nullptr;
-    QPushButton *B_cos = nullptr, *B_acos = nullptr, *B_sqrt = nullptr, *B_sub = nullptr;
-    QPushButton *B_4 = nullptr, *B_5 = nullptr, *B_6 = nullptr;
-    QPushButton *B_tan = nullptr, *B_atan = nullptr, *B_rec = nullptr, *B_mul = nullptr;
-    QPushButton *B_7 = nullptr, *B_8 = nullptr, *B_9 = nullptr;
-    QPushButton *B_deg = nullptr, *B_rad = nullptr, *B_lg = nullptr, *B_div = nullptr;
-    QPushButton *B_0 = nullptr, *B_pt = nullptr, *B_pi = nullptr;
-    QPushButton *B_lbra = nullptr, *B_rbra = nullptr, *B_ln = nullptr, *B_xy = nullptr;
-    QPushButton *B_x = nullptr, *B_y = nullptr, *B_E = nullptr;
+    QPushButton *B_sin = nullptr, *B_add = nullptr, *B_pi = nullptr;
+    QPushButton *B_1 = nullptr, *B_2 = nullptr, *B_3 = nullptr, *B_7 = nullptr;
+    QPushButton *B_x = nullptr, *B_y = nullptr;
 
     QMenu* PopMenu = nullptr;
     QAction* N1 = nullptr;
@@ -116,6 +104,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The captions, the variables' group and the keypad buttons that only this window uses.
+    QGroupBox* GB_var = nullptr;
+    QLabel* Label_x = nullptr;
+    QLabel* Label_y = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton *B_asin = nullptr, *B_x2 = nullptr;
+    QPushButton *B_cos = nullptr, *B_acos = nullptr, *B_sqrt = nullptr, *B_sub = nullptr;
+    QPushButton *B_4 = nullptr, *B_5 = nullptr, *B_6 = nullptr;
+    QPushButton *B_tan = nullptr, *B_atan = nullptr, *B_rec = nullptr, *B_mul = nullptr;
+    QPushButton *B_8 = nullptr, *B_9 = nullptr;
+    QPushButton *B_deg = nullptr, *B_rad = nullptr, *B_lg = nullptr, *B_div = nullptr;
+    QPushButton *B_0 = nullptr, *B_pt = nullptr;
+    QPushButton *B_lbra = nullptr, *B_rbra = nullptr, *B_ln = nullptr, *B_xy = nullptr;
+    QPushButton* B_E = nullptr;
+
     // The fixed layout as data (tform1_layout.h).
     struct Layout;
 

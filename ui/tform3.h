@@ -28,13 +28,6 @@ class TForm3 : public QWidget {
 public:
     explicit TForm3(QWidget* parent = nullptr);
 
-    // The twelve diagrams, all on the same spot; one is visible after each preparation.
-    engcalc::SectionDiagram *I_section1 = nullptr, *I_section2 = nullptr, *I_section3 = nullptr;
-    engcalc::SectionDiagram *I_section4 = nullptr, *I_section5 = nullptr;
-    engcalc::SectionDiagram *I_usr_cir = nullptr, *I_usr_rect = nullptr, *I_usr_itype = nullptr;
-    engcalc::SectionDiagram *I_usr_chan = nullptr, *I_usr_ttype = nullptr;
-    engcalc::SectionDiagram *I_usr_rttype = nullptr, *I_usr_cutype = nullptr;
-
     QLabel *L_para1 = nullptr, *L_para2 = nullptr, *L_para3 = nullptr, *L_para4 = nullptr;
     QLabel *L_para5 = nullptr, *L_para6 = nullptr, *L_para7 = nullptr;
     QLineEdit *E_para1 = nullptr, *E_para2 = nullptr, *E_para3 = nullptr, *E_para4 = nullptr;
@@ -59,6 +52,13 @@ public:
     void setHost(engcalc::SectionDialogHost* host) { host_ = host; }
 
 private:
+    // The twelve diagrams, all on the same spot; one is visible after each preparation.
+    engcalc::SectionDiagram *I_section1 = nullptr, *I_section2 = nullptr, *I_section3 = nullptr;
+    engcalc::SectionDiagram *I_section4 = nullptr, *I_section5 = nullptr;
+    engcalc::SectionDiagram *I_usr_cir = nullptr, *I_usr_rect = nullptr, *I_usr_itype = nullptr;
+    engcalc::SectionDiagram *I_usr_chan = nullptr, *I_usr_ttype = nullptr;
+    engcalc::SectionDiagram *I_usr_rttype = nullptr, *I_usr_cutype = nullptr;
+
     // The custom-shape branch, after the common reset: the shape's captions, its empty
     // fields, its diagram, and "计算" enabled.
     void PrepareCustomShape(int shape);

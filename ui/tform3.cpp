@@ -99,6 +99,12 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
     setTabOrder();
 }
 
+TForm3::~TForm3() {
+    if (Form3 == this) {
+        Form3 = nullptr;
+    }
+}
+
 void TForm3::createControls() {
     SectionDiagram** diagramMembers[] = {&I_section1, &I_section2,  &I_section3,   &I_section4,
                                          &I_section5, &I_usr_cir,   &I_usr_rect,   &I_usr_itype,

@@ -27,6 +27,7 @@ class TForm3 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);
+    ~TForm3() override;
 
     QLabel *L_para1 = nullptr, *L_para2 = nullptr, *L_para3 = nullptr, *L_para4 = nullptr;
     QLabel *L_para5 = nullptr, *L_para6 = nullptr, *L_para7 = nullptr;

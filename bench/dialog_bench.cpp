@@ -6,7 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <algorithm>
 #include <chrono>
@@ -59,10 +59,10 @@ void BM_PrepareDialogForEverySize(benchmark::State& state) {
         Form1->B_def->click();
         QApplication::processEvents();
         slowest = std::max(slowest, millisecondsSince(start));
-        benchmark::DoNotOptimize(Form3->LB_dat->count());
+        benchmark::DoNotOptimize(Form3->LB_dat->model()->rowCount());
     }
     state.counters["sizes"] = sizes;
-    state.counters["lines"] = Form3->LB_dat->count();
+    state.counters["lines"] = Form3->LB_dat->model()->rowCount();
     state.counters["slowest_ms"] = slowest;
 }
 BENCHMARK(BM_PrepareDialogForEverySize)

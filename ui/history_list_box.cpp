@@ -30,7 +30,7 @@ private:
 };
 
 HistoryListBox::HistoryListBox(int itemHeight, QWidget* parent)
-    : QListWidget(parent), delegate_(new ExtentDelegate(itemHeight, this)) {
+    : QListView(parent), delegate_(new ExtentDelegate(itemHeight, this)) {
     setItemDelegate(delegate_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
@@ -54,9 +54,14 @@ void HistoryListBox::setHorizontalExtent(int pixels) {
     executeDelayedItemsLayout();
 }
 
+int HistoryListBox::count() const {
+    return model() ? model()->rowCount(rootIndex()) : 0;
+}
+
 int HistoryListBox::selectedRow() const {
-    const auto items = selectedItems();
-    return items.isEmpty() ? -1 : row(items.first());
+    const QModelIndexList rows =
+        selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+    return rows.isEmpty() ? -1 : rows.first().row();
 }
 
 void HistoryListBox::mousePressEvent(QMouseEvent* event) {
@@ -65,14 +70,14 @@ void HistoryListBox::mousePressEvent(QMouseEvent* event) {
         return;
     }
     setFocus(Qt::MouseFocusReason);
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
 }
 
 QItemSelectionModel::SelectionFlags HistoryListBox::selectionCommand(const QModelIndex& index,
                                                                      const QEvent* event) const {
     // A click beside the lines, Ctrl+click or Ctrl+Space on the selected line would leave no
     // line selected.
-    const auto command = QListWidget::selectionCommand(index, event);
+    const auto command = QListView::selectionCommand(index, event);
     if (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect)) {
         return QItemSelectionModel::NoUpdate;
     }

@@ -3,15 +3,15 @@
 // that the window sets (it grows with the widest line ever added and never shrinks when lines
 // go). A right click opens the menu without changing the selected line or the focus, and once a
 // line is selected the user can only choose another one: the menu's commands rely on a selected
-// line while they are enabled.
+// line while they are enabled. The lines are the rows of the model the window gives it.
 
-#include <QListWidget>
+#include <QListView>
 
 namespace engcalc {
 
 class ExtentDelegate;
 
-class HistoryListBox : public QListWidget {
+class HistoryListBox : public QListView {
     Q_OBJECT
 public:
     explicit HistoryListBox(int itemHeight, QWidget* parent = nullptr);
@@ -21,7 +21,8 @@ public:
     // content width, and with it the scroll range, is the extent: nothing else sets the range.
     void setHorizontalExtent(int pixels);
 
-    // The row of the selected line, or -1.
+    // The number of lines, and the row of the selected line or -1.
+    int count() const;
     int selectedRow() const;
 
 protected:

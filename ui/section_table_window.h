@@ -32,10 +32,8 @@ public:
     QLineEdit* Edit_require = nullptr;
     QLabel* L_require = nullptr;               // the fault of the requirement, or what meets it
     FrozenColumnTableView* TV_sizes = nullptr; // the size names stay at its left when it scrolls
-    QLabel* L_empty = nullptr;                 // in the table: why no size is shown
     QPushButton* B_export = nullptr;
     QPushButton* B_close = nullptr;
-    QAction* A_copy = nullptr;
 
     // Shows the window on a rolled family (the custom type keeps the family shown) with the
     // angle unit of the main window, and brings it to the front.
@@ -51,6 +49,9 @@ signals:
     void sizeChosen(engcalc::SectionFamily family, int row);
 
 private:
+    QLabel* L_empty = nullptr; // in the table: why no size is shown
+    QAction* A_copy = nullptr;
+
     void createControls();
     void createConnections();
 

@@ -22,6 +22,7 @@
 #include "fonts.h"
 #include "formula_library.h"
 #include "history_list_box.h"
+#include "history_model.h"
 #include "keep_on_screen.h"
 #include "narrow_arrow_combo_style.h"
 #include "qt_text.h"
@@ -30,6 +31,7 @@
 #include "section_dialog_rules.h"
 #include "section_table_window.h"
 #include "tform1_layout.h"
+#include "tform3.h"
 
 using namespace engcalc;
 
@@ -105,6 +107,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 }
 
 TForm1::~TForm1() {
+    if (Form3) {
+        Form3->setHost(nullptr);
+    }
     if (Form1 == this) {
         Form1 = nullptr;
     }
@@ -150,6 +155,8 @@ void TForm1::createControls() {
         }
     }
 
+    history_ = new HistoryModel(this);
+    LB_histry->setModel(history_);
     Edit_ans->setReadOnly(true);
     for (QPushButton* b : {B_ca, B_bs, B_ins, B_eq}) {
         b->setFocusPolicy(Qt::TabFocus);

@@ -8,6 +8,7 @@
 
 #include "calculator_state.h"
 #include "history.h"
+#include "section_dialog_host.h"
 #include "section_table.h"
 #include "text.h"
 
@@ -25,6 +26,7 @@ namespace engcalc {
 enum class PasteFault;
 class AngleUnit;
 class HistoryListBox;
+class HistoryModel;
 class RadioGroup;
 class SectionTableWindow;
 } // namespace engcalc
@@ -32,14 +34,14 @@ class SectionTableWindow;
 // The calculator window: expression editor, result field, keypad, options, variables, history
 // list and its menu, formula library, reference memo and the section panel. It owns the
 // calculator state and the section working table.
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private engcalc::SectionDialogHost {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The controls, by their names; the section dialog inserts into Edit_exp and reads the
-    // section panel.
+    // The controls, by their names, that the kept state and the tests reach; the others are
+    // private below.
     QLineEdit* Edit_exp = nullptr;
     QLineEdit* Edit_ans = nullptr;
     QLineEdit* Edit_x = nullptr;
@@ -47,12 +49,6 @@ public:
     engcalc::RadioGroup* RG_sel = nullptr;
     engcalc::RadioGroup* RG_angle = nullptr;
     engcalc::RadioGroup* RG_format = nullptr;
-    QGroupBox* GB_var = nullptr;
-    QLabel* Label_x = nullptr;
-    QLabel* Label_y = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
     QPushButton* B_ca = nullptr;
     QPushButton* B_bs = nullptr;
     QPushButton* B_ins = nullptr;
@@ -67,16 +63,9 @@ public:
     QPushButton* B_table = nullptr; // opens the section table beside the panel
     QPlainTextEdit* M_help = nullptr;
 
-    QPushButton *B_sin = nullptr, *B_asin = nullptr, *B_x2 = nullptr, *B_add = nullptr;
-    QPushButton *B_1 = nullptr, *B_2 = nullptr, *B_3 = nullptr;
-    QPushButton *B_cos = nullptr, *B_acos = nullptr, *B_sqrt = nullptr, *B_sub = nullptr;
-    QPushButton *B_4 = nullptr, *B_5 = nullptr, *B_6 = nullptr;
-    QPushButton *B_tan = nullptr, *B_atan = nullptr, *B_rec = nullptr, *B_mul = nullptr;
-    QPushButton *B_7 = nullptr, *B_8 = nullptr, *B_9 = nullptr;
-    QPushButton *B_deg = nullptr, *B_rad = nullptr, *B_lg = nullptr, *B_div = nullptr;
-    QPushButton *B_0 = nullptr, *B_pt = nullptr, *B_pi = nullptr;
-    QPushButton *B_lbra = nullptr, *B_rbra = nullptr, *B_ln = nullptr, *B_xy = nullptr;
-    QPushButton *B_x = nullptr, *B_y = nullptr, *B_E = nullptr;
+    QPushButton *B_sin = nullptr, *B_add = nullptr, *B_pi = nullptr;
+    QPushButton *B_1 = nullptr, *B_2 = nullptr, *B_3 = nullptr, *B_7 = nullptr;
+    QPushButton *B_x = nullptr, *B_y = nullptr;
 
     QMenu* PopMenu = nullptr;
     QAction* N1 = nullptr;
@@ -99,7 +88,7 @@ public:
 
     // The lines of an earlier session join the list by its rules, oldest first.
     void restoreHistory(const std::vector<engcalc::Text>& lines);
-    const std::vector<engcalc::Text>& historyLines() const { return history_.lines(); }
+    const std::vector<engcalc::Text>& historyLines() const;
     // Cleared lines go back in front of the list, by its rules.
     void putBackHistory(const std::vector<engcalc::Text>& lines);
     // The file where the history is kept, if it is: an export onto it is written as the keeper
@@ -120,6 +109,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The captions, the variables' group and the keypad buttons that only this window uses.
+    QGroupBox* GB_var = nullptr;
+    QLabel* Label_x = nullptr;
+    QLabel* Label_y = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton *B_asin = nullptr, *B_x2 = nullptr;
+    QPushButton *B_cos = nullptr, *B_acos = nullptr, *B_sqrt = nullptr, *B_sub = nullptr;
+    QPushButton *B_4 = nullptr, *B_5 = nullptr, *B_6 = nullptr;
+    QPushButton *B_tan = nullptr, *B_atan = nullptr, *B_rec = nullptr, *B_mul = nullptr;
+    QPushButton *B_8 = nullptr, *B_9 = nullptr;
+    QPushButton *B_deg = nullptr, *B_rad = nullptr, *B_lg = nullptr, *B_div = nullptr;
+    QPushButton *B_0 = nullptr, *B_pt = nullptr;
+    QPushButton *B_lbra = nullptr, *B_rbra = nullptr, *B_ln = nullptr, *B_xy = nullptr;
+    QPushButton* B_E = nullptr;
+
     // The fixed layout as data (tform1_layout.h).
     struct Layout;
 
@@ -133,6 +139,10 @@ private:
     void B_tableClick();
     // A size chosen in the section table, taken into CB_type and CB_spec as the user picks.
     void chooseTableSize(engcalc::SectionFamily family, int row);
+    // What the section dialog asks of this window.
+    void insertIntoExpression(const engcalc::Text& value) override;
+    engcalc::SectionChoice chosenSection() const override;
+    void openSectionTable() override;
 
     // Keypad text at the caret of the target edit, over its selection.
     void InsertText(const engcalc::Text& t);
@@ -232,7 +242,7 @@ private:
     engcalc::CalculatorState state_;
     engcalc::AngleUnit* angleUnit_ = nullptr; // writes state_.Flag_rad
     engcalc::SectionWorkingTable sectionTable_{};
-    engcalc::HistoryList history_;
+    engcalc::HistoryModel* history_ = nullptr; // the lines LB_histry shows
     QString keptHistoryFile_;
     std::unique_ptr<engcalc::SectionTableWindow> tableWindow_; // built when first opened
 };

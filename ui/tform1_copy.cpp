@@ -15,7 +15,9 @@
 #include "export_folder.h"
 #include "history_file.h"
 #include "history_list_box.h"
+#include "history_model.h"
 #include "history_store.h"
+#include "qt_text.h"
 #include "tform1.h"
 
 // What leaves the program: the history's selected line or all of it (to a text file), and the
@@ -56,18 +58,18 @@ void TForm1::createCopyCommands() {
 
 void TForm1::enableCopyCommands() {
     N6->setEnabled(LB_histry->selectedRow() >= 0);
-    N7->setEnabled(history_.size() > 0);
+    N7->setEnabled(history_->size() > 0);
 }
 
 void TForm1::N6Click() {
     const int row = LB_histry->selectedRow();
     if (row >= 0) {
-        QApplication::clipboard()->setText(LB_histry->item(row)->text());
+        QApplication::clipboard()->setText(toQString(history_->at(static_cast<std::size_t>(row))));
     }
 }
 
 void TForm1::N7Click() {
-    if (history_.size() == 0) {
+    if (history_->size() == 0) {
         return;
     }
     auto* dialog = new QFileDialog(this, QStringLiteral("导出记录"));
@@ -86,7 +88,7 @@ void TForm1::N7Click() {
 }
 
 void TForm1::exportHistoryTo(const QString& path) {
-    const std::string bytes = storedLinesBytes(history_.lines());
+    const std::string bytes = storedLinesBytes(history_->lines());
     // Onto the kept history file, as the keeper writes it: another window may be writing it.
     std::optional<KeptFileLock> lock;
     if (!keptHistoryFile_.isEmpty() && QFileInfo(path) == QFileInfo(keptHistoryFile_)) {

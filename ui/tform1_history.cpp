@@ -8,6 +8,7 @@
 #include "fonts.h"
 #include "history_file.h"
 #include "history_list_box.h"
+#include "history_model.h"
 #include "line_widths.h"
 #include "qt_text.h"
 #include "tform1.h"
@@ -31,10 +32,13 @@ QFont historyMeasureFont() {
 
 } // namespace
 
+const std::vector<Text>& TForm1::historyLines() const {
+    return history_->lines();
+}
+
 void TForm1::offerHistoryLine(const Text& line) {
-    if (history_.offer(line)) {
+    if (history_->offer(line)) {
         const QString shown = toQString(line);
-        LB_histry->addItem(shown);
         const int width = QFontMetrics(historyMeasureFont(), LB_histry).horizontalAdvance(shown);
         if (LB_histry->horizontalExtent() < width) {
             LB_histry->setHorizontalExtent(width);
@@ -46,33 +50,19 @@ void TForm1::offerHistoryLine(const Text& line) {
 }
 
 void TForm1::restoreHistory(const std::vector<Text>& lines) {
-    QStringList shown;
-    shown.reserve(static_cast<qsizetype>(lines.size()));
-    history_.reserve(history_.size() + lines.size());
-    for (const Text& line : lines) {
-        if (history_.offer(line)) {
-            shown << toQString(line);
-        }
-    }
+    const QStringList shown = history_->restore(lines);
     if (shown.isEmpty()) {
         return;
     }
-    LB_histry->addItems(shown);
     widenForLines(shown);
     LB_histry->scrollToBottom();
 }
 
 void TForm1::putBackHistory(const std::vector<Text>& lines) {
-    const std::vector<Text> back = history_.putBack(lines, K_history_kept_lines);
-    QStringList shown;
-    shown.reserve(static_cast<qsizetype>(back.size()));
-    for (const Text& line : back) {
-        shown << toQString(line);
-    }
+    const QStringList shown = history_->putBack(lines, K_history_kept_lines);
     if (shown.isEmpty()) {
         return;
     }
-    LB_histry->insertItems(0, shown);
     widenForLines(shown);
 }
 
@@ -108,19 +98,17 @@ void TForm1::applyHistoryMenuFlags(const HistoryMenuFlags& flags) {
 
 void TForm1::PopMenu_pop() {
     applyHistoryMenuFlags(
-        flagsOnPopup(historyMenuFlags(), LB_histry->selectedRow() >= 0, history_.size()));
+        flagsOnPopup(historyMenuFlags(), LB_histry->selectedRow() >= 0, history_->size()));
 }
 
 void TForm1::N1Click() {
     const int row = LB_histry->selectedRow();
     std::vector<Text> deleted;
     if (row >= 0) {
-        deleted.push_back(history_.at(static_cast<std::size_t>(row)));
-        history_.removeAt(static_cast<std::size_t>(row));
-        delete LB_histry->takeItem(row);
+        deleted.push_back(history_->removeAt(row));
     }
     LB_histry->clearSelection();
-    LB_histry->setCurrentRow(-1);
+    LB_histry->setCurrentIndex(QModelIndex());
     applyHistoryMenuFlags(flagsAfterClearing());
     if (!deleted.empty()) {
         emit historyLinesDeleted(deleted);
@@ -128,9 +116,7 @@ void TForm1::N1Click() {
 }
 
 void TForm1::N2Click() {
-    const std::vector<Text> cleared = history_.lines();
-    history_.clear();
-    LB_histry->clear();
+    const std::vector<Text> cleared = history_->clear();
     applyHistoryMenuFlags(flagsAfterClearing());
     if (!cleared.empty()) {
         emit historyLinesCleared(cleared);
@@ -142,7 +128,7 @@ std::optional<HistoryLineParts> TForm1::selectedHistoryLine() const {
     if (row < 0) {
         return std::nullopt;
     }
-    return splitHistoryLine(history_.at(static_cast<std::size_t>(row)));
+    return splitHistoryLine(history_->at(static_cast<std::size_t>(row)));
 }
 
 void TForm1::N3Click() {

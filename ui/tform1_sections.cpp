@@ -1,9 +1,11 @@
 #include <optional>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "angle_unit.h"
+#include "edit_commands.h"
 #include "error_report.h"
 #include "first_frame.h"
 #include "qt_text.h"
@@ -54,6 +56,7 @@ void TForm1::B_defClick() {
         static_cast<std::size_t>(item) < sectionTable_.rows.size()) {
         row = sectionTable_.rows[static_cast<std::size_t>(item)];
     }
+    Form3->setHost(this);
     Form3->PrepareSectionDialog(*family, item, row, angleUnit_->flagRad());
 }
 
@@ -81,4 +84,19 @@ void TForm1::chooseTableSize(engcalc::SectionFamily family, int row) {
     if (Form3 && Form3->isVisible()) {
         B_defClick();
     }
+}
+
+void TForm1::insertIntoExpression(const engcalc::Text& value) {
+    if (const auto text = engcalc::insertBeforeSelection(engcalc::readEdit(*Edit_exp), value)) {
+        Edit_exp->setText(engcalc::toQString(*text));
+    }
+}
+
+engcalc::SectionChoice TForm1::chosenSection() const {
+    return {CB_type->currentIndex(), CB_spec->currentIndex()};
+}
+
+void TForm1::openSectionTable() {
+    // As the table button does, with its own error report.
+    B_table->click();
 }

@@ -1,9 +1,10 @@
 #include "tform3.h"
 
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -15,12 +16,12 @@
 #include "fixed_height_delegate.h"
 #include "fonts.h"
 #include "keep_on_screen.h"
+#include "property_list_model.h"
 #include "property_row.h"
 #include "qt_text.h"
 #include "rolled_steel_properties.h"
 #include "section_diagram.h"
 #include "section_dialog_rules.h"
-#include "tform1.h"
 
 TForm3* Form3 = nullptr;
 
@@ -98,6 +99,12 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
     setTabOrder();
 }
 
+TForm3::~TForm3() {
+    if (Form3 == this) {
+        Form3 = nullptr;
+    }
+}
+
 void TForm3::createControls() {
     SectionDiagram** diagramMembers[] = {&I_section1, &I_section2,  &I_section3,   &I_section4,
                                          &I_section5, &I_usr_cir,   &I_usr_rect,   &I_usr_itype,
@@ -127,8 +134,10 @@ void TForm3::createControls() {
         *editMembers[i] = edit;
     }
 
-    LB_dat = new QListWidget(this);
+    LB_dat = new QListView(this);
     LB_dat->setObjectName(QStringLiteral("LB_dat"));
+    lines_ = new PropertyListModel(this);
+    LB_dat->setModel(lines_);
     LB_dat->setSelectionMode(QAbstractItemView::SingleSelection);
     LB_dat->setUniformItemSizes(true);
     LB_dat->setItemDelegate(new FixedHeightDelegate(K_line_height, LB_dat));
@@ -147,7 +156,8 @@ void TForm3::createControls() {
 }
 
 void TForm3::createConnections() {
-    connect(LB_dat, &QListWidget::itemSelectionChanged, this, guarded(this, &TForm3::LB_datClick));
+    connect(LB_dat->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            guarded(this, &TForm3::LB_datClick));
     connect(B_ins, &QPushButton::clicked, this, guarded(this, &TForm3::B_insClick));
     connect(B_close, &QPushButton::clicked, this, guarded(this, &TForm3::B_closeClick));
     connect(B_calc, &QPushButton::clicked, this, guarded(this, &TForm3::B_calcClick));
@@ -156,10 +166,12 @@ void TForm3::createConnections() {
     connect(escape, &QShortcut::activated, B_close, &QPushButton::click);
     // Ctrl+T opens the section table here as in the main window.
     auto* table = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
-    connect(table, &QShortcut::activated, this, [] {
-        if (Form1) {
-            Form1->B_table->click();
-        }
+    connect(table, &QShortcut::activated, this, [this] {
+        runGuarded(this, [this] {
+            if (host_) {
+                host_->openSectionTable();
+            }
+        });
     });
 }
 
@@ -222,11 +234,8 @@ void TForm3::showDiagram(const std::string& name) {
 }
 
 void TForm3::setListLines(const std::vector<Text>& lines) {
-    const QSignalBlocker quiet(LB_dat);
-    LB_dat->clear();
-    for (const Text& line : lines) {
-        LB_dat->addItem(toQString(line));
-    }
+    const QSignalBlocker quiet(LB_dat->selectionModel());
+    lines_->setLines(lines);
     // A new list opens at its first line, wherever the last one was scrolled to.
     LB_dat->scrollToTop();
 }
@@ -261,22 +270,26 @@ void TForm3::PrepareCustomShape(int shape) {
     showDiagram(*CustomDiagramName(shape));
 }
 
+std::optional<Text> TForm3::selectedLine() const {
+    const QModelIndex current = LB_dat->currentIndex();
+    if (!current.isValid() || !LB_dat->selectionModel()->isSelected(current)) {
+        return std::nullopt;
+    }
+    return lines_->lines().at(static_cast<std::size_t>(current.row()));
+}
+
 void TForm3::LB_datClick() {
-    const QListWidgetItem* line = LB_dat->currentItem();
-    B_ins->setEnabled(line && line->isSelected() && IsInsertableLine(toTextLossy(line->text())));
+    const std::optional<Text> line = selectedLine();
+    B_ins->setEnabled(line && IsInsertableLine(*line));
 }
 
 void TForm3::B_insClick() {
-    const QListWidgetItem* line = LB_dat->currentItem();
-    if (!Form1 || !line || !line->isSelected()) {
+    const std::optional<Text> line = selectedLine();
+    if (!host_ || !line) {
         return;
     }
-    const std::optional<Text> value = InsertionValue(toTextLossy(line->text()));
-    if (!value) {
-        return;
-    }
-    if (const auto text = insertBeforeSelection(readEdit(*Form1->Edit_exp), *value)) {
-        Form1->Edit_exp->setText(toQString(*text));
+    if (const std::optional<Text> value = InsertionValue(*line)) {
+        host_->insertIntoExpression(*value);
     }
 }
 
@@ -286,15 +299,16 @@ void TForm3::B_closeClick() {
 }
 
 void TForm3::B_calcClick() {
-    if (!Form1) {
+    if (!host_) {
         return;
     }
+    const SectionChoice chosen = host_->chosenSection();
     std::array<Text, 7> texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         texts[i] = toTextLossy(edits()[i]->text());
     }
-    const std::optional<CustomCalculation> outcome = CalculateCustomSectionAndField(
-        Form1->CB_type->currentIndex(), Form1->CB_spec->currentIndex(), texts);
+    const std::optional<CustomCalculation> outcome =
+        CalculateCustomSectionAndField(chosen.type, chosen.item, texts);
     if (!outcome) {
         return;
     }

@@ -2,19 +2,22 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "catalogs.h"
+#include "section_dialog_host.h"
 #include "text.h"
 
 class QAction;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QMenu;
 class QPushButton;
 
 namespace engcalc {
+class PropertyListModel;
 class SectionDiagram;
 } // namespace engcalc
 
@@ -24,19 +27,13 @@ class TForm3 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);
-
-    // The twelve diagrams, all on the same spot; one is visible after each preparation.
-    engcalc::SectionDiagram *I_section1 = nullptr, *I_section2 = nullptr, *I_section3 = nullptr;
-    engcalc::SectionDiagram *I_section4 = nullptr, *I_section5 = nullptr;
-    engcalc::SectionDiagram *I_usr_cir = nullptr, *I_usr_rect = nullptr, *I_usr_itype = nullptr;
-    engcalc::SectionDiagram *I_usr_chan = nullptr, *I_usr_ttype = nullptr;
-    engcalc::SectionDiagram *I_usr_rttype = nullptr, *I_usr_cutype = nullptr;
+    ~TForm3() override;
 
     QLabel *L_para1 = nullptr, *L_para2 = nullptr, *L_para3 = nullptr, *L_para4 = nullptr;
     QLabel *L_para5 = nullptr, *L_para6 = nullptr, *L_para7 = nullptr;
     QLineEdit *E_para1 = nullptr, *E_para2 = nullptr, *E_para3 = nullptr, *E_para4 = nullptr;
     QLineEdit *E_para5 = nullptr, *E_para6 = nullptr, *E_para7 = nullptr;
-    QListWidget* LB_dat = nullptr;
+    QListView* LB_dat = nullptr;
     QPushButton* B_calc = nullptr;
     QPushButton* B_ins = nullptr;
     QPushButton* B_close = nullptr;
@@ -51,8 +48,18 @@ public:
     // the front, where it stands if already open.
     void PrepareSectionDialog(engcalc::SectionFamily family, int specIndex,
                               const engcalc::SectionRowValues& row, int flagRad);
+    // The window the dialog inserts into, asks for the chosen section and opens the table from;
+    // without one those commands do nothing.
+    void setHost(engcalc::SectionDialogHost* host) { host_ = host; }
 
 private:
+    // The twelve diagrams, all on the same spot; one is visible after each preparation.
+    engcalc::SectionDiagram *I_section1 = nullptr, *I_section2 = nullptr, *I_section3 = nullptr;
+    engcalc::SectionDiagram *I_section4 = nullptr, *I_section5 = nullptr;
+    engcalc::SectionDiagram *I_usr_cir = nullptr, *I_usr_rect = nullptr, *I_usr_itype = nullptr;
+    engcalc::SectionDiagram *I_usr_chan = nullptr, *I_usr_ttype = nullptr;
+    engcalc::SectionDiagram *I_usr_rttype = nullptr, *I_usr_cutype = nullptr;
+
     // The custom-shape branch, after the common reset: the shape's captions, its empty
     // fields, its diagram, and "计算" enabled.
     void PrepareCustomShape(int shape);
@@ -88,6 +95,11 @@ private:
     std::array<QLabel*, 7> labels() const;
     std::array<QLineEdit*, 7> edits() const;
     std::array<engcalc::SectionDiagram*, 12> diagrams() const;
+    // The selected line of the property list, or nothing.
+    std::optional<engcalc::Text> selectedLine() const;
+
+    engcalc::PropertyListModel* lines_ = nullptr; // the lines LB_dat shows
+    engcalc::SectionDialogHost* host_ = nullptr;
 };
 
 extern TForm3* Form3;

@@ -1,12 +1,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 
 #include "copy_key.h"
 #include "error_report.h"
 #include "property_copy.h"
+#include "property_list_model.h"
 #include "qt_text.h"
 #include "tform3.h"
 
@@ -14,26 +15,6 @@
 // value columns.
 
 using namespace engcalc;
-
-namespace {
-
-std::optional<Text> selectedCopyLine(const QListWidget& list) {
-    const QListWidgetItem* line = list.currentItem();
-    if (!line || !line->isSelected()) {
-        return std::nullopt;
-    }
-    return propertyCopyLine(toTextLossy(line->text()));
-}
-
-std::optional<Text> copyTable(const QListWidget& list) {
-    std::vector<Text> lines;
-    for (int i = 0; i < list.count(); ++i) {
-        lines.push_back(toTextLossy(list.item(i)->text()));
-    }
-    return propertyCopyTable(lines);
-}
-
-} // namespace
 
 void TForm3::createCopyCommands() {
     PopMenu_dat = new QMenu(this);
@@ -55,18 +36,20 @@ void TForm3::createCopyCommands() {
 }
 
 void TForm3::enableCopyCommands() {
-    N_copy->setEnabled(selectedCopyLine(*LB_dat).has_value());
-    N_copy_all->setEnabled(copyTable(*LB_dat).has_value());
+    const std::optional<Text> line = selectedLine();
+    N_copy->setEnabled(line && propertyCopyLine(*line).has_value());
+    N_copy_all->setEnabled(propertyCopyTable(lines_->lines()).has_value());
 }
 
 void TForm3::N_copyClick() {
-    if (const auto line = selectedCopyLine(*LB_dat)) {
-        QApplication::clipboard()->setText(toQString(*line));
+    const std::optional<Text> line = selectedLine();
+    if (const auto copied = line ? propertyCopyLine(*line) : std::nullopt) {
+        QApplication::clipboard()->setText(toQString(*copied));
     }
 }
 
 void TForm3::N_copy_allClick() {
-    if (const auto table = copyTable(*LB_dat)) {
+    if (const auto table = propertyCopyTable(lines_->lines())) {
         QApplication::clipboard()->setText(toQString(*table));
     }
 }

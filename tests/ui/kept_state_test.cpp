@@ -10,7 +10,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -515,7 +515,7 @@ private slots:
         const auto* list = Form1->LB_histry;
         QCOMPARE(list->count(), 40);
         const auto inView = [&](int row) {
-            const QRect line = list->visualItemRect(list->item(row));
+            const QRect line = lineRect(list, row);
             return list->viewport()->rect().contains(QRect(0, line.top(), 1, line.height()));
         };
         QVERIFY(inView(39));
@@ -685,9 +685,7 @@ private slots:
         defineSection(1, 0);
         QMenu* menu = Form3->PopMenu_dat;
         QWidget* lines = Form3->LB_dat->viewport();
-        const auto lineAt = [&](int row) {
-            return Form3->LB_dat->visualItemRect(Form3->LB_dat->item(row)).center();
-        };
+        const auto lineAt = [&](int row) { return lineRect(Form3->LB_dat, row).center(); };
         menuCommand(openMenu(lines, menu, lineAt(1)), Qt::Key_C); // the empty line
         QVERIFY(!Form3->N_copy->isEnabled());
         QVERIFY(Form3->N_copy_all->isEnabled());
@@ -696,12 +694,12 @@ private slots:
         QCOMPARE(clipboard(), QStringLiteral("截面积_(mm^2)\t1.1619967E+02"));
         QApplication::clipboard()->clear();
         menuCommand(openMenu(lines, menu, lineAt(2)), Qt::Key_C);
-        const QStringList second = Form3->LB_dat->item(2)->text().split(QStringLiteral("："));
+        const QStringList second = dialogLines().at(2).split(QStringLiteral("："));
         QCOMPARE(clipboard(), second[0].trimmed() + QLatin1Char('\t') + second[1]);
 
         menuCommand(openMenu(lines, menu, lineAt(0)), Qt::Key_A);
         const QStringList rows = clipboard().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(rows.size(), (Form3->LB_dat->count() + 1) / 2);
+        QCOMPARE(rows.size(), (Form3->LB_dat->model()->rowCount() + 1) / 2);
         QCOMPARE(rows.first(), QStringLiteral("截面积_(mm^2)\t1.1619967E+02"));
         for (const QString& row : rows) {
             QCOMPARE(row.count(QLatin1Char('\t')), 1);
@@ -752,7 +750,7 @@ private slots:
             QApplication::processEvents();
             const QString suffix = isDark ? QStringLiteral("_dark.png") : QStringLiteral(".png");
             clickLine(Form1->LB_histry, 1);
-            const QRect line = Form1->LB_histry->visualItemRect(Form1->LB_histry->item(1));
+            const QRect line = lineRect(Form1->LB_histry, 1);
             GESTURE(shot(Form1,
                          openMenu(Form1->LB_histry->viewport(), Form1->PopMenu, line.center()),
                          QStringLiteral("history_menu") + suffix, Form1->LB_histry, line));
@@ -760,7 +758,7 @@ private slots:
                          QStringLiteral("result_menu") + suffix));
             defineSection(1, 0);
             clickLine(Form3->LB_dat, 0);
-            const QRect first = Form3->LB_dat->visualItemRect(Form3->LB_dat->item(0));
+            const QRect first = lineRect(Form3->LB_dat, 0);
             GESTURE(shot(Form3,
                          openMenu(Form3->LB_dat->viewport(), Form3->PopMenu_dat, first.center()),
                          QStringLiteral("property_menu") + suffix, Form3->LB_dat, first));

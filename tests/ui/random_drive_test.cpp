@@ -24,7 +24,7 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -746,9 +746,9 @@ private:
             clickAt(Form3->B_calc, somewhereIn(Form3->B_calc), Qt::LeftButton);
             break;
         case 3:
-            if (Form3->LB_dat->count() > 0) {
-                const QRect line = Form3->LB_dat->visualItemRect(
-                    Form3->LB_dat->item(below(Form3->LB_dat->count())));
+            if (Form3->LB_dat->model()->rowCount() > 0) {
+                const QRect line = Form3->LB_dat->visualRect(
+                    Form3->LB_dat->model()->index(below(Form3->LB_dat->model()->rowCount()), 0));
                 if (line.intersects(Form3->LB_dat->viewport()->rect())) {
                     clickAt(Form3->LB_dat->viewport(), line.center(), Qt::LeftButton);
                 }

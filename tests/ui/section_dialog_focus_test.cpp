@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -80,7 +80,7 @@ private slots:
         }
         QVERIFY(Form3->LB_dat->verticalScrollBar()->maximum() > 0);
         QCOMPARE(firstShownRow(), 0);
-        QVERIFY(Form3->LB_dat->item(0)->text().trimmed().startsWith(u("截面积")));
+        QVERIFY(dialogLines().at(0).trimmed().startsWith(u("截面积")));
     }
 
     // The texts typed into the fields of a shape, and the field that gets the caret.
@@ -131,7 +131,7 @@ private slots:
         type(field(0), QStringLiteral("100"));
         type(field(1), QStringLiteral("10"));
         click(Form3->B_calc);
-        QVERIFY(Form3->LB_dat->count() > 1);
+        QVERIFY(Form3->LB_dat->model()->rowCount() > 1);
         QVERIFY(Form3->focusWidget() != field(0) && Form3->focusWidget() != field(1));
     }
 };

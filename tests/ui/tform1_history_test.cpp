@@ -22,7 +22,7 @@ class Form1HistoryTest : public WindowFixture {
     // Whether the history line stands whole in the list's visible part.
     static bool inView(int row) {
         const auto* list = Form1->LB_histry;
-        const QRect line = list->visualItemRect(list->item(row));
+        const QRect line = lineRect(list, row);
         return list->viewport()->rect().contains(QRect(0, line.top(), 1, line.height()));
     }
 
@@ -41,7 +41,7 @@ private slots:
         QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("9"));
         QCOMPARE(historyLines(), QStringList{"((1+2)*3)=9"});
         QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("((1+2)*3)")); // the editor stays
-        QCOMPARE(Form1->LB_histry->visualItemRect(Form1->LB_histry->item(0)).height(), 16);
+        QCOMPARE(lineRect(Form1->LB_histry, 0).height(), 16);
 
         evaluate("((1+2)*3)");
         evaluate("sin(30)");
@@ -157,7 +157,7 @@ private slots:
 
         // A right click opens the menu but chooses no line.
         evaluate("2+2");
-        const QRect first = Form1->LB_histry->visualItemRect(Form1->LB_histry->item(0));
+        const QRect first = lineRect(Form1->LB_histry, 0);
         rightClick(Form1->LB_histry->viewport(), first.center());
         QVERIFY(Form1->PopMenu->isVisible());
         QCOMPARE(Form1->LB_histry->selectedRow(), -1);
@@ -180,7 +180,7 @@ private slots:
         closeHistoryMenu();
         QCOMPARE(historyMenuFlags(), QList<bool>({true, true, true, true}));
         QWidget* viewport = Form1->LB_histry->viewport();
-        const QPoint line = Form1->LB_histry->visualItemRect(Form1->LB_histry->item(0)).center();
+        const QPoint line = lineRect(Form1->LB_histry, 0).center();
         if (gesture == "ctrl_click") {
             QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, line);
         } else if (gesture == "blank_click") {

@@ -293,18 +293,22 @@ private slots:
 
     void keypadStandsInItsGrid() {
         // Which key stands where is the point here: five rows of seven keys of one size.
-        const QList<QList<QPushButton*>> grid = {
-            {Form1->B_sin, Form1->B_asin, Form1->B_x2, Form1->B_add, Form1->B_1, Form1->B_2,
-             Form1->B_3},
-            {Form1->B_cos, Form1->B_acos, Form1->B_sqrt, Form1->B_sub, Form1->B_4, Form1->B_5,
-             Form1->B_6},
-            {Form1->B_tan, Form1->B_atan, Form1->B_rec, Form1->B_mul, Form1->B_7, Form1->B_8,
-             Form1->B_9},
-            {Form1->B_deg, Form1->B_rad, Form1->B_lg, Form1->B_div, Form1->B_0, Form1->B_pt,
-             Form1->B_pi},
-            {Form1->B_lbra, Form1->B_rbra, Form1->B_ln, Form1->B_xy, Form1->B_x, Form1->B_y,
-             Form1->B_E},
+        const QList<QStringList> names = {
+            {"B_sin", "B_asin", "B_x2", "B_add", "B_1", "B_2", "B_3"},
+            {"B_cos", "B_acos", "B_sqrt", "B_sub", "B_4", "B_5", "B_6"},
+            {"B_tan", "B_atan", "B_rec", "B_mul", "B_7", "B_8", "B_9"},
+            {"B_deg", "B_rad", "B_lg", "B_div", "B_0", "B_pt", "B_pi"},
+            {"B_lbra", "B_rbra", "B_ln", "B_xy", "B_x", "B_y", "B_E"},
         };
+        QList<QList<QPushButton*>> grid;
+        for (const QStringList& row : names) {
+            grid.append(QList<QPushButton*>());
+            for (const QString& name : row) {
+                auto* key = Form1->findChild<QPushButton*>(name);
+                QVERIFY2(key, qPrintable(name));
+                grid.back().append(key);
+            }
+        }
         for (int r = 0; r < grid.size(); ++r) {
             for (int c = 0; c < grid[r].size(); ++c) {
                 QPushButton* key = grid[r][c];

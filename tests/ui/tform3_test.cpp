@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -237,7 +237,7 @@ private slots:
                 QCOMPARE(es[i]->text().isEmpty(), calculate);
             }
         }
-        QCOMPARE(Form3->LB_dat->count(), listLines);
+        QCOMPARE(Form3->LB_dat->model()->rowCount(), listLines);
         QCOMPARE(Form3->B_calc->isEnabled(), calculate);
         QVERIFY(!Form3->B_ins->isEnabled());
         screenshot(QString::fromLatin1(QTest::currentDataTag()));
@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(first.size(), 35);
         QCOMPARE(first[1], QString());
         QCOMPARE(first.last(), u(" 主轴转角_(deg)：4.5000000E+01"));
-        QCOMPARE(Form3->LB_dat->visualItemRect(Form3->LB_dat->item(0)).height(), 16);
+        QCOMPARE(lineRect(Form3->LB_dat, 0).height(), 16);
         // the same button again prepares the same dialog: the list is rebuilt, not extended
         QTest::mouseClick(Form1->B_def, Qt::LeftButton);
         QCOMPARE(dialogLines(), first);
@@ -322,12 +322,12 @@ private slots:
         // the keyboard moves the selection as well
         tabTo(Form3->LB_dat);
         QTest::keyClick(Form3->LB_dat, Qt::Key_Down);
-        QCOMPARE(Form3->LB_dat->currentRow(), 2);
+        QCOMPARE(Form3->LB_dat->currentIndex().row(), 2);
         QVERIFY(Form3->B_ins->isEnabled());
         // a new preparation disables it again
         QTest::mouseClick(Form1->B_def, Qt::LeftButton);
         QVERIFY(!Form3->B_ins->isEnabled());
-        QCOMPARE(Form3->LB_dat->selectedItems().size(), 0);
+        QCOMPARE(Form3->LB_dat->selectionModel()->selectedRows().size(), 0);
     }
 
     void insertPutsTheValueAtTheCaretAndKeepsTheSelection_data() {
@@ -372,7 +372,7 @@ private slots:
         QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
         QCOMPARE(dialogLines().size(), 15);
         QCOMPARE(dialogLines().first(), u("  截面积_(mm^2)：2.8274334E+03"));
-        QCOMPARE(Form3->LB_dat->selectedItems().size(), 0);
+        QCOMPARE(Form3->LB_dat->selectionModel()->selectedRows().size(), 0);
         clickLine(Form3->LB_dat, 0);
         QVERIFY(Form3->B_ins->isEnabled());
         // a second calculation with an empty field replaces every line by the message; the
@@ -463,23 +463,23 @@ private slots:
         QVERIFY(Form3->isVisible());
         QVERIFY(!Form3->isMinimized());
         QCOMPARE(Form3->pos(), where);
-        QCOMPARE(Form3->LB_dat->count(), 19);
+        QCOMPARE(Form3->LB_dat->model()->rowCount(), 19);
     }
 
     void closeEmptiesTheListButTheCloseBoxKeepsIt() {
         defineSection(2, 0);
         QTest::mouseClick(Form3->B_close, Qt::LeftButton);
         QVERIFY(Form3->isHidden());
-        QCOMPARE(Form3->LB_dat->count(), 0);
+        QCOMPARE(Form3->LB_dat->model()->rowCount(), 0);
         QTest::mouseClick(Form1->B_def, Qt::LeftButton);
         QVERIFY(Form3->isVisible());
-        QCOMPARE(Form3->LB_dat->count(), 35);
+        QCOMPARE(Form3->LB_dat->model()->rowCount(), 35);
         Form3->close(); // the close box
         QVERIFY(Form3->isHidden());
-        QCOMPARE(Form3->LB_dat->count(), 35);
+        QCOMPARE(Form3->LB_dat->model()->rowCount(), 35);
         QTest::mouseClick(Form1->B_def, Qt::LeftButton);
         QVERIFY(Form3->isVisible());
-        QCOMPARE(Form3->LB_dat->count(), 35);
+        QCOMPARE(Form3->LB_dat->model()->rowCount(), 35);
     }
 
     void sectionPanelFollowsTheChosenType() {

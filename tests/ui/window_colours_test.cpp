@@ -7,7 +7,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -116,8 +116,8 @@ QRect inside(QWidget* w) {
     return w->rect().adjusted(4, 4, -4, -4);
 }
 
-QRect line(QListWidget* list, int row) {
-    return list->visualItemRect(list->item(row)).intersected(list->viewport()->rect());
+QRect line(QAbstractItemView* list, int row) {
+    return list->visualRect(list->model()->index(row, 0)).intersected(list->viewport()->rect());
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "window_fixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -47,6 +48,13 @@ void WindowFixture::setUpWindows() {
     Form1 = new TForm1;
     Form3 = new TForm3;
     Form3->hide();
+    // Every change of the history and property lines, through every test's gestures, checked
+    // against the rules of Qt's models.
+    for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(Form1->LB_histry),
+                                    static_cast<QAbstractItemView*>(Form3->LB_dat)}) {
+        new QAbstractItemModelTester(list->model(),
+                                     QAbstractItemModelTester::FailureReportingMode::QtTest, list);
+    }
     Form1->show();
     Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
@@ -183,12 +191,12 @@ void WindowFixture::chooseRadio(engcalc::RadioGroup* group, int index) {
     click(group->item(index));
 }
 
-void WindowFixture::clickLine(QListWidget* list, int row) {
+void WindowFixture::clickLine(QAbstractItemView* list, int row) {
     if (failedAlready()) {
         return;
     }
-    QVERIFY(row >= 0 && row < list->count());
-    const QRect r = list->visualItemRect(list->item(row));
+    QVERIFY(row >= 0 && row < list->model()->rowCount());
+    const QRect r = lineRect(list, row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
 }
 
@@ -263,10 +271,15 @@ void WindowFixture::evaluate(const QString& expression) {
     click(Form1->B_eq);
 }
 
-QStringList WindowFixture::lines(const QListWidget* list) {
+QRect WindowFixture::lineRect(const QAbstractItemView* list, int row) {
+    return list->visualRect(list->model()->index(row, 0));
+}
+
+QStringList WindowFixture::lines(const QAbstractItemView* list) {
     QStringList out;
-    for (int i = 0; i < list->count(); ++i) {
-        out << list->item(i)->text();
+    const QAbstractItemModel* model = list->model();
+    for (int i = 0; i < model->rowCount(); ++i) {
+        out << model->data(model->index(i, 0)).toString();
     }
     return out;
 }

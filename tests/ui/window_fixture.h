@@ -12,6 +12,7 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -28,7 +29,7 @@
 
 class QComboBox;
 class QLineEdit;
-class QListWidget;
+class QAbstractItemView;
 class QMessageBox;
 class QWidget;
 
@@ -66,7 +67,9 @@ protected:
     // with Enter.
     static void chooseItemByKeys(QComboBox* combo, int index);
     static void chooseRadio(engcalc::RadioGroup* group, int index);
-    static void clickLine(QListWidget* list, int row);
+    static void clickLine(QAbstractItemView* list, int row);
+    // Where line `row` of a list stands in its viewport.
+    static QRect lineRect(const QAbstractItemView* list, int row);
 
     // A right click in the history list (below its lines, so no line is chosen), which opens
     // its menu.
@@ -82,7 +85,7 @@ protected:
     // The expression typed into the editor, then "=" clicked.
     static void evaluate(const QString& expression);
 
-    static QStringList lines(const QListWidget* list);
+    static QStringList lines(const QAbstractItemView* list);
     static QStringList historyLines();
     static QStringList dialogLines();
     // Whether the history menu offers 清除选中行, 清除全部, 替换表达式 and 插入结果.

@@ -123,7 +123,7 @@ private:
         faulty_ = true;
     }
 
-    CalculatorState state_;
+    RequestState state_;
     Text x_, y_;
     bool scientific_, tsv_, flushEachLine_;
     std::ostream& out_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "byte_set.h"
 #include "codec.h"
@@ -129,8 +130,8 @@ private:
 // until an operation of lower priority, a ")" or the end moves them on.
 class PostfixBuilder {
 public:
-    PostfixBuilder(const CalculatorState& state, std::size_t length, Postfix& out)
-        : x_(state.Str_x), y_(state.Str_y), out_(out) {
+    PostfixBuilder(const Text& x, const Text& y, std::size_t length, Postfix& out)
+        : x_(x), y_(y), out_(out) {
         // Every token and every operator takes at least one byte, and every token ends at a
         // delimiter: long expressions get their lists at once instead of growing them.
         out_.entries.reserve(length);
@@ -138,7 +139,7 @@ public:
     }
 
     // A number, a variable, "P" or a function name; an unassigned variable is a fault.
-    Fault addToken(std::string_view token) {
+    Check<> addToken(std::string_view token) {
         const bool single = token.size() == 1;
         if (single && (token[0] == 'X' || token[0] == 'Y')) {
             const bool isX = token[0] == 'X';
@@ -154,7 +155,7 @@ public:
         } else {
             addValue(convertNumber(token));
         }
-        return Fault();
+        return Passed{};
     }
 
     // "(", ")" or an operator symbol; the end mark "#" adds nothing.
@@ -205,8 +206,8 @@ private:
 };
 
 // The sign-rewritten text in postfix order: every token ends at a delimiter.
-Fault toPostfix(std::string_view rewritten, const CalculatorState& state, Postfix& postfix) {
-    PostfixBuilder builder(state, rewritten.size(), postfix);
+Check<> toPostfix(std::string_view rewritten, const Text& x, const Text& y, Postfix& postfix) {
+    PostfixBuilder builder(x, y, rewritten.size(), postfix);
     std::size_t tokenStart = 0;
     for (std::size_t i = 0; i < rewritten.size(); ++i) {
         const char c = rewritten[i];
@@ -216,19 +217,19 @@ Fault toPostfix(std::string_view rewritten, const CalculatorState& state, Postfi
         const std::string_view token = rewritten.substr(tokenStart, i - tokenStart);
         tokenStart = i + 1;
         if (!token.empty()) {
-            if (const Fault fault = builder.addToken(token)) {
-                return fault;
+            if (Check<> added = builder.addToken(token); !added) {
+                return std::move(added).fault();
             }
         }
         builder.addDelimiter(c);
     }
     builder.finish();
-    return Fault();
+    return Passed{};
 }
 
 // Runs the postfix list; each result takes the slot of its right operand. The live operands
 // are those not yet consumed, the nearest to the current entry on top.
-Computed<double> evaluatePostfix(Postfix& postfix, bool radians) {
+Outcome<double> evaluatePostfix(Postfix& postfix, bool radians) {
     auto& values = postfix.values;
     SmallVector<std::uint32_t, 64> live;
     for (const Entry& e : postfix.entries) {
@@ -247,11 +248,11 @@ Computed<double> evaluatePostfix(Postfix& postfix, bool radians) {
             left = values[live.back()];
             live.pop_back();
         }
-        const Computed<double> r = applyOperation(e.op, left, values[right], radians);
-        if (r.fault) {
+        Outcome<double> r = applyOperation(e.op, left, values[right], radians);
+        if (!r) {
             return r;
         }
-        values[right] = r.value;
+        values[right] = r.value();
         live.push_back(right);
     }
     if (values.empty()) {
@@ -262,14 +263,15 @@ Computed<double> evaluatePostfix(Postfix& postfix, bool radians) {
 
 } // namespace
 
-Computed<double> EvaluateExpression(std::string_view expression, const CalculatorState& state) {
+Outcome<double> EvaluateExpression(std::string_view expression, const Text& x, const Text& y,
+                                   AngleUnit unit) {
     SmallText rewritten;
     rewriteSigns(expression, rewritten);
     Postfix postfix;
-    if (const Fault fault = toPostfix(view(rewritten), state, postfix)) {
-        return fault;
+    if (Check<> built = toPostfix(view(rewritten), x, y, postfix); !built) {
+        return std::move(built).fault();
     }
-    return evaluatePostfix(postfix, state.Flag_rad != 0);
+    return evaluatePostfix(postfix, unit == AngleUnit::Radians);
 }
 
 } // namespace engcalc

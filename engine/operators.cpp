@@ -36,7 +36,7 @@ double toDouble(long double value) {
     return d;
 }
 
-Computed<double> power(double a, double b) {
+Outcome<double> power(double a, double b) {
     if (a < 0 && std::floor(b) < b) {
         return Fault(messages().negativeBase);
     }
@@ -102,7 +102,7 @@ std::optional<Operation> functionFor(std::string_view name) {
     return std::nullopt;
 }
 
-Computed<double> applyOperation(Operation op, double a, double b, bool radians) {
+Outcome<double> applyOperation(Operation op, double a, double b, bool radians) {
     const Messages& m = messages();
     const double x = b;
     const auto angle = [&](double v) { return radians ? v : degreesToRadians(v); };

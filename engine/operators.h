@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "fault.h"
 #include "math_constants.h"
+#include "outcome.h"
 #include "text.h"
 
 namespace engcalc {
@@ -50,6 +50,6 @@ std::optional<Operation> functionFor(std::string_view name);
 // Returns the result, or the fault of an undefined case (a zero divisor, a root of a negative
 // number …). The trigonometric functions work in radians when `radians` is set, else in
 // degrees. Overflow and operations without a value in the arithmetic raise FloatingPointError.
-Computed<double> applyOperation(Operation op, double a, double b, bool radians);
+Outcome<double> applyOperation(Operation op, double a, double b, bool radians);
 
 } // namespace engcalc

@@ -49,6 +49,6 @@ private:
 };
 
 // The outcome of a check: passed, or the first fault it found.
-template <typename F = Fault> using Checked = Outcome<Passed, F>;
+template <typename F = Fault> using Check = Outcome<Passed, F>;
 
 } // namespace engcalc

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
+#include <utility>
 
 #include "byte_set.h"
 #include "char_units.h"
@@ -47,9 +47,21 @@ const Messages& messages() {
     return m;
 }
 
-// A fault of the text: its error text, followed by what it names.
-std::optional<Text> fault(const Text& message, std::string_view detail = {}) {
-    return Text(message).append(detail);
+// A fault of the text: its error text, followed by what it names, at the index `at` of the
+// view being checked (npos where no place is known).
+Fault fault(const Text& message, std::string_view detail = {},
+            std::size_t at = std::string_view::npos) {
+    return Fault(Text(message).append(detail), at == std::string_view::npos ? 0 : at + 1);
+}
+
+// A fault found in a part of a view, placed in the view: the part begins at `offset`.
+Check<> shifted(Check<> checked, std::size_t offset) {
+    if (checked.ok() || checked.fault().position == 0) {
+        return checked;
+    }
+    Fault f = std::move(checked).fault();
+    f.position += offset;
+    return f;
 }
 
 // A name of at most four bytes as one number: its bytes and its length.
@@ -114,7 +126,7 @@ bool occursInFunctionList(std::string_view s) {
 }
 
 // Every maximal run of bytes outside the structural ones must be a known name.
-std::optional<Text> checkNames(std::string_view content) {
+Check<> checkNames(std::string_view content) {
     std::size_t start = 0;
     bool inRun = false;
     for (std::size_t i = 0; i < content.size();) {
@@ -123,7 +135,7 @@ std::optional<Text> checkNames(std::string_view content) {
         if (structural && inRun) {
             const std::string_view run = content.substr(start, i - start);
             if (!isExactName(run)) {
-                return fault(messages().unknownName, run);
+                return fault(messages().unknownName, run, start);
             }
             inRun = false;
         } else if (!structural && !inRun) {
@@ -133,13 +145,13 @@ std::optional<Text> checkNames(std::string_view content) {
         i += n;
     }
     if (inRun && !isExactName(content.substr(start))) {
-        return fault(messages().unknownName, content.substr(start));
+        return fault(messages().unknownName, content.substr(start), start);
     }
-    return std::nullopt;
+    return Passed{};
 }
 
 // A number holds at most one point.
-std::optional<Text> checkNumbers(std::string_view content) {
+Check<> checkNumbers(std::string_view content) {
     std::size_t i = 0;
     while (i < content.size()) {
         if (!K_number_bytes.contains(content[i])) {
@@ -153,18 +165,18 @@ std::optional<Text> checkNumbers(std::string_view content) {
             ++i;
         }
         if (points > 1) {
-            return fault(messages().errorMark, content.substr(start, i - start));
+            return fault(messages().errorMark, content.substr(start, i - start), start);
         }
     }
-    return std::nullopt;
+    return Passed{};
 }
 
 bool isHeavy(char c) {
     return !K_light_bytes.contains(c);
 }
 
-// One operand between two operators.
-std::optional<Text> checkOperand(std::string_view s) {
+// One operand between two operators; its faults are placed at its start.
+Check<> checkOperand(std::string_view s) {
     const Messages& m = messages();
     const std::size_t length = s.size();
     std::size_t heavy = 0;
@@ -179,7 +191,7 @@ std::optional<Text> checkOperand(std::string_view s) {
     }
     if (heavy == length) {
         if (s == "X" || s == "Y" || s == "P") {
-            return std::nullopt;
+            return Passed{};
         }
         if (s == "E") {
             return fault(m.loneE);
@@ -191,13 +203,13 @@ std::optional<Text> checkOperand(std::string_view s) {
     }
     if (heavy == 0) {
         if ((!hasTilde && !hasGroup) || (s.front() == '~' && !hasGroup) || s == "#" || s == "~#") {
-            return std::nullopt;
+            return Passed{};
         }
         return fault(m.unknownError);
     }
     if (heavy == 1) {
         if (s == "~X" || s == "~Y" || s == "~P") {
-            return std::nullopt;
+            return Passed{};
         }
         const auto e = static_cast<std::size_t>(std::find(s.begin(), s.end(), 'E') - s.begin());
         if (e != length && !hasGroup) {
@@ -211,7 +223,7 @@ std::optional<Text> checkOperand(std::string_view s) {
                 s.end()) {
                 return fault(m.fractionalPower);
             }
-            return std::nullopt;
+            return Passed{};
         }
         return fault(m.unknownCharacter);
     }
@@ -219,7 +231,7 @@ std::optional<Text> checkOperand(std::string_view s) {
         const std::string_view name = s.substr(0, length - 1);
         if (occursInFunctionList(name) ||
             (name.front() == '~' && occursInFunctionList(name.substr(1)))) {
-            return std::nullopt;
+            return Passed{};
         }
     }
     return fault(m.unknownError);
@@ -235,7 +247,7 @@ std::string_view groupContent(std::string_view text) {
 
 // The ends of the content, read on a view: a leading "-" reads as "~" (`negatedStart`), a
 // leading "+" is dropped; the content must not end in an operator or a lone minus.
-std::optional<Text> checkEnds(std::string_view& body, bool& negatedStart) {
+Check<> checkEnds(std::string_view& body, bool& negatedStart) {
     const Messages& m = messages();
     negatedStart = false;
     if (!body.empty() && K_operators.contains(body.front())) {
@@ -246,29 +258,29 @@ std::optional<Text> checkEnds(std::string_view& body, bool& negatedStart) {
         case '+':
             body.remove_prefix(1);
             if (body.empty()) {
-                return fault(m.lonePlus);
+                return fault(m.lonePlus, {}, 0);
             }
             break;
         default:
-            return fault(m.missingOperand);
+            return fault(m.missingOperand, {}, 0);
         }
     }
     if (!body.empty()) {
         const char last = negatedStart && body.size() == 1 ? '~' : body.back();
         if (K_operators.contains(last)) {
-            return fault(m.missingLastOperand);
+            return fault(m.missingLastOperand, {}, body.size() - 1);
         }
         if (last == '~') {
-            return fault(m.loneMinus);
+            return fault(m.loneMinus, {}, body.size() - 1);
         }
     }
-    return std::nullopt;
+    return Passed{};
 }
 
 // The signs of the power of ten, while copying: "E-" becomes "E~", then every "E+" becomes
 // "E" (dropping a "+" may bring the "E" next to another "+"). A byte once written stays, so a
 // bracket group next to the power-of-ten mark shows as soon as its last byte is written.
-std::optional<Text> markPowerSigns(std::string_view body, bool negatedStart, SmallText& content) {
+Check<> markPowerSigns(std::string_view body, bool negatedStart, SmallText& content) {
     content.reserve(body.size());
     for (std::size_t i = 0; i < body.size(); ++i) {
         char c = body[i];
@@ -283,49 +295,82 @@ std::optional<Text> markPowerSigns(std::string_view body, bool negatedStart, Sma
         }
         if (n > 0 && ((content[n - 1] == '#' && c == 'E') || (content[n - 1] == 'E' && c == '#') ||
                       (n > 1 && content[n - 2] == 'E' && content[n - 1] == '~' && c == '#'))) {
-            return fault(messages().constantsOnly);
+            return fault(messages().constantsOnly, {}, i);
         }
         content.push_back(c);
     }
-    return std::nullopt;
+    return Passed{};
 }
 
-// Every operator ends an operand, and so does the end of the content.
-std::optional<Text> checkOperands(std::string_view content) {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        if (K_operators.contains(content[i])) {
-            if (auto f = checkOperand(content.substr(start, i - start))) {
-                return f;
-            }
-            start = i + 1;
+// The index in `body` of the byte that markPowerSigns copied to `index` of its content: the
+// "+" it dropped after an "E" shift what follows.
+std::size_t bodyIndexOf(std::string_view body, std::size_t index) {
+    std::size_t kept = 0;
+    char last = 0;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        const char c = body[i] == '-' && i > 0 && body[i - 1] == 'E' ? '~' : body[i];
+        if (c == '+' && last == 'E') {
+            continue;
         }
+        if (kept == index) {
+            return i;
+        }
+        last = c;
+        ++kept;
     }
-    return checkOperand(content.substr(start));
+    return body.size();
+}
+
+// Every operator ends an operand, and so does the end of the content. A fault is placed at
+// the operand's first byte, or at the operator that follows another one.
+Check<> checkOperands(std::string_view content) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= content.size(); ++i) {
+        if (i < content.size() && !K_operators.contains(content[i])) {
+            continue;
+        }
+        if (Check<> checked = checkOperand(content.substr(start, i - start)); !checked) {
+            Fault f = std::move(checked).fault();
+            f.position = (start == i ? i : start) + 1;
+            return f;
+        }
+        start = i + 1;
+    }
+    return Passed{};
 }
 
 } // namespace
 
-std::optional<Text> CheckSyntax(std::string_view text) {
+Check<> CheckSyntax(std::string_view text) {
     if (text == "()") {
-        return fault(messages().emptyBrackets);
+        return fault(messages().emptyBrackets, {}, 0);
     }
     std::string_view body = groupContent(text);
-    if (auto f = checkNames(body)) {
-        return f;
+    std::size_t offset = body.size() == text.size() ? 0 : 1;
+    if (Check<> names = checkNames(body); !names) {
+        return shifted(std::move(names), offset);
     }
-    if (auto f = checkNumbers(body)) {
-        return f;
+    if (Check<> numbers = checkNumbers(body); !numbers) {
+        return shifted(std::move(numbers), offset);
     }
     bool negatedStart = false;
-    if (auto f = checkEnds(body, negatedStart)) {
-        return f;
+    const std::size_t before = body.size();
+    Check<> ends = checkEnds(body, negatedStart);
+    offset += before - body.size(); // a leading "+" dropped
+    if (!ends) {
+        return shifted(std::move(ends), offset);
     }
     SmallText content;
-    if (auto f = markPowerSigns(body, negatedStart, content)) {
-        return f;
+    if (Check<> marked = markPowerSigns(body, negatedStart, content); !marked) {
+        return shifted(std::move(marked), offset);
     }
-    return checkOperands(view(content));
+    Check<> operands = checkOperands(view(content));
+    if (operands.ok()) {
+        return operands;
+    }
+    Fault f = std::move(operands).fault();
+    f.position = offset + bodyIndexOf(body, f.position - 1) + 1;
+    return f;
 }
 
 } // namespace engcalc

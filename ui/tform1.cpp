@@ -218,7 +218,9 @@ void TForm1::createHistoryMenu() {
 }
 
 void TForm1::setInitialState() {
-    state_ = CalculatorState{};
+    Flag_wrap = 0;
+    state_ = RequestState{};
+    Int_target = 3;
     sectionTable_ = SectionWorkingTable{};
     applyHistoryMenuFlags(flagsAfterClearing());
 }

@@ -2,11 +2,12 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "calculator_state.h"
+#include "evaluate_request.h"
 #include "history.h"
 #include "section_table.h"
 #include "text.h"
@@ -224,7 +225,9 @@ private:
     // The selected history line split into expression and result, or nothing.
     std::optional<engcalc::HistoryLineParts> selectedHistoryLine() const;
 
-    engcalc::CalculatorState state_;
+    std::int32_t Flag_wrap = 0;   // keypad with a selection: 0 replace it, 1 wrap it
+    engcalc::RequestState state_; // Flag_rad, Flag_sci, Str_x, Str_y, Str_ans
+    std::int32_t Int_target = 3;  // edit taking keypad text: 1 x, 2 y, 3 the expression
     engcalc::SectionWorkingTable sectionTable_{};
     engcalc::HistoryList history_;
     QString keptHistoryFile_;

@@ -18,12 +18,12 @@ namespace engcalc {
 namespace {
 
 struct Messages {
-    Text invalidVariable = cp936("E：自定义变量无效");
-    Text invalidSymbol = cp936("E：无效符号：");
-    Text ampersand = cp936("E：无效符号：&&");
-    Text trailingP = cp936("E：无效符号：P");
-    Text unknownP = cp936("E：无法识别P");
-    Text errorMark = K_error_mark;
+    Text invalidVariable = errorText("自定义变量无效");
+    Text invalidSymbol = errorText("无效符号：");
+    Text ampersand = errorText("无效符号：&&");
+    Text trailingP = errorText("无效符号：P");
+    Text unknownP = errorText("无法识别P");
+    Text errorMark{K_error_mark};
     Text unclosedRight = cp936("个“)”未闭合");
     Text unclosedLeft = cp936("个“(”未闭合");
 };

@@ -6,6 +6,7 @@
 
 #include "byte_set.h"
 #include "codec.h"
+#include "function_names.h"
 #include "number_text.h"
 #include "operators.h"
 #include "small_vector.h"
@@ -14,9 +15,9 @@ namespace engcalc {
 namespace {
 
 struct Messages {
-    Text xUnassigned = cp936("E：变量x未赋值");
-    Text yUnassigned = cp936("E：变量y未赋值");
-    Text tooFewOperands = cp936("E：操作数不足");
+    Text xUnassigned = errorText("变量x未赋值");
+    Text yUnassigned = errorText("变量y未赋值");
+    Text tooFewOperands = errorText("操作数不足");
 };
 
 const Messages& messages() {
@@ -33,10 +34,13 @@ void rewriteSigns(std::string_view expression, SmallText& t) {
     t.push_back('#');
     char* w = t.data();
     const std::size_t size = t.size();
+    // A name holding the exponent letter is read under its evaluator name.
+    constexpr const FunctionName& deg = functionRow(Operation::Dgr);
+    static_assert(deg.name.size() == 3 && deg.evaluated.size() == 3);
     for (std::size_t i = 0; i + 2 < size; ++i) {
-        if (w[i] == 'D' && w[i + 1] == 'E' && w[i + 2] == 'G') {
-            w[i + 1] = 'G';
-            w[i + 2] = 'R';
+        if (w[i] == deg.name[0] && w[i + 1] == deg.name[1] && w[i + 2] == deg.name[2]) {
+            w[i + 1] = deg.evaluated[1];
+            w[i + 2] = deg.evaluated[2];
         }
     }
     if (w[0] == '-') {

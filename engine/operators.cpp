@@ -4,6 +4,7 @@
 
 #include "checked_arithmetic.h"
 #include "codec.h"
+#include "function_names.h"
 
 namespace engcalc {
 namespace {
@@ -13,13 +14,13 @@ constexpr long double K_one_180th = 1.0L / 180.0L;
 constexpr long double K_one_over_pi = 1.0L / static_cast<long double>(K_pi);
 
 struct Messages {
-    Text divisionByZero = cp936("E：除数不能为0");
-    Text negativeBase = cp936("E：基数<0时幂须整数");
-    Text zeroBase = cp936("E：基数<0时幂须≥0");
-    Text asinRange = cp936("E：反正弦超界");
-    Text acosRange = cp936("E：反余弦超界");
-    Text negativeLog = cp936("E：负数不能求对数");
-    Text negativeRoot = cp936("E：负数平方根");
+    Text divisionByZero = errorText("除数不能为0");
+    Text negativeBase = errorText("基数<0时幂须整数");
+    Text zeroBase = errorText("基数<0时幂须≥0");
+    Text asinRange = errorText("反正弦超界");
+    Text acosRange = errorText("反余弦超界");
+    Text negativeLog = errorText("负数不能求对数");
+    Text negativeRoot = errorText("负数平方根");
 };
 
 const Messages& messages() {
@@ -86,16 +87,8 @@ std::optional<Operation> operatorFor(char symbol) {
 }
 
 std::optional<Operation> functionFor(std::string_view name) {
-    static constexpr struct {
-        std::string_view name;
-        Operation op;
-    } functions[] = {
-        {"SIN", Operation::Sin},   {"COS", Operation::Cos},   {"TAN", Operation::Tan},
-        {"ASIN", Operation::Asin}, {"ACOS", Operation::Acos}, {"ATAN", Operation::Atan},
-        {"LG", Operation::Lg},     {"LN", Operation::Ln},     {"SQRT", Operation::Sqrt},
-        {"RAD", Operation::Rad},   {"DGR", Operation::Dgr}};
-    for (const auto& f : functions) {
-        if (f.name == name) {
+    for (const FunctionName& f : K_functions) {
+        if (f.evaluated == name) {
             return f.op;
         }
     }

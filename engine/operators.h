@@ -43,7 +43,7 @@ bool isBinary(Operation op);
 // The operator for one of the bytes "+-*/^E~", or nothing.
 std::optional<Operation> operatorFor(char symbol);
 
-// The function for an evaluator name (SIN … SQRT, RAD, DGR), or nothing.
+// The function for its name as the evaluator reads it (function_names.h), or nothing.
 std::optional<Operation> functionFor(std::string_view name);
 
 // Applies `op` to `a` and `b` (the left and right operand; a unary operation uses `b` only).

@@ -8,38 +8,35 @@
 #include "byte_set.h"
 #include "char_units.h"
 #include "codec.h"
+#include "function_names.h"
 #include "small_vector.h"
 
 namespace engcalc {
 namespace {
 
 constexpr ByteSet K_structural_bytes("-*+/^0.123456789#");
-constexpr std::string_view K_name_list =
-    "-SIN-COS-TAN-ASIN-ACOS-ATAN-DEG-RAD-LG-LN-SQRT-DEG-RAD-X-Y-P-E-";
 constexpr ByteSet K_number_bytes("0.123456789");
 constexpr ByteSet K_operators("-+*^/");
 constexpr ByteSet K_light_bytes("~0.123456789#");
-constexpr std::string_view K_function_list =
-    "SIN COS TAN ASIN ACOS ATAN DEG RAD LG LN SQRT DEG RAD";
 
 struct Messages {
-    Text emptyBrackets = cp936("E：空括号");
-    Text unknownName = cp936("E：无法识别");
-    Text errorMark = cp936("E：");
-    Text missingOperand = cp936("E：缺操作数");
-    Text lonePlus = cp936("E：“+”不能独立使用");
-    Text missingLastOperand = cp936("E：末位缺操作数");
-    Text loneMinus = cp936("E：“-”不能独立使用");
-    Text constantsOnly = cp936("E：尾数和幂必须常数");
-    Text consecutiveOperators = cp936("E：运算符连续");
-    Text loneE = cp936("E：E不能单独使用");
-    Text missingArgument = cp936("E：函数缺参数");
-    Text unknownVariable = cp936("E：未知变量");
-    Text unknownError = cp936("E：未知错误");
-    Text missingMantissa = cp936("E：E缺尾数");
-    Text missingPower = cp936("E：E缺幂次");
-    Text fractionalPower = cp936("E：幂非整数");
-    Text unknownCharacter = cp936("E：未知字符");
+    Text emptyBrackets = errorText("空括号");
+    Text unknownName = errorText("无法识别");
+    Text errorMark{K_error_mark};
+    Text missingOperand = errorText("缺操作数");
+    Text lonePlus = errorText("“+”不能独立使用");
+    Text missingLastOperand = errorText("末位缺操作数");
+    Text loneMinus = errorText("“-”不能独立使用");
+    Text constantsOnly = errorText("尾数和幂必须常数");
+    Text consecutiveOperators = errorText("运算符连续");
+    Text loneE = errorText("E不能单独使用");
+    Text missingArgument = errorText("函数缺参数");
+    Text unknownVariable = errorText("未知变量");
+    Text unknownError = errorText("未知错误");
+    Text missingMantissa = errorText("E缺尾数");
+    Text missingPower = errorText("E缺幂次");
+    Text fractionalPower = errorText("幂非整数");
+    Text unknownCharacter = errorText("未知字符");
 };
 
 const Messages& messages() {
@@ -73,32 +70,22 @@ constexpr std::uint64_t packedName(std::string_view name) {
     return key;
 }
 
-// The names between the "-" of a list, packed.
-template <std::size_t Count>
-constexpr std::array<std::uint64_t, Count> packedNames(std::string_view list) {
-    std::array<std::uint64_t, Count> names{};
+// Every function name and every one-letter name, packed.
+constexpr auto packedNames() {
+    std::array<std::uint64_t, std::size(K_functions) + std::size(K_letter_names)> names{};
     std::size_t n = 0;
-    for (std::size_t start = 1; start < list.size(); ++n) {
-        const std::size_t end = list.find('-', start);
-        names[n] = packedName(list.substr(start, end - start));
-        start = end + 1;
+    for (const FunctionName& f : K_functions) {
+        names[n++] = packedName(f.name);
+    }
+    for (std::string_view letter : K_letter_names) {
+        names[n++] = packedName(letter);
     }
     return names;
 }
 
-constexpr std::size_t countNames(std::string_view list) {
-    std::size_t dashes = 0;
-    for (char c : list) {
-        dashes += c == '-';
-    }
-    return dashes - 1;
-}
+constexpr auto K_names = packedNames();
 
-constexpr auto K_names = packedNames<countNames(K_name_list)>(K_name_list);
-static_assert(K_names[0] == packedName("SIN") && K_names[K_names.size() - 1] == packedName("E"));
-
-// Whether "-", the run and "-" joined occur in the name list. A run holds no "-", so it must
-// be one of the names between them; every name is at most four bytes.
+// Whether the run is one of the names; every name is at most four bytes.
 bool isExactName(std::string_view run) {
     if (run.size() > 4) {
         return false;
@@ -107,13 +94,10 @@ bool isExactName(std::string_view run) {
     return std::find(K_names.begin(), K_names.end(), key) != K_names.end();
 }
 
-// A substring test, as `find` would do it, without a library call for every byte.
-bool occursIn(std::string_view list, std::string_view s) {
-    if (s.empty()) {
-        return true;
-    }
-    for (std::size_t i = 0; i + s.size() <= list.size(); ++i) {
-        if (list[i] == s[0] && list.substr(i, s.size()) == s) {
+// Whether `s` is part of a function name ("IN" of "SIN", the "E" of "DEG"), or empty.
+bool partOfAFunctionName(std::string_view s) {
+    for (const FunctionName& f : K_functions) {
+        if (f.name.find(s) != std::string_view::npos) {
             return true;
         }
     }
@@ -122,7 +106,7 @@ bool occursIn(std::string_view list, std::string_view s) {
 
 // A known name, the usual case, is looked up at once; any other text is searched for.
 bool occursInFunctionList(std::string_view s) {
-    return (isExactName(s) && s.size() > 1) || occursIn(K_function_list, s);
+    return (isExactName(s) && s.size() > 1) || partOfAFunctionName(s);
 }
 
 // Every maximal run of bytes outside the structural ones must be a known name.

@@ -6,6 +6,7 @@
 #include "codec.h"
 #include "evaluate.h"
 #include "evaluate_request.h"
+#include "function_names.h"
 #include "math_constants.h"
 #include "normalize.h"
 #include "number_text.h"
@@ -115,6 +116,19 @@ TEST(Evaluate, FaultsWithoutAPlaceHaveNoPosition) {
         const Outcome<double> r = evaluateTyped(e);
         ASSERT_FALSE(r.ok()) << e;
         EXPECT_EQ(r.fault().position, 0u) << e;
+    }
+}
+
+// Each listed function passes the syntax check under its name, reaches its operation in the
+// evaluator and computes what its operation computes.
+TEST(Evaluate, EveryListedFunctionIsKnownToTheCheckAndTheEvaluator) {
+    for (const FunctionName& f : K_functions) {
+        ASSERT_EQ(functionFor(f.evaluated), f.op) << f.name;
+        const Outcome<double> r = evaluate(Text(f.name) + "(0.5)", "", "", AngleUnit::Radians);
+        ASSERT_TRUE(r.ok()) << f.name << " " << toUtf8(r.fault().text);
+        const Outcome<double> direct = applyOperation(f.op, 0, 0.5, true);
+        ASSERT_TRUE(direct.ok()) << f.name;
+        EXPECT_EQ(r.value(), direct.value()) << f.name;
     }
 }
 

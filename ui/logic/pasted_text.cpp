@@ -96,9 +96,9 @@ std::variant<EditOutcome, PasteFault> pasteOverSelection(const EditState& edit,
 Text pasteRefusal(PasteFault fault, const Text& field) {
     switch (fault) {
     case PasteFault::ControlCharacter:
-        return cp936("E：粘贴含控制字符");
+        return errorText("粘贴含控制字符");
     case PasteFault::NotInCodePage:
-        return cp936("E：粘贴含无效字符");
+        return errorText("粘贴含无效字符");
     case PasteFault::TooLong:
         break;
     }

@@ -209,6 +209,26 @@ private:
     SmallVector<Pending, 64> stack_;
 };
 
+// The position from 1 in `expression` of its first variable token whose text is empty. The
+// sign rewrite only drops a "+" next to another delimiter, so the expression holds the tokens
+// the evaluator met, in the same order.
+std::size_t firstUnassignedAt(std::string_view expression, const Text& x, const Text& y) {
+    std::size_t tokenStart = 0;
+    for (std::size_t i = 0; i <= expression.size(); ++i) {
+        if (i < expression.size() && !K_delimiters.contains(expression[i])) {
+            continue;
+        }
+        if (i == tokenStart + 1) {
+            const char c = expression[tokenStart];
+            if ((c == 'X' && x.empty()) || (c == 'Y' && y.empty())) {
+                return tokenStart + 1;
+            }
+        }
+        tokenStart = i + 1;
+    }
+    return 0;
+}
+
 // The sign-rewritten text in postfix order: every token ends at a delimiter.
 Check<> toPostfix(std::string_view rewritten, const Text& x, const Text& y, Postfix& postfix) {
     PostfixBuilder builder(x, y, rewritten.size(), postfix);
@@ -273,7 +293,9 @@ Outcome<double> EvaluateExpression(std::string_view expression, const Text& x, c
     rewriteSigns(expression, rewritten);
     Postfix postfix;
     if (Check<> built = toPostfix(view(rewritten), x, y, postfix); !built) {
-        return std::move(built).fault();
+        Fault f = std::move(built).fault();
+        f.position = firstUnassignedAt(expression, x, y);
+        return f;
     }
     return evaluatePostfix(postfix, unit == AngleUnit::Radians);
 }

@@ -17,7 +17,7 @@ struct Fault {
 
     Text text; // begins with K_error_mark
     // Byte position counted from 1 in the normalized expression of the first byte at fault;
-    // 0 where the check does not know a place (a computation, the variable texts).
+    // 0 where no place is known (an operation without a value, the variable texts).
     std::size_t position = 0;
 };
 

@@ -95,9 +95,12 @@ TEST(Evaluate, FaultsOfTheChecksSayWhereTheExpressionWentWrong) {
         {"1+()", "E：空括号", 3, "()"},
         {"(2*(1+ +))", "E：末位缺操作数", 7, "+)"},
         {"4,5 * -", "E：末位缺操作数", 4, "-"},
+        {"2x+sin(+y)", "E：变量y未赋值", 10, "Y)"},
+        {"x*(+2)-y^x", "E：变量y未赋值", 8, "Y^"},
+        {"+2E+3*y", "E：变量y未赋值", 7, "Y"},
     };
     for (const auto& c : cases) {
-        const Outcome<double> r = evaluateTyped(c.typed);
+        const Outcome<double> r = evaluateTyped(c.typed, "1");
         ASSERT_FALSE(r.ok()) << c.typed;
         EXPECT_EQ(toUtf8(r.fault().text), c.error) << c.typed;
         EXPECT_EQ(r.fault().position, c.position) << c.typed;
@@ -110,7 +113,7 @@ TEST(Evaluate, FaultsOfTheChecksSayWhereTheExpressionWentWrong) {
 }
 
 // Faults without a place in the normalized text: the typed text's reserved symbols and the
-// computations.
+// operations without a value.
 TEST(Evaluate, FaultsWithoutAPlaceHaveNoPosition) {
     for (const char* e : {"1/0", "sqrt(0-4)", "1~2", "3&4", "p2"}) {
         const Outcome<double> r = evaluateTyped(e);

@@ -8,27 +8,47 @@
 namespace engcalc {
 namespace {
 
-// The index in `text` of the byte at `reduced` in the reduction of text[0, end): a "#" stands
-// for its group's "(". Runs only after a fault, so the check itself keeps no such map.
-std::size_t originalIndex(std::string_view text, std::size_t end, std::size_t reduced) {
-    SmallVector<std::size_t, 64> origin, openAt;
-    for (std::size_t i = 0; i < end; ++i) {
-        origin.push_back(i);
-        if (text[i] == '(') {
-            openAt.push_back(origin.size() - 1);
-        } else if (text[i] == ')' && !openAt.empty()) {
-            const std::size_t start = openAt.back();
-            openAt.pop_back();
-            origin.resize(start + 1); // the "#" keeps the place of the "("
+// The index in `text` of the byte at `reduced` in the reduction of the bytes from `from` on,
+// taken at one depth: a "(" there stands for its group (its "#"), and what lies inside is
+// skipped. Runs only after a fault, so the check itself keeps no map of places.
+std::size_t originalIndex(std::string_view text, std::size_t from, std::size_t reduced) {
+    std::size_t depth = 0, count = 0;
+    for (std::size_t j = from; j < text.size(); ++j) {
+        if (depth == 0) {
+            if (count == reduced) {
+                return j;
+            }
+            ++count;
+        }
+        if (text[j] == '(') {
+            ++depth;
+        } else if (text[j] == ')' && depth > 0) {
+            --depth;
         }
     }
-    return reduced < origin.size() ? origin[reduced] : end;
+    return text.size();
+}
+
+// The index in `text` of the "(" that the ")" at `close` ends.
+std::size_t openingOf(std::string_view text, std::size_t close) {
+    std::size_t depth = 0;
+    for (std::size_t j = close; j-- > 0;) {
+        if (text[j] == ')') {
+            ++depth;
+        } else if (text[j] == '(') {
+            if (depth == 0) {
+                return j;
+            }
+            --depth;
+        }
+    }
+    return 0;
 }
 
 } // namespace
 
 std::size_t positionBeforeReduction(std::string_view text, std::size_t position) {
-    return originalIndex(text, text.size(), position - 1) + 1;
+    return originalIndex(text, 0, position - 1) + 1;
 }
 
 Check<> checkBracketGroups(std::string_view text, SmallText& working) {
@@ -52,7 +72,11 @@ Check<> checkBracketGroups(std::string_view text, SmallText& working) {
             if (!group) {
                 Fault f = std::move(group).fault();
                 if (f.position != 0) {
-                    f.position = originalIndex(text, i, start + f.position - 1) + 1;
+                    // The piece is "(" and its content, inner groups each one "#".
+                    const std::size_t open = openingOf(text, i);
+                    f.position = f.position == 1
+                                     ? open + 1
+                                     : originalIndex(text, open + 1, f.position - 2) + 1;
                 }
                 return f;
             }

@@ -142,14 +142,15 @@ public:
         out_.values.reserve(length / 2 + 1);
     }
 
-    // A number, a variable, "P" or a function name; an unassigned variable is a fault.
-    Check<> addToken(std::string_view token) {
+    // A number, a variable, "P" or a function name; an unassigned variable is a fault, answered
+    // by its error text (nothing for a token taken).
+    const Text* addToken(std::string_view token) {
         const bool single = token.size() == 1;
         if (single && (token[0] == 'X' || token[0] == 'Y')) {
             const bool isX = token[0] == 'X';
             Variable& v = isX ? x_ : y_;
             if (v.empty()) {
-                return Fault(isX ? messages().xUnassigned : messages().yUnassigned);
+                return isX ? &messages().xUnassigned : &messages().yUnassigned;
             }
             addValue(v.value());
         } else if (single && token[0] == 'P') {
@@ -159,7 +160,7 @@ public:
         } else {
             addValue(convertNumber(token));
         }
-        return Passed{};
+        return nullptr;
     }
 
     // "(", ")" or an operator symbol; the end mark "#" adds nothing.
@@ -241,8 +242,8 @@ Check<> toPostfix(std::string_view rewritten, const Text& x, const Text& y, Post
         const std::string_view token = rewritten.substr(tokenStart, i - tokenStart);
         tokenStart = i + 1;
         if (!token.empty()) {
-            if (Check<> added = builder.addToken(token); !added) {
-                return std::move(added).fault();
+            if (const Text* unassigned = builder.addToken(token)) {
+                return Fault(*unassigned);
             }
         }
         builder.addDelimiter(c);
@@ -272,9 +273,10 @@ Outcome<double> evaluatePostfix(Postfix& postfix, bool radians) {
             left = values[live.back()];
             live.pop_back();
         }
-        Outcome<double> r = applyOperation(e.op, left, values[right], radians);
+        const Outcome<double, OperationFault> r =
+            applyOperation(e.op, left, values[right], radians);
         if (!r) {
-            return r;
+            return Fault(*r.fault().text);
         }
         values[right] = r.value();
         live.push_back(right);

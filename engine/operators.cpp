@@ -37,12 +37,12 @@ double toDouble(long double value) {
     return d;
 }
 
-Outcome<double> power(double a, double b) {
+Outcome<double, OperationFault> power(double a, double b) {
     if (a < 0 && std::floor(b) < b) {
-        return Fault(messages().negativeBase);
+        return OperationFault{&messages().negativeBase};
     }
     if (a == 0 && b < 0) {
-        return Fault(messages().zeroBase);
+        return OperationFault{&messages().zeroBase};
     }
     if (a == 0 && b == 0) {
         return 1.0;
@@ -95,7 +95,7 @@ std::optional<Operation> functionFor(std::string_view name) {
     return std::nullopt;
 }
 
-Outcome<double> applyOperation(Operation op, double a, double b, bool radians) {
+Outcome<double, OperationFault> applyOperation(Operation op, double a, double b, bool radians) {
     const Messages& m = messages();
     const double x = b;
     const auto angle = [&](double v) { return radians ? v : degreesToRadians(v); };
@@ -109,7 +109,7 @@ Outcome<double> applyOperation(Operation op, double a, double b, bool radians) {
         return checkedMul(a, b);
     case Operation::Divide:
         if (b == 0) {
-            return Fault(m.divisionByZero);
+            return OperationFault{&m.divisionByZero};
         }
         return checkedDiv(a, b);
     case Operation::Power:
@@ -126,29 +126,29 @@ Outcome<double> applyOperation(Operation op, double a, double b, bool radians) {
         return std::tan(angle(x));
     case Operation::Asin:
         if (x < -1 || x > 1) {
-            return Fault(m.asinRange);
+            return OperationFault{&m.asinRange};
         }
         return toUnit(std::asin(x));
     case Operation::Acos:
         if (x < -1 || x > 1) {
-            return Fault(m.acosRange);
+            return OperationFault{&m.acosRange};
         }
         return toUnit(std::acos(x));
     case Operation::Atan:
         return toUnit(std::atan(x));
     case Operation::Lg:
         if (x < 0) {
-            return Fault(m.negativeLog);
+            return OperationFault{&m.negativeLog};
         }
         return std::log10(x);
     case Operation::Ln:
         if (x < 0) {
-            return Fault(m.negativeLog);
+            return OperationFault{&m.negativeLog};
         }
         return std::log(x);
     case Operation::Sqrt:
         if (x < 0) {
-            return Fault(m.negativeRoot);
+            return OperationFault{&m.negativeRoot};
         }
         return std::sqrt(x);
     case Operation::Rad:

@@ -129,7 +129,7 @@ TEST(Evaluate, EveryListedFunctionIsKnownToTheCheckAndTheEvaluator) {
         ASSERT_EQ(functionFor(f.evaluated), f.op) << f.name;
         const Outcome<double> r = evaluate(Text(f.name) + "(0.5)", "", "", AngleUnit::Radians);
         ASSERT_TRUE(r.ok()) << f.name << " " << toUtf8(r.fault().text);
-        const Outcome<double> direct = applyOperation(f.op, 0, 0.5, true);
+        const Outcome<double, OperationFault> direct = applyOperation(f.op, 0, 0.5, true);
         ASSERT_TRUE(direct.ok()) << f.name;
         EXPECT_EQ(r.value(), direct.value()) << f.name;
     }

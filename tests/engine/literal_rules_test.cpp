@@ -368,7 +368,7 @@ void literalEvaluate(std::string_view expression, const CalculatorState& state, 
         const double left = needed == 2 ? values[static_cast<std::size_t>(found[1] - 1)] : 0;
         const auto v = applyOperation(op, left, right, state.Flag_rad != 0);
         if (!v) {
-            Str_ans.insert(0, v.fault().text);
+            Str_ans.insert(0, *v.fault().text);
             return;
         }
         values[static_cast<std::size_t>(found[0] - 1)] = v.value();

@@ -44,19 +44,28 @@ const Messages& messages() {
     return m;
 }
 
+// A fault found in a piece, light while the checks pass it on: the constant error text, what
+// it names (a view of the piece) and its position from 1 in the view checked (0 unknown).
+struct PieceFault {
+    const Text* message;
+    std::string_view detail;
+    std::size_t position;
+};
+using PieceCheck = Outcome<Passed, PieceFault>;
+
 // A fault of the text: its error text, followed by what it names, at the index `at` of the
 // view being checked (npos where no place is known).
-Fault fault(const Text& message, std::string_view detail = {},
-            std::size_t at = std::string_view::npos) {
-    return Fault(Text(message).append(detail), at == std::string_view::npos ? 0 : at + 1);
+PieceFault fault(const Text& message, std::string_view detail = {},
+                 std::size_t at = std::string_view::npos) {
+    return {&message, detail, at == std::string_view::npos ? 0 : at + 1};
 }
 
 // A fault found in a part of a view, placed in the view: the part begins at `offset`.
-Check<> shifted(Check<> checked, std::size_t offset) {
+PieceCheck shifted(PieceCheck checked, std::size_t offset) {
     if (checked.ok() || checked.fault().position == 0) {
         return checked;
     }
-    Fault f = std::move(checked).fault();
+    PieceFault f = checked.fault();
     f.position += offset;
     return f;
 }
@@ -110,7 +119,7 @@ bool occursInFunctionList(std::string_view s) {
 }
 
 // Every maximal run of bytes outside the structural ones must be a known name.
-Check<> checkNames(std::string_view content) {
+PieceCheck checkNames(std::string_view content) {
     std::size_t start = 0;
     bool inRun = false;
     for (std::size_t i = 0; i < content.size();) {
@@ -135,7 +144,7 @@ Check<> checkNames(std::string_view content) {
 }
 
 // A number holds at most one point.
-Check<> checkNumbers(std::string_view content) {
+PieceCheck checkNumbers(std::string_view content) {
     std::size_t i = 0;
     while (i < content.size()) {
         if (!K_number_bytes.contains(content[i])) {
@@ -160,7 +169,7 @@ bool isHeavy(char c) {
 }
 
 // One operand between two operators; its faults are placed at its start.
-Check<> checkOperand(std::string_view s) {
+PieceCheck checkOperand(std::string_view s) {
     const Messages& m = messages();
     const std::size_t length = s.size();
     std::size_t heavy = 0;
@@ -231,7 +240,7 @@ std::string_view groupContent(std::string_view text) {
 
 // The ends of the content, read on a view: a leading "-" reads as "~" (`negatedStart`), a
 // leading "+" is dropped; the content must not end in an operator or a lone minus.
-Check<> checkEnds(std::string_view& body, bool& negatedStart) {
+PieceCheck checkEnds(std::string_view& body, bool& negatedStart) {
     const Messages& m = messages();
     negatedStart = false;
     if (!body.empty() && K_operators.contains(body.front())) {
@@ -264,7 +273,7 @@ Check<> checkEnds(std::string_view& body, bool& negatedStart) {
 // The signs of the power of ten, while copying: "E-" becomes "E~", then every "E+" becomes
 // "E" (dropping a "+" may bring the "E" next to another "+"). A byte once written stays, so a
 // bracket group next to the power-of-ten mark shows as soon as its last byte is written.
-Check<> markPowerSigns(std::string_view body, bool negatedStart, SmallText& content) {
+PieceCheck markPowerSigns(std::string_view body, bool negatedStart, SmallText& content) {
     content.reserve(body.size());
     for (std::size_t i = 0; i < body.size(); ++i) {
         char c = body[i];
@@ -307,14 +316,14 @@ std::size_t bodyIndexOf(std::string_view body, std::size_t index) {
 
 // Every operator ends an operand, and so does the end of the content. A fault is placed at
 // the operand's first byte, or at the operator that follows another one.
-Check<> checkOperands(std::string_view content) {
+PieceCheck checkOperands(std::string_view content) {
     std::size_t start = 0;
     for (std::size_t i = 0; i <= content.size(); ++i) {
         if (i < content.size() && !K_operators.contains(content[i])) {
             continue;
         }
-        if (Check<> checked = checkOperand(content.substr(start, i - start)); !checked) {
-            Fault f = std::move(checked).fault();
+        if (PieceCheck checked = checkOperand(content.substr(start, i - start)); !checked) {
+            PieceFault f = checked.fault();
             f.position = (start == i ? i : start) + 1;
             return f;
         }
@@ -323,38 +332,48 @@ Check<> checkOperands(std::string_view content) {
     return Passed{};
 }
 
-} // namespace
-
-Check<> CheckSyntax(std::string_view text) {
+// The checks of CheckSyntax in their order; `content` holds what the last of them reads.
+PieceCheck checkPiece(std::string_view text, SmallText& content) {
     if (text == "()") {
         return fault(messages().emptyBrackets, {}, 0);
     }
     std::string_view body = groupContent(text);
     std::size_t offset = body.size() == text.size() ? 0 : 1;
-    if (Check<> names = checkNames(body); !names) {
+    if (PieceCheck names = checkNames(body); !names) {
         return shifted(std::move(names), offset);
     }
-    if (Check<> numbers = checkNumbers(body); !numbers) {
+    if (PieceCheck numbers = checkNumbers(body); !numbers) {
         return shifted(std::move(numbers), offset);
     }
     bool negatedStart = false;
     const std::size_t before = body.size();
-    Check<> ends = checkEnds(body, negatedStart);
+    PieceCheck ends = checkEnds(body, negatedStart);
     offset += before - body.size(); // a leading "+" dropped
     if (!ends) {
         return shifted(std::move(ends), offset);
     }
-    SmallText content;
-    if (Check<> marked = markPowerSigns(body, negatedStart, content); !marked) {
+    if (PieceCheck marked = markPowerSigns(body, negatedStart, content); !marked) {
         return shifted(std::move(marked), offset);
     }
-    Check<> operands = checkOperands(view(content));
+    PieceCheck operands = checkOperands(view(content));
     if (operands.ok()) {
         return operands;
     }
-    Fault f = std::move(operands).fault();
+    PieceFault f = operands.fault();
     f.position = offset + bodyIndexOf(body, f.position - 1) + 1;
     return f;
+}
+
+} // namespace
+
+Check<> CheckSyntax(std::string_view text) {
+    SmallText content;
+    const PieceCheck checked = checkPiece(text, content);
+    if (checked.ok()) {
+        return Passed{};
+    }
+    const PieceFault& f = checked.fault();
+    return Fault(Text(*f.message).append(f.detail), f.position);
 }
 
 } // namespace engcalc

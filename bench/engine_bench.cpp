@@ -14,7 +14,7 @@ namespace engcalc {
 namespace {
 
 void evaluate(benchmark::State& s, const Text& expression, const Text& x) {
-    CalculatorState state;
+    RequestState state;
     for (auto _ : s) {
         try {
             auto result = EvaluateRequest(state, expression, x, "2", false);

@@ -19,9 +19,8 @@ std::string optionChoices(const std::vector<OptionRule>& rules) {
 
 } // namespace
 
-std::optional<ParsedArguments> parseArguments(const std::vector<std::string>& args,
-                                              const std::vector<OptionRule>& rules,
-                                              std::string& error) {
+OrUsageError<ParsedArguments> parseArguments(const std::vector<std::string>& args,
+                                             const std::vector<OptionRule>& rules) {
     ParsedArguments parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -35,8 +34,7 @@ std::optional<ParsedArguments> parseArguments(const std::vector<std::string>& ar
             continue;
         }
         if (arg[1] != '-') {
-            error = "未知的选项" + quotedText(arg) + "；以“-”开头的文本请放在“--”之后";
-            return std::nullopt;
+            return "未知的选项" + quotedText(arg) + "；以“-”开头的文本请放在“--”之后";
         }
         const std::size_t equals = arg.find('=');
         const std::string name =
@@ -48,13 +46,11 @@ std::optional<ParsedArguments> parseArguments(const std::vector<std::string>& ar
             }
         }
         if (rule == nullptr) {
-            error = "未知的选项" + quotedText("--" + name) + "；" + optionChoices(rules);
-            return std::nullopt;
+            return "未知的选项" + quotedText("--" + name) + "；" + optionChoices(rules);
         }
         if (!rule->takesValue) {
             if (equals != std::string::npos) {
-                error = "选项 --" + name + " 不带值";
-                return std::nullopt;
+                return "选项 --" + name + " 不带值";
             }
             parsed.options[name] = "";
         } else if (equals != std::string::npos) {
@@ -62,8 +58,7 @@ std::optional<ParsedArguments> parseArguments(const std::vector<std::string>& ar
         } else if (i + 1 < args.size()) {
             parsed.options[name] = args[++i];
         } else {
-            error = "选项 --" + name + " 缺少值";
-            return std::nullopt;
+            return "选项 --" + name + " 缺少值";
         }
     }
     return parsed;

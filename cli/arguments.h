@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "outcome.h"
+
 namespace engcalc::cli {
 
 // An option a subcommand accepts.
@@ -27,13 +29,15 @@ struct ParsedArguments {
     }
 };
 
-// The options and the other arguments, or nothing with `error` set for an unknown option, a
-// missing value or a value given to a flag. An argument that begins with "-" (other than "-"
+// What a subcommand's arguments ask for, or the message of the usage error (UTF-8).
+template <typename T> using OrUsageError = Outcome<T, std::string>;
+
+// The options and the other arguments, or the usage error of an unknown option, a missing
+// value or a value given to a flag. An argument that begins with "-" (other than "-"
 // itself) is an option until "--"; after "--" every argument is positional. The last of
 // repeated options wins.
-std::optional<ParsedArguments> parseArguments(const std::vector<std::string>& args,
-                                              const std::vector<OptionRule>& rules,
-                                              std::string& error);
+OrUsageError<ParsedArguments> parseArguments(const std::vector<std::string>& args,
+                                             const std::vector<OptionRule>& rules);
 
 // A list index written with decimal digits only ("0", "7", "012"), or nothing. Every
 // subcommand reads its indexes this way, so "+1", " 1" or "1.0" are names, not indexes.

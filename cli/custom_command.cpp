@@ -71,10 +71,9 @@ std::optional<CustomShape> shapeOf(const std::string& utf8) {
 } // namespace
 
 int runCustomCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string error;
-    const std::optional<ParsedArguments> parsed = parseArguments(args, {}, error);
+    const OrUsageError<ParsedArguments> parsed = parseArguments(args, {});
     if (!parsed) {
-        return usageError(err, error);
+        return usageError(err, parsed.fault());
     }
     const std::vector<std::string>& operands = parsed->positional;
     if (operands.empty()) {

@@ -123,7 +123,7 @@ private:
         faulty_ = true;
     }
 
-    CalculatorState state_;
+    RequestState state_;
     Text x_, y_;
     bool scientific_, tsv_, flushEachLine_;
     std::ostream& out_;
@@ -134,17 +134,14 @@ private:
 
 int runEvalCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                    std::ostream& err, bool outputIsTerminal) {
-    std::string error;
-    const auto parsed = parseArguments(args,
-                                       {{"x", true},
-                                        {"y", true},
-                                        {"rad", false},
-                                        {"sci", false},
-                                        {"tsv", false},
-                                        {"line-buffered", false}},
-                                       error);
+    const auto parsed = parseArguments(args, {{"x", true},
+                                              {"y", true},
+                                              {"rad", false},
+                                              {"sci", false},
+                                              {"tsv", false},
+                                              {"line-buffered", false}});
     if (!parsed) {
-        err << "engcalc-cli: " << error << "\nusage: " << K_eval_usage;
+        err << "engcalc-cli: " << parsed.fault() << "\nusage: " << K_eval_usage;
         return 2;
     }
     const auto x = toCp936(parsed->value("x"));

@@ -48,25 +48,22 @@ struct TableRequest {
 };
 
 // The table that FAMILY and the options ask for, or the usage error's message.
-std::optional<TableRequest> tableRequest(const std::vector<std::string>& args,
-                                         const std::vector<OptionRule>& rules, std::string& error) {
-    const std::optional<ParsedArguments> parsed = parseArguments(args, rules, error);
+OrUsageError<TableRequest> tableRequest(const std::vector<std::string>& args,
+                                        const std::vector<OptionRule>& rules) {
+    const OrUsageError<ParsedArguments> parsed = parseArguments(args, rules);
     if (!parsed) {
-        return std::nullopt;
+        return parsed.fault();
     }
     const std::vector<std::string>& operands = parsed->positional;
     if (operands.empty()) {
-        error = missingFamilyMessage();
-        return std::nullopt;
+        return missingFamilyMessage();
     }
     if (namesCustomType(operands[0])) {
-        error = "自定义截面没有性质表，请用 engcalc-cli custom";
-        return std::nullopt;
+        return std::string("自定义截面没有性质表，请用 engcalc-cli custom");
     }
     const std::optional<SectionFamily> family = rolledFamilyOf(operands[0]);
     if (!family) {
-        error = unknownFamilyMessage(operands[0]);
-        return std::nullopt;
+        return unknownFamilyMessage(operands[0]);
     }
     const TableUnits units = parsed->has("cm") ? TableUnits::Centimetres : TableUnits::Millimetres;
     TableRequest request{buildPropertyTable(*family, units, parsed->has("rad") ? 1 : 0),
@@ -78,10 +75,9 @@ std::optional<TableRequest> tableRequest(const std::vector<std::string>& args,
 } // namespace
 
 int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string error;
-    const std::optional<TableRequest> request = tableRequest(args, K_table_options, error);
+    const OrUsageError<TableRequest> request = tableRequest(args, K_table_options);
     if (!request) {
-        return usageError(err, error, K_table_usage);
+        return usageError(err, request.fault(), K_table_usage);
     }
     if (!request->rest.empty()) {
         return usageError(err, "多余的参数" + quotedText(request->rest.front()), K_table_usage);
@@ -91,10 +87,9 @@ int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std
 }
 
 int runSelectCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string error;
-    const std::optional<TableRequest> request = tableRequest(args, K_select_options, error);
+    const OrUsageError<TableRequest> request = tableRequest(args, K_select_options);
     if (!request) {
-        return usageError(err, error, K_select_usage);
+        return usageError(err, request.fault(), K_select_usage);
     }
     const PropertyTable& table = request->table;
     if (request->rest.empty()) {

@@ -29,23 +29,21 @@ int usageError(std::ostream& err, const std::string& message) {
     return 2;
 }
 
-// The size that the SIZE operand names, or nothing with the message: a listed name or index
+// The size that the SIZE operand names, or the usage error's message: a listed name or index
 // first, else the names that the section table's search finds.
-std::optional<std::size_t> sizeOf(const std::string& utf8, SectionFamily family,
-                                  const std::vector<Text>& names, std::string& error) {
+OrUsageError<std::size_t> sizeOf(const std::string& utf8, SectionFamily family,
+                                 const std::vector<Text>& names) {
     const std::string familyName = toUtf8(familyItemText(family));
     const std::string listing = "；engcalc-cli section " + familyName + " 列出全部型号";
     if (const auto index = parseIndex(utf8)) {
         if (*index < names.size()) {
-            return index;
+            return *index;
         }
-        error = familyName + "的型号序号为 0 到 " + std::to_string(names.size() - 1);
-        return std::nullopt;
+        return familyName + "的型号序号为 0 到 " + std::to_string(names.size() - 1);
     }
     const std::optional<Text> text = toCp936(utf8);
     if (text && text->find_first_not_of(' ') == Text::npos) {
-        error = "型号为空" + listing;
-        return std::nullopt;
+        return "型号为空" + listing;
     }
     std::vector<std::size_t> found;
     for (std::size_t i = 0; text && i < names.size(); ++i) {
@@ -60,24 +58,22 @@ std::optional<std::size_t> sizeOf(const std::string& utf8, SectionFamily family,
         return found.front();
     }
     if (found.empty()) {
-        error = familyName + "没有型号" + quotedText(utf8) + listing;
-        return std::nullopt;
+        return familyName + "没有型号" + quotedText(utf8) + listing;
     }
-    error =
+    std::string error =
         quotedText(utf8) + "符合" + familyName + "的 " + std::to_string(found.size()) + " 个型号：";
     for (const std::size_t i : found) {
         error += "\n  " + toUtf8(names[i]);
     }
-    return std::nullopt;
+    return error;
 }
 
 } // namespace
 
 int runSectionCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string error;
-    const std::optional<ParsedArguments> parsed = parseArguments(args, {{"rad", false}}, error);
+    const OrUsageError<ParsedArguments> parsed = parseArguments(args, {{"rad", false}});
     if (!parsed) {
-        return usageError(err, error);
+        return usageError(err, parsed.fault());
     }
     const std::vector<std::string>& operands = parsed->positional;
     const int flagRad = parsed->has("rad") ? 1 : 0;
@@ -101,9 +97,9 @@ int runSectionCommand(const std::vector<std::string>& args, std::ostream& out, s
         }
         return 0;
     }
-    const std::optional<std::size_t> size = sizeOf(operands[1], *family, names, error);
+    const OrUsageError<std::size_t> size = sizeOf(operands[1], *family, names);
     if (!size) {
-        return usageError(err, error);
+        return usageError(err, size.fault());
     }
     // The dialog reads the chosen size from the main window's copy of the catalog.
     SectionWorkingTable table;

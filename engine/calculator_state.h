@@ -6,15 +6,16 @@
 
 namespace engcalc {
 
-// What the main window remembers between commands.
+// The unit of the trigonometric functions' angles.
+enum class AngleUnit { Degrees, Radians };
+
+// What an evaluation reads: the variable texts and the angle unit.
 struct CalculatorState {
-    std::int32_t Flag_wrap = 0;  // keypad with a selection: 0 replace it, 1 wrap it
-    std::int32_t Flag_rad = 0;   // trigonometric unit: 0 degrees, otherwise radians
-    std::int32_t Flag_sci = 0;   // result display: 0 normal, 1 scientific
-    std::int32_t Int_target = 3; // edit taking keypad text: 1 x, 2 y, 3 the expression
-    Text Str_x;                  // variable texts taken by the last evaluation
+    std::int32_t Flag_rad = 0; // trigonometric unit: 0 degrees, otherwise radians
+    Text Str_x;                // variable texts taken by the last evaluation
     Text Str_y;
-    Text Str_ans; // last result in the normal form, or the last error text
+
+    AngleUnit angleUnit() const { return Flag_rad != 0 ? AngleUnit::Radians : AngleUnit::Degrees; }
 };
 
 } // namespace engcalc

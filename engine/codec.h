@@ -20,4 +20,9 @@ std::string toUtf8(std::string_view cp936Text);
 // A UTF-8 literal written in code page 936; the literal must be representable.
 Text cp936(std::string_view utf8Literal);
 
+// An error text: the error mark, then the UTF-8 literal `what` in code page 936.
+inline Text errorText(std::string_view what) {
+    return Text(K_error_mark).append(cp936(what));
+}
+
 } // namespace engcalc

@@ -15,7 +15,7 @@ inline constexpr int K_edit_max_length = 32767;
 // "E：表达式超过32767字" for the field named "表达式"; short enough to read whole in the
 // result field.
 inline Text tooLongText(const Text& field) {
-    return cp936("E：") + field + cp936("超过" + std::to_string(K_edit_max_length) + "字");
+    return Text(K_error_mark) + field + cp936("超过" + std::to_string(K_edit_max_length) + "字");
 }
 
 } // namespace engcalc

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "byte_set.h"
 #include "codec.h"
+#include "function_names.h"
 #include "number_text.h"
 #include "operators.h"
 #include "small_vector.h"
@@ -13,9 +15,9 @@ namespace engcalc {
 namespace {
 
 struct Messages {
-    Text xUnassigned = cp936("E：变量x未赋值");
-    Text yUnassigned = cp936("E：变量y未赋值");
-    Text tooFewOperands = cp936("E：操作数不足");
+    Text xUnassigned = errorText("变量x未赋值");
+    Text yUnassigned = errorText("变量y未赋值");
+    Text tooFewOperands = errorText("操作数不足");
 };
 
 const Messages& messages() {
@@ -32,10 +34,13 @@ void rewriteSigns(std::string_view expression, SmallText& t) {
     t.push_back('#');
     char* w = t.data();
     const std::size_t size = t.size();
+    // A name holding the exponent letter is read under its evaluator name.
+    constexpr const FunctionName& deg = functionRow(Operation::Dgr);
+    static_assert(deg.name.size() == 3 && deg.evaluated.size() == 3);
     for (std::size_t i = 0; i + 2 < size; ++i) {
-        if (w[i] == 'D' && w[i + 1] == 'E' && w[i + 2] == 'G') {
-            w[i + 1] = 'G';
-            w[i + 2] = 'R';
+        if (w[i] == deg.name[0] && w[i + 1] == deg.name[1] && w[i + 2] == deg.name[2]) {
+            w[i + 1] = deg.evaluated[1];
+            w[i + 2] = deg.evaluated[2];
         }
     }
     if (w[0] == '-') {
@@ -129,22 +134,23 @@ private:
 // until an operation of lower priority, a ")" or the end moves them on.
 class PostfixBuilder {
 public:
-    PostfixBuilder(const CalculatorState& state, std::size_t length, Postfix& out)
-        : x_(state.Str_x), y_(state.Str_y), out_(out) {
+    PostfixBuilder(const Text& x, const Text& y, std::size_t length, Postfix& out)
+        : x_(x), y_(y), out_(out) {
         // Every token and every operator takes at least one byte, and every token ends at a
         // delimiter: long expressions get their lists at once instead of growing them.
         out_.entries.reserve(length);
         out_.values.reserve(length / 2 + 1);
     }
 
-    // A number, a variable, "P" or a function name; an unassigned variable is a fault.
-    Fault addToken(std::string_view token) {
+    // A number, a variable, "P" or a function name; an unassigned variable is a fault, answered
+    // by its error text (nothing for a token taken).
+    const Text* addToken(std::string_view token) {
         const bool single = token.size() == 1;
         if (single && (token[0] == 'X' || token[0] == 'Y')) {
             const bool isX = token[0] == 'X';
             Variable& v = isX ? x_ : y_;
             if (v.empty()) {
-                return Fault(isX ? messages().xUnassigned : messages().yUnassigned);
+                return isX ? &messages().xUnassigned : &messages().yUnassigned;
             }
             addValue(v.value());
         } else if (single && token[0] == 'P') {
@@ -154,7 +160,7 @@ public:
         } else {
             addValue(convertNumber(token));
         }
-        return Fault();
+        return nullptr;
     }
 
     // "(", ")" or an operator symbol; the end mark "#" adds nothing.
@@ -204,9 +210,29 @@ private:
     SmallVector<Pending, 64> stack_;
 };
 
+// The position from 1 in `expression` of its first variable token whose text is empty. The
+// sign rewrite only drops a "+" next to another delimiter, so the expression holds the tokens
+// the evaluator met, in the same order.
+std::size_t firstUnassignedAt(std::string_view expression, const Text& x, const Text& y) {
+    std::size_t tokenStart = 0;
+    for (std::size_t i = 0; i <= expression.size(); ++i) {
+        if (i < expression.size() && !K_delimiters.contains(expression[i])) {
+            continue;
+        }
+        if (i == tokenStart + 1) {
+            const char c = expression[tokenStart];
+            if ((c == 'X' && x.empty()) || (c == 'Y' && y.empty())) {
+                return tokenStart + 1;
+            }
+        }
+        tokenStart = i + 1;
+    }
+    return 0;
+}
+
 // The sign-rewritten text in postfix order: every token ends at a delimiter.
-Fault toPostfix(std::string_view rewritten, const CalculatorState& state, Postfix& postfix) {
-    PostfixBuilder builder(state, rewritten.size(), postfix);
+Check<> toPostfix(std::string_view rewritten, const Text& x, const Text& y, Postfix& postfix) {
+    PostfixBuilder builder(x, y, rewritten.size(), postfix);
     std::size_t tokenStart = 0;
     for (std::size_t i = 0; i < rewritten.size(); ++i) {
         const char c = rewritten[i];
@@ -216,19 +242,19 @@ Fault toPostfix(std::string_view rewritten, const CalculatorState& state, Postfi
         const std::string_view token = rewritten.substr(tokenStart, i - tokenStart);
         tokenStart = i + 1;
         if (!token.empty()) {
-            if (const Fault fault = builder.addToken(token)) {
-                return fault;
+            if (const Text* unassigned = builder.addToken(token)) {
+                return Fault(*unassigned);
             }
         }
         builder.addDelimiter(c);
     }
     builder.finish();
-    return Fault();
+    return Passed{};
 }
 
 // Runs the postfix list; each result takes the slot of its right operand. The live operands
 // are those not yet consumed, the nearest to the current entry on top.
-Computed<double> evaluatePostfix(Postfix& postfix, bool radians) {
+Outcome<double> evaluatePostfix(Postfix& postfix, bool radians) {
     auto& values = postfix.values;
     SmallVector<std::uint32_t, 64> live;
     for (const Entry& e : postfix.entries) {
@@ -247,11 +273,12 @@ Computed<double> evaluatePostfix(Postfix& postfix, bool radians) {
             left = values[live.back()];
             live.pop_back();
         }
-        const Computed<double> r = applyOperation(e.op, left, values[right], radians);
-        if (r.fault) {
-            return r;
+        const Outcome<double, OperationFault> r =
+            applyOperation(e.op, left, values[right], radians);
+        if (!r) {
+            return Fault(*r.fault().text);
         }
-        values[right] = r.value;
+        values[right] = r.value();
         live.push_back(right);
     }
     if (values.empty()) {
@@ -262,14 +289,17 @@ Computed<double> evaluatePostfix(Postfix& postfix, bool radians) {
 
 } // namespace
 
-Computed<double> EvaluateExpression(std::string_view expression, const CalculatorState& state) {
+Outcome<double> EvaluateExpression(std::string_view expression, const Text& x, const Text& y,
+                                   AngleUnit unit) {
     SmallText rewritten;
     rewriteSigns(expression, rewritten);
     Postfix postfix;
-    if (const Fault fault = toPostfix(view(rewritten), state, postfix)) {
-        return fault;
+    if (Check<> built = toPostfix(view(rewritten), x, y, postfix); !built) {
+        Fault f = std::move(built).fault();
+        f.position = firstUnassignedAt(expression, x, y);
+        return f;
     }
-    return evaluatePostfix(postfix, state.Flag_rad != 0);
+    return evaluatePostfix(postfix, unit == AngleUnit::Radians);
 }
 
 } // namespace engcalc

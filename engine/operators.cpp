@@ -4,6 +4,7 @@
 
 #include "checked_arithmetic.h"
 #include "codec.h"
+#include "function_names.h"
 
 namespace engcalc {
 namespace {
@@ -13,13 +14,13 @@ constexpr long double K_one_180th = 1.0L / 180.0L;
 constexpr long double K_one_over_pi = 1.0L / static_cast<long double>(K_pi);
 
 struct Messages {
-    Text divisionByZero = cp936("E：除数不能为0");
-    Text negativeBase = cp936("E：基数<0时幂须整数");
-    Text zeroBase = cp936("E：基数<0时幂须≥0");
-    Text asinRange = cp936("E：反正弦超界");
-    Text acosRange = cp936("E：反余弦超界");
-    Text negativeLog = cp936("E：负数不能求对数");
-    Text negativeRoot = cp936("E：负数平方根");
+    Text divisionByZero = errorText("除数不能为0");
+    Text negativeBase = errorText("基数<0时幂须整数");
+    Text zeroBase = errorText("基数<0时幂须≥0");
+    Text asinRange = errorText("反正弦超界");
+    Text acosRange = errorText("反余弦超界");
+    Text negativeLog = errorText("负数不能求对数");
+    Text negativeRoot = errorText("负数平方根");
 };
 
 const Messages& messages() {
@@ -36,12 +37,12 @@ double toDouble(long double value) {
     return d;
 }
 
-Computed<double> power(double a, double b) {
+Outcome<double, OperationFault> power(double a, double b) {
     if (a < 0 && std::floor(b) < b) {
-        return Fault(messages().negativeBase);
+        return OperationFault{&messages().negativeBase};
     }
     if (a == 0 && b < 0) {
-        return Fault(messages().zeroBase);
+        return OperationFault{&messages().zeroBase};
     }
     if (a == 0 && b == 0) {
         return 1.0;
@@ -86,23 +87,15 @@ std::optional<Operation> operatorFor(char symbol) {
 }
 
 std::optional<Operation> functionFor(std::string_view name) {
-    static constexpr struct {
-        std::string_view name;
-        Operation op;
-    } functions[] = {
-        {"SIN", Operation::Sin},   {"COS", Operation::Cos},   {"TAN", Operation::Tan},
-        {"ASIN", Operation::Asin}, {"ACOS", Operation::Acos}, {"ATAN", Operation::Atan},
-        {"LG", Operation::Lg},     {"LN", Operation::Ln},     {"SQRT", Operation::Sqrt},
-        {"RAD", Operation::Rad},   {"DGR", Operation::Dgr}};
-    for (const auto& f : functions) {
-        if (f.name == name) {
+    for (const FunctionName& f : K_functions) {
+        if (f.evaluated == name) {
             return f.op;
         }
     }
     return std::nullopt;
 }
 
-Computed<double> applyOperation(Operation op, double a, double b, bool radians) {
+Outcome<double, OperationFault> applyOperation(Operation op, double a, double b, bool radians) {
     const Messages& m = messages();
     const double x = b;
     const auto angle = [&](double v) { return radians ? v : degreesToRadians(v); };
@@ -116,7 +109,7 @@ Computed<double> applyOperation(Operation op, double a, double b, bool radians) 
         return checkedMul(a, b);
     case Operation::Divide:
         if (b == 0) {
-            return Fault(m.divisionByZero);
+            return OperationFault{&m.divisionByZero};
         }
         return checkedDiv(a, b);
     case Operation::Power:
@@ -133,29 +126,29 @@ Computed<double> applyOperation(Operation op, double a, double b, bool radians) 
         return std::tan(angle(x));
     case Operation::Asin:
         if (x < -1 || x > 1) {
-            return Fault(m.asinRange);
+            return OperationFault{&m.asinRange};
         }
         return toUnit(std::asin(x));
     case Operation::Acos:
         if (x < -1 || x > 1) {
-            return Fault(m.acosRange);
+            return OperationFault{&m.acosRange};
         }
         return toUnit(std::acos(x));
     case Operation::Atan:
         return toUnit(std::atan(x));
     case Operation::Lg:
         if (x < 0) {
-            return Fault(m.negativeLog);
+            return OperationFault{&m.negativeLog};
         }
         return std::log10(x);
     case Operation::Ln:
         if (x < 0) {
-            return Fault(m.negativeLog);
+            return OperationFault{&m.negativeLog};
         }
         return std::log(x);
     case Operation::Sqrt:
         if (x < 0) {
-            return Fault(m.negativeRoot);
+            return OperationFault{&m.negativeRoot};
         }
         return std::sqrt(x);
     case Operation::Rad:

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "fault.h"
 #include "math_constants.h"
+#include "outcome.h"
 #include "text.h"
 
 namespace engcalc {
@@ -43,13 +43,19 @@ bool isBinary(Operation op);
 // The operator for one of the bytes "+-*/^E~", or nothing.
 std::optional<Operation> operatorFor(char symbol);
 
-// The function for an evaluator name (SIN … SQRT, RAD, DGR), or nothing.
+// The function for its name as the evaluator reads it (function_names.h), or nothing.
 std::optional<Operation> functionFor(std::string_view name);
+
+// An undefined case of an operation, by its constant error text. Light enough to be returned
+// by every operation of an evaluation.
+struct OperationFault {
+    const Text* text;
+};
 
 // Applies `op` to `a` and `b` (the left and right operand; a unary operation uses `b` only).
 // Returns the result, or the fault of an undefined case (a zero divisor, a root of a negative
 // number …). The trigonometric functions work in radians when `radians` is set, else in
 // degrees. Overflow and operations without a value in the arithmetic raise FloatingPointError.
-Computed<double> applyOperation(Operation op, double a, double b, bool radians);
+Outcome<double, OperationFault> applyOperation(Operation op, double a, double b, bool radians);
 
 } // namespace engcalc

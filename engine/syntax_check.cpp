@@ -3,43 +3,40 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
+#include <utility>
 
 #include "byte_set.h"
 #include "char_units.h"
 #include "codec.h"
+#include "function_names.h"
 #include "small_vector.h"
 
 namespace engcalc {
 namespace {
 
 constexpr ByteSet K_structural_bytes("-*+/^0.123456789#");
-constexpr std::string_view K_name_list =
-    "-SIN-COS-TAN-ASIN-ACOS-ATAN-DEG-RAD-LG-LN-SQRT-DEG-RAD-X-Y-P-E-";
 constexpr ByteSet K_number_bytes("0.123456789");
 constexpr ByteSet K_operators("-+*^/");
 constexpr ByteSet K_light_bytes("~0.123456789#");
-constexpr std::string_view K_function_list =
-    "SIN COS TAN ASIN ACOS ATAN DEG RAD LG LN SQRT DEG RAD";
 
 struct Messages {
-    Text emptyBrackets = cp936("E：空括号");
-    Text unknownName = cp936("E：无法识别");
-    Text errorMark = cp936("E：");
-    Text missingOperand = cp936("E：缺操作数");
-    Text lonePlus = cp936("E：“+”不能独立使用");
-    Text missingLastOperand = cp936("E：末位缺操作数");
-    Text loneMinus = cp936("E：“-”不能独立使用");
-    Text constantsOnly = cp936("E：尾数和幂必须常数");
-    Text consecutiveOperators = cp936("E：运算符连续");
-    Text loneE = cp936("E：E不能单独使用");
-    Text missingArgument = cp936("E：函数缺参数");
-    Text unknownVariable = cp936("E：未知变量");
-    Text unknownError = cp936("E：未知错误");
-    Text missingMantissa = cp936("E：E缺尾数");
-    Text missingPower = cp936("E：E缺幂次");
-    Text fractionalPower = cp936("E：幂非整数");
-    Text unknownCharacter = cp936("E：未知字符");
+    Text emptyBrackets = errorText("空括号");
+    Text unknownName = errorText("无法识别");
+    Text errorMark{K_error_mark};
+    Text missingOperand = errorText("缺操作数");
+    Text lonePlus = errorText("“+”不能独立使用");
+    Text missingLastOperand = errorText("末位缺操作数");
+    Text loneMinus = errorText("“-”不能独立使用");
+    Text constantsOnly = errorText("尾数和幂必须常数");
+    Text consecutiveOperators = errorText("运算符连续");
+    Text loneE = errorText("E不能单独使用");
+    Text missingArgument = errorText("函数缺参数");
+    Text unknownVariable = errorText("未知变量");
+    Text unknownError = errorText("未知错误");
+    Text missingMantissa = errorText("E缺尾数");
+    Text missingPower = errorText("E缺幂次");
+    Text fractionalPower = errorText("幂非整数");
+    Text unknownCharacter = errorText("未知字符");
 };
 
 const Messages& messages() {
@@ -47,9 +44,30 @@ const Messages& messages() {
     return m;
 }
 
-// A fault of the text: its error text, followed by what it names.
-std::optional<Text> fault(const Text& message, std::string_view detail = {}) {
-    return Text(message).append(detail);
+// A fault found in a piece, light while the checks pass it on: the constant error text, what
+// it names (a view of the piece) and its position from 1 in the view checked (0 unknown).
+struct PieceFault {
+    const Text* message;
+    std::string_view detail;
+    std::size_t position;
+};
+using PieceCheck = Outcome<Passed, PieceFault>;
+
+// A fault of the text: its error text, followed by what it names, at the index `at` of the
+// view being checked (npos where no place is known).
+PieceFault fault(const Text& message, std::string_view detail = {},
+                 std::size_t at = std::string_view::npos) {
+    return {&message, detail, at == std::string_view::npos ? 0 : at + 1};
+}
+
+// A fault found in a part of a view, placed in the view: the part begins at `offset`.
+PieceCheck shifted(PieceCheck checked, std::size_t offset) {
+    if (checked.ok() || checked.fault().position == 0) {
+        return checked;
+    }
+    PieceFault f = checked.fault();
+    f.position += offset;
+    return f;
 }
 
 // A name of at most four bytes as one number: its bytes and its length.
@@ -61,32 +79,22 @@ constexpr std::uint64_t packedName(std::string_view name) {
     return key;
 }
 
-// The names between the "-" of a list, packed.
-template <std::size_t Count>
-constexpr std::array<std::uint64_t, Count> packedNames(std::string_view list) {
-    std::array<std::uint64_t, Count> names{};
+// Every function name and every one-letter name, packed.
+constexpr auto packedNames() {
+    std::array<std::uint64_t, std::size(K_functions) + std::size(K_letter_names)> names{};
     std::size_t n = 0;
-    for (std::size_t start = 1; start < list.size(); ++n) {
-        const std::size_t end = list.find('-', start);
-        names[n] = packedName(list.substr(start, end - start));
-        start = end + 1;
+    for (const FunctionName& f : K_functions) {
+        names[n++] = packedName(f.name);
+    }
+    for (std::string_view letter : K_letter_names) {
+        names[n++] = packedName(letter);
     }
     return names;
 }
 
-constexpr std::size_t countNames(std::string_view list) {
-    std::size_t dashes = 0;
-    for (char c : list) {
-        dashes += c == '-';
-    }
-    return dashes - 1;
-}
+constexpr auto K_names = packedNames();
 
-constexpr auto K_names = packedNames<countNames(K_name_list)>(K_name_list);
-static_assert(K_names[0] == packedName("SIN") && K_names[K_names.size() - 1] == packedName("E"));
-
-// Whether "-", the run and "-" joined occur in the name list. A run holds no "-", so it must
-// be one of the names between them; every name is at most four bytes.
+// Whether the run is one of the names; every name is at most four bytes.
 bool isExactName(std::string_view run) {
     if (run.size() > 4) {
         return false;
@@ -95,13 +103,10 @@ bool isExactName(std::string_view run) {
     return std::find(K_names.begin(), K_names.end(), key) != K_names.end();
 }
 
-// A substring test, as `find` would do it, without a library call for every byte.
-bool occursIn(std::string_view list, std::string_view s) {
-    if (s.empty()) {
-        return true;
-    }
-    for (std::size_t i = 0; i + s.size() <= list.size(); ++i) {
-        if (list[i] == s[0] && list.substr(i, s.size()) == s) {
+// Whether `s` is part of a function name ("IN" of "SIN", the "E" of "DEG"), or empty.
+bool partOfAFunctionName(std::string_view s) {
+    for (const FunctionName& f : K_functions) {
+        if (f.name.find(s) != std::string_view::npos) {
             return true;
         }
     }
@@ -110,11 +115,11 @@ bool occursIn(std::string_view list, std::string_view s) {
 
 // A known name, the usual case, is looked up at once; any other text is searched for.
 bool occursInFunctionList(std::string_view s) {
-    return (isExactName(s) && s.size() > 1) || occursIn(K_function_list, s);
+    return (isExactName(s) && s.size() > 1) || partOfAFunctionName(s);
 }
 
 // Every maximal run of bytes outside the structural ones must be a known name.
-std::optional<Text> checkNames(std::string_view content) {
+PieceCheck checkNames(std::string_view content) {
     std::size_t start = 0;
     bool inRun = false;
     for (std::size_t i = 0; i < content.size();) {
@@ -123,7 +128,7 @@ std::optional<Text> checkNames(std::string_view content) {
         if (structural && inRun) {
             const std::string_view run = content.substr(start, i - start);
             if (!isExactName(run)) {
-                return fault(messages().unknownName, run);
+                return fault(messages().unknownName, run, start);
             }
             inRun = false;
         } else if (!structural && !inRun) {
@@ -133,13 +138,13 @@ std::optional<Text> checkNames(std::string_view content) {
         i += n;
     }
     if (inRun && !isExactName(content.substr(start))) {
-        return fault(messages().unknownName, content.substr(start));
+        return fault(messages().unknownName, content.substr(start), start);
     }
-    return std::nullopt;
+    return Passed{};
 }
 
 // A number holds at most one point.
-std::optional<Text> checkNumbers(std::string_view content) {
+PieceCheck checkNumbers(std::string_view content) {
     std::size_t i = 0;
     while (i < content.size()) {
         if (!K_number_bytes.contains(content[i])) {
@@ -153,18 +158,18 @@ std::optional<Text> checkNumbers(std::string_view content) {
             ++i;
         }
         if (points > 1) {
-            return fault(messages().errorMark, content.substr(start, i - start));
+            return fault(messages().errorMark, content.substr(start, i - start), start);
         }
     }
-    return std::nullopt;
+    return Passed{};
 }
 
 bool isHeavy(char c) {
     return !K_light_bytes.contains(c);
 }
 
-// One operand between two operators.
-std::optional<Text> checkOperand(std::string_view s) {
+// One operand between two operators; its faults are placed at its start.
+PieceCheck checkOperand(std::string_view s) {
     const Messages& m = messages();
     const std::size_t length = s.size();
     std::size_t heavy = 0;
@@ -179,7 +184,7 @@ std::optional<Text> checkOperand(std::string_view s) {
     }
     if (heavy == length) {
         if (s == "X" || s == "Y" || s == "P") {
-            return std::nullopt;
+            return Passed{};
         }
         if (s == "E") {
             return fault(m.loneE);
@@ -191,13 +196,13 @@ std::optional<Text> checkOperand(std::string_view s) {
     }
     if (heavy == 0) {
         if ((!hasTilde && !hasGroup) || (s.front() == '~' && !hasGroup) || s == "#" || s == "~#") {
-            return std::nullopt;
+            return Passed{};
         }
         return fault(m.unknownError);
     }
     if (heavy == 1) {
         if (s == "~X" || s == "~Y" || s == "~P") {
-            return std::nullopt;
+            return Passed{};
         }
         const auto e = static_cast<std::size_t>(std::find(s.begin(), s.end(), 'E') - s.begin());
         if (e != length && !hasGroup) {
@@ -211,7 +216,7 @@ std::optional<Text> checkOperand(std::string_view s) {
                 s.end()) {
                 return fault(m.fractionalPower);
             }
-            return std::nullopt;
+            return Passed{};
         }
         return fault(m.unknownCharacter);
     }
@@ -219,7 +224,7 @@ std::optional<Text> checkOperand(std::string_view s) {
         const std::string_view name = s.substr(0, length - 1);
         if (occursInFunctionList(name) ||
             (name.front() == '~' && occursInFunctionList(name.substr(1)))) {
-            return std::nullopt;
+            return Passed{};
         }
     }
     return fault(m.unknownError);
@@ -235,7 +240,7 @@ std::string_view groupContent(std::string_view text) {
 
 // The ends of the content, read on a view: a leading "-" reads as "~" (`negatedStart`), a
 // leading "+" is dropped; the content must not end in an operator or a lone minus.
-std::optional<Text> checkEnds(std::string_view& body, bool& negatedStart) {
+PieceCheck checkEnds(std::string_view& body, bool& negatedStart) {
     const Messages& m = messages();
     negatedStart = false;
     if (!body.empty() && K_operators.contains(body.front())) {
@@ -246,29 +251,29 @@ std::optional<Text> checkEnds(std::string_view& body, bool& negatedStart) {
         case '+':
             body.remove_prefix(1);
             if (body.empty()) {
-                return fault(m.lonePlus);
+                return fault(m.lonePlus, {}, 0);
             }
             break;
         default:
-            return fault(m.missingOperand);
+            return fault(m.missingOperand, {}, 0);
         }
     }
     if (!body.empty()) {
         const char last = negatedStart && body.size() == 1 ? '~' : body.back();
         if (K_operators.contains(last)) {
-            return fault(m.missingLastOperand);
+            return fault(m.missingLastOperand, {}, body.size() - 1);
         }
         if (last == '~') {
-            return fault(m.loneMinus);
+            return fault(m.loneMinus, {}, body.size() - 1);
         }
     }
-    return std::nullopt;
+    return Passed{};
 }
 
 // The signs of the power of ten, while copying: "E-" becomes "E~", then every "E+" becomes
 // "E" (dropping a "+" may bring the "E" next to another "+"). A byte once written stays, so a
 // bracket group next to the power-of-ten mark shows as soon as its last byte is written.
-std::optional<Text> markPowerSigns(std::string_view body, bool negatedStart, SmallText& content) {
+PieceCheck markPowerSigns(std::string_view body, bool negatedStart, SmallText& content) {
     content.reserve(body.size());
     for (std::size_t i = 0; i < body.size(); ++i) {
         char c = body[i];
@@ -283,49 +288,92 @@ std::optional<Text> markPowerSigns(std::string_view body, bool negatedStart, Sma
         }
         if (n > 0 && ((content[n - 1] == '#' && c == 'E') || (content[n - 1] == 'E' && c == '#') ||
                       (n > 1 && content[n - 2] == 'E' && content[n - 1] == '~' && c == '#'))) {
-            return fault(messages().constantsOnly);
+            return fault(messages().constantsOnly, {}, i);
         }
         content.push_back(c);
     }
-    return std::nullopt;
+    return Passed{};
 }
 
-// Every operator ends an operand, and so does the end of the content.
-std::optional<Text> checkOperands(std::string_view content) {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        if (K_operators.contains(content[i])) {
-            if (auto f = checkOperand(content.substr(start, i - start))) {
-                return f;
-            }
-            start = i + 1;
+// The index in `body` of the byte that markPowerSigns copied to `index` of its content: the
+// "+" it dropped after an "E" shift what follows.
+std::size_t bodyIndexOf(std::string_view body, std::size_t index) {
+    std::size_t kept = 0;
+    char last = 0;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        const char c = body[i] == '-' && i > 0 && body[i - 1] == 'E' ? '~' : body[i];
+        if (c == '+' && last == 'E') {
+            continue;
         }
+        if (kept == index) {
+            return i;
+        }
+        last = c;
+        ++kept;
     }
-    return checkOperand(content.substr(start));
+    return body.size();
+}
+
+// Every operator ends an operand, and so does the end of the content. A fault is placed at
+// the operand's first byte, or at the operator that follows another one.
+PieceCheck checkOperands(std::string_view content) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= content.size(); ++i) {
+        if (i < content.size() && !K_operators.contains(content[i])) {
+            continue;
+        }
+        if (PieceCheck checked = checkOperand(content.substr(start, i - start)); !checked) {
+            PieceFault f = checked.fault();
+            f.position = (start == i ? i : start) + 1;
+            return f;
+        }
+        start = i + 1;
+    }
+    return Passed{};
+}
+
+// The checks of CheckSyntax in their order; `content` holds what the last of them reads.
+PieceCheck checkPiece(std::string_view text, SmallText& content) {
+    if (text == "()") {
+        return fault(messages().emptyBrackets, {}, 0);
+    }
+    std::string_view body = groupContent(text);
+    std::size_t offset = body.size() == text.size() ? 0 : 1;
+    if (PieceCheck names = checkNames(body); !names) {
+        return shifted(std::move(names), offset);
+    }
+    if (PieceCheck numbers = checkNumbers(body); !numbers) {
+        return shifted(std::move(numbers), offset);
+    }
+    bool negatedStart = false;
+    const std::size_t before = body.size();
+    PieceCheck ends = checkEnds(body, negatedStart);
+    offset += before - body.size(); // a leading "+" dropped
+    if (!ends) {
+        return shifted(std::move(ends), offset);
+    }
+    if (PieceCheck marked = markPowerSigns(body, negatedStart, content); !marked) {
+        return shifted(std::move(marked), offset);
+    }
+    PieceCheck operands = checkOperands(view(content));
+    if (operands.ok()) {
+        return operands;
+    }
+    PieceFault f = operands.fault();
+    f.position = offset + bodyIndexOf(body, f.position - 1) + 1;
+    return f;
 }
 
 } // namespace
 
-std::optional<Text> CheckSyntax(std::string_view text) {
-    if (text == "()") {
-        return fault(messages().emptyBrackets);
-    }
-    std::string_view body = groupContent(text);
-    if (auto f = checkNames(body)) {
-        return f;
-    }
-    if (auto f = checkNumbers(body)) {
-        return f;
-    }
-    bool negatedStart = false;
-    if (auto f = checkEnds(body, negatedStart)) {
-        return f;
-    }
+Check<> CheckSyntax(std::string_view text) {
     SmallText content;
-    if (auto f = markPowerSigns(body, negatedStart, content)) {
-        return f;
+    const PieceCheck checked = checkPiece(text, content);
+    if (checked.ok()) {
+        return Passed{};
     }
-    return checkOperands(view(content));
+    const PieceFault& f = checked.fault();
+    return Fault(Text(*f.message).append(f.detail), f.position);
 }
 
 } // namespace engcalc

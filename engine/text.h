@@ -3,16 +3,18 @@
 // character or full-width symbol takes two bytes, the first with its high bit set.
 
 #include <string>
+#include <string_view>
 
 namespace engcalc {
 
 using Text = std::string;
 
 // The error-text mark "E：" (E and the full-width colon).
-inline constexpr const char* K_error_mark = "E\xA3\xBA";
+// Every error text of the engine and the windows begins with it.
+inline constexpr std::string_view K_error_mark = "E\xA3\xBA";
 
-inline bool isErrorText(const Text& t) {
-    return t.compare(0, 3, K_error_mark) == 0;
+inline bool isErrorText(std::string_view t) {
+    return t.starts_with(K_error_mark);
 }
 
 } // namespace engcalc

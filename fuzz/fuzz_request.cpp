@@ -19,7 +19,7 @@ void require(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const engcalc::RequestInput in = engcalc::splitRequestInput(data, size);
-    engcalc::CalculatorState state;
+    engcalc::RequestState state;
     state.Flag_rad = in.radians ? 1 : 0;
     try {
         const auto result =

@@ -146,10 +146,9 @@ TEST(EvalCommand, WrongUsageExitsWithTwoAndSaysWhatIsValid) {
 }
 
 TEST(ParseArguments, SeparatesOptionsValuesAndPositionals) {
-    std::string error;
     const auto parsed = parseArguments({"a", "--v", "-1", "--f", "--v=--2", "--", "--f", "-"},
-                                       {{"v", true}, {"f", false}}, error);
-    ASSERT_TRUE(parsed.has_value()) << error;
+                                       {{"v", true}, {"f", false}});
+    ASSERT_TRUE(parsed.ok()) << parsed.fault();
     EXPECT_EQ(parsed->value("v"), "--2");
     EXPECT_TRUE(parsed->has("f"));
     EXPECT_EQ(parsed->positional, (std::vector<std::string>{"a", "--f", "-"}));

@@ -17,7 +17,7 @@ struct Case {
     bool radians = false;
 };
 
-std::string shownFor(const Case& c, CalculatorState& state) {
+std::string shownFor(const Case& c, RequestState& state) {
     state.Flag_rad = c.radians ? 1 : 0;
     const auto result = EvaluateRequest(state, cp936(c.expression), cp936(c.x), cp936(c.y), false);
     return result ? toUtf8(result->shown) : "<nothing>";
@@ -25,7 +25,7 @@ std::string shownFor(const Case& c, CalculatorState& state) {
 
 void expectShown(std::initializer_list<Case> cases) {
     for (const Case& c : cases) {
-        CalculatorState state;
+        RequestState state;
         EXPECT_EQ(shownFor(c, state), c.shown)
             << "expression «" << c.expression << "» x «" << c.x << "» y «" << c.y << "»";
     }
@@ -187,21 +187,21 @@ TEST(EvaluateRequest, LongExpressionsKeepEveryTermAndGroup) {
         {repeat("1", "+1", 3000, "/(1-1)"), "E：除数不能为0"},
     };
     for (const auto& c : cases) {
-        CalculatorState state;
+        RequestState state;
         const auto r = EvaluateRequest(state, c.expression, "0.5", "", false);
         ASSERT_TRUE(r.has_value());
         EXPECT_EQ(toUtf8(r->shown), c.shown) << c.expression.substr(0, 40);
         EXPECT_EQ(r->historyLine.has_value(), !isErrorText(r->shown));
     }
 
-    CalculatorState state;
+    RequestState state;
     const auto r = EvaluateRequest(state, repeat("1", "+1", 3000, "+" + name), "", "", false);
     EXPECT_EQ(toUtf8(r->shown), "E：无法识别" + name);
 }
 
 TEST(EvaluateRequest, EmptyExpressionChangesNothing) {
-    const CalculatorState before{0, 1, 1, 2, "7", "8", "5"};
-    CalculatorState state = before;
+    const RequestState before{{1, "7", "8"}, 1, "5"};
+    RequestState state = before;
     EXPECT_FALSE(EvaluateRequest(state, "", "abc", "x", false).has_value());
     EXPECT_EQ(state.Flag_sci, before.Flag_sci);
     EXPECT_EQ(state.Str_x, before.Str_x);
@@ -210,7 +210,7 @@ TEST(EvaluateRequest, EmptyExpressionChangesNothing) {
 }
 
 TEST(EvaluateRequest, SuccessSetsStateAndHistoryLine) {
-    CalculatorState state;
+    RequestState state;
     const auto result = EvaluateRequest(state, cp936("12345.678"), "1", "2", true);
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->shown, "1.2346E4");
@@ -229,7 +229,7 @@ TEST(EvaluateRequest, SuccessSetsStateAndHistoryLine) {
 }
 
 TEST(EvaluateRequest, FailureKeepsOrUpdatesStateAsItGoes) {
-    CalculatorState state;
+    RequestState state;
     state.Str_x = "old";
     // The variable check fails before the variables are taken.
     auto r = EvaluateRequest(state, "1", "1x", "2", true);
@@ -265,7 +265,7 @@ TEST(EvaluateRequest, ReportedErrorsLeaveTheAnswerEmpty) {
         {"1" + std::string(400, '0') + "+1", ""}, // beyond the range of 64-bit reals
     };
     for (const auto& c : cases) {
-        CalculatorState state;
+        RequestState state;
         state.Str_ans = "1";
         EXPECT_THROW(EvaluateRequest(state, c.expression, c.x, "", false), ReportedError)
             << c.expression;
@@ -274,7 +274,7 @@ TEST(EvaluateRequest, ReportedErrorsLeaveTheAnswerEmpty) {
 }
 
 TEST(EvaluateRequest, FloatingPointAndConversionFailuresHaveTheirOwnKinds) {
-    CalculatorState state;
+    RequestState state;
     EXPECT_THROW(EvaluateRequest(state, "1E308*10", "", "", false), FloatingPointError);
     EXPECT_THROW(EvaluateRequest(state, "x", "5 5", "", false), ConversionError);
 }

@@ -197,8 +197,8 @@ bool literalCheckGroups(Text& working, Text& Str_ans) {
     for (std::size_t k = 0; k < n; ++k) {
         const auto first = static_cast<std::size_t>(L[k] - 1);
         const auto count = static_cast<std::size_t>(R[k] - L[k] + 1);
-        if (const auto fault = CheckSyntax(working.substr(first, count))) {
-            Str_ans.insert(0, *fault);
+        if (const auto checked = CheckSyntax(working.substr(first, count)); !checked) {
+            Str_ans.insert(0, checked.fault().text);
             return false;
         }
         working = spliced(working, first, count, "#");
@@ -234,13 +234,12 @@ TEST(LiteralRules, GroupCheckMatchesReplacementWithPositionAdjustment) {
             continue;
         }
         SmallText fast;
-        fast.append(t.data(), t.size());
         Text slow = t, slowAns;
-        const std::optional<Text> fastFault = checkBracketGroups(fast);
-        const bool fastOk = !fastFault;
+        const auto fastChecked = checkBracketGroups(t, fast);
+        const bool fastOk = fastChecked.ok();
         const bool slowOk = literalCheckGroups(slow, slowAns);
         ASSERT_EQ(fastOk, slowOk) << t;
-        ASSERT_EQ(toUtf8(fastFault.value_or(Text())), toUtf8(slowAns)) << t;
+        ASSERT_EQ(toUtf8(fastOk ? Text() : fastChecked.fault().text), toUtf8(slowAns)) << t;
         if (fastOk) {
             ASSERT_EQ(view(fast), slow) << t;
             ++passed;
@@ -367,12 +366,12 @@ void literalEvaluate(std::string_view expression, const CalculatorState& state, 
         }
         const double right = values[static_cast<std::size_t>(found[0] - 1)];
         const double left = needed == 2 ? values[static_cast<std::size_t>(found[1] - 1)] : 0;
-        const Computed<double> v = applyOperation(op, left, right, state.Flag_rad != 0);
-        if (v.fault) {
-            Str_ans.insert(0, v.fault.text());
+        const auto v = applyOperation(op, left, right, state.Flag_rad != 0);
+        if (!v) {
+            Str_ans.insert(0, *v.fault().text);
             return;
         }
-        values[static_cast<std::size_t>(found[0] - 1)] = v.value;
+        values[static_cast<std::size_t>(found[0] - 1)] = v.value();
         postfix[r] = found[0];
     }
     result = values.back();
@@ -409,11 +408,11 @@ Outcome outcomeOf(Evaluate evaluate, const Text& t, const CalculatorState& state
 
 // The engine's evaluator in the literal evaluator's form.
 void engineEvaluate(const Text& t, const CalculatorState& state, Text& Str_ans, double& result) {
-    const Computed<double> computed = EvaluateExpression(t, state);
-    if (computed.fault) {
-        Str_ans.insert(0, computed.fault.text());
+    const auto computed = EvaluateExpression(t, state.Str_x, state.Str_y, state.angleUnit());
+    if (!computed) {
+        Str_ans.insert(0, computed.fault().text);
     } else {
-        result = computed.value;
+        result = computed.value();
     }
 }
 
@@ -425,8 +424,7 @@ bool passesChecks(const Text& normalized) {
         }
     }
     SmallText working;
-    working.append(normalized.data(), normalized.size());
-    return !checkBracketGroups(working) && !CheckSyntax(view(working));
+    return checkBracketGroups(normalized, working).ok() && CheckSyntax(view(working)).ok();
 }
 
 TEST(LiteralRules, EvaluatorMatchesTheBackwardOperandSearch) {
@@ -592,9 +590,9 @@ TEST(LiteralRules, SyntaxCheckMatchesTheStagesOnACopy) {
             t = "(" + t + ")";
         }
         Text slowAns;
-        const std::optional<Text> fastFault = CheckSyntax(t);
-        const bool fastOk = !fastFault;
-        const Text fastAns = fastFault.value_or(Text());
+        const auto fastChecked = CheckSyntax(t);
+        const bool fastOk = fastChecked.ok();
+        const Text fastAns = fastOk ? Text() : fastChecked.fault().text;
         ASSERT_EQ(fastOk, literalCheckSyntax(t, slowAns)) << toUtf8(t);
         ASSERT_EQ(toUtf8(fastAns), toUtf8(slowAns)) << toUtf8(t);
         passed += fastOk;
@@ -630,7 +628,7 @@ TEST(LiteralRules, RequestBracketCountsMatchThePairing) {
             withoutLeft != 0    ? "E：" + std::to_string(withoutLeft) + "个“)”未闭合"
             : withoutRight != 0 ? "E：" + std::to_string(withoutRight) + "个“(”未闭合"
                                 : "";
-        CalculatorState state;
+        RequestState state;
         const std::string shown = toUtf8(EvaluateRequest(state, typed, "", "", false)->shown);
         if (expected.empty()) {
             EXPECT_EQ(shown.find("未闭合"), std::string::npos) << typed;

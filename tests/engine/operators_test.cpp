@@ -35,9 +35,9 @@ TEST(ApplyOperation, DomainBoundariesAreValid) {
         {Operation::Exponent, 1, 400, inf},
     };
     for (const auto& c : cases) {
-        const Computed<double> r = applyOperation(c.op, c.a, c.b, false);
-        EXPECT_FALSE(r.fault) << toUtf8(r.fault.text());
-        EXPECT_EQ(r.value, c.expected) << c.a << " " << c.b;
+        const Outcome<double, OperationFault> r = applyOperation(c.op, c.a, c.b, false);
+        ASSERT_TRUE(r.ok()) << toUtf8(*r.fault().text);
+        EXPECT_EQ(r.value(), c.expected) << c.a << " " << c.b;
     }
 }
 
@@ -56,9 +56,9 @@ TEST(ApplyOperation, UndefinedCasesAreFaults) {
         {Operation::Sqrt, 0, -4, "E：负数平方根"},
     };
     for (const auto& c : cases) {
-        const Computed<double> r = applyOperation(c.op, c.a, c.b, false);
-        ASSERT_TRUE(r.fault) << c.error;
-        EXPECT_EQ(toUtf8(r.fault.text()), c.error);
+        const Outcome<double, OperationFault> r = applyOperation(c.op, c.a, c.b, false);
+        ASSERT_FALSE(r.ok()) << c.error;
+        EXPECT_EQ(toUtf8(*r.fault().text), c.error);
     }
 }
 

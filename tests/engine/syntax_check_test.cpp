@@ -54,9 +54,9 @@ TEST(CheckSyntax, ReportsEachFaultWithItsText) {
         {"X#", "E：未知字符"},
     };
     for (const auto& c : cases) {
-        const std::optional<Text> fault = CheckSyntax(cp936(c.text));
-        ASSERT_TRUE(fault) << c.text;
-        EXPECT_EQ(toUtf8(*fault), c.error) << c.text;
+        const Check<> checked = CheckSyntax(cp936(c.text));
+        ASSERT_FALSE(checked.ok()) << c.text;
+        EXPECT_EQ(toUtf8(checked.fault().text), c.error) << c.text;
     }
 }
 
@@ -72,7 +72,8 @@ TEST(CheckSyntax, AcceptsWellFormedPieces) {
                              "X*Y+P", "SQRT#^2",
                              "1.",    ".",
                              "(+3)",  "ASIN#/ACOS#-ATAN#*LN#"}) {
-        EXPECT_EQ(CheckSyntax(text), std::nullopt) << text;
+        const Check<> checked = CheckSyntax(text);
+        EXPECT_TRUE(checked.ok()) << text << " " << toUtf8(checked.fault().text);
     }
 }
 

@@ -331,7 +331,7 @@ private:
         }
         QStringList again;
         for (const bool scientific : {false, true}) {
-            engcalc::CalculatorState state;
+            engcalc::RequestState state;
             const auto result = engcalc::EvaluateRequest(state, *text, {}, {}, scientific);
             if (result && result->shown == *text) {
                 return std::nullopt;

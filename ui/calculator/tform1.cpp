@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include "angle_unit.h"
+#include "angle_unit_owner.h"
 #include "cp936_edit.h"
 #include "desktop_palette.h"
 #include "error_report.h"
@@ -99,7 +99,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     createCopyCommands();
     createPutBackCommand();
     setInitialState();
-    angleUnit_ = new AngleUnit(state_.Flag_rad, this);
+    angleUnit_ = new AngleUnitOwner(state_.Flag_rad, this);
     createConnections();
     setTabOrder();
     Edit_exp->setFocus(Qt::OtherFocusReason);
@@ -227,7 +227,9 @@ void TForm1::createHistoryMenu() {
 }
 
 void TForm1::setInitialState() {
-    state_ = CalculatorState{};
+    Flag_wrap = 0;
+    state_ = RequestState{};
+    Int_target = 3;
     sectionTable_ = SectionWorkingTable{};
     applyHistoryMenuFlags(flagsAfterClearing());
 }
@@ -242,7 +244,7 @@ void TForm1::createConnections() {
     connect(RG_sel, &RadioGroup::itemClicked, this, guarded(this, &TForm1::RG_selClick));
     connect(RG_angle, &RadioGroup::itemClicked, this, guarded(this, &TForm1::RG_angleClick));
     // A unit set elsewhere (a kept option, another window) shows in the group as well.
-    connect(angleUnit_, &AngleUnit::changed, RG_angle, &RadioGroup::setItemIndex);
+    connect(angleUnit_, &AngleUnitOwner::changed, RG_angle, &RadioGroup::setItemIndex);
     connect(RG_format, &RadioGroup::itemClicked, this, guarded(this, &TForm1::RG_formatClick));
     connect(CB_fn_sel, &QComboBox::activated, this, guarded(this, &TForm1::CB_fn_selChange));
     connect(CB_rev, &QComboBox::activated, this, guarded(this, &TForm1::CB_revChange));

@@ -2,11 +2,12 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "calculator_state.h"
+#include "evaluate_request.h"
 #include "history.h"
 #include "section_dialog_host.h"
 #include "section_table.h"
@@ -24,7 +25,7 @@ class QPushButton;
 
 namespace engcalc {
 enum class PasteFault;
-class AngleUnit;
+class AngleUnitOwner;
 class HistoryListBox;
 class HistoryModel;
 class RadioGroup;
@@ -84,7 +85,7 @@ public:
 
     // The angle unit's one owner: RG_angle sets it, and the evaluation, RG_angle and the section
     // windows follow it.
-    engcalc::AngleUnit& angleUnit() const { return *angleUnit_; }
+    engcalc::AngleUnitOwner& angleUnit() const { return *angleUnit_; }
 
     // The lines of an earlier session join the list by its rules, oldest first.
     void restoreHistory(const std::vector<engcalc::Text>& lines);
@@ -239,8 +240,10 @@ private:
     // The selected history line split into expression and result, or nothing.
     std::optional<engcalc::HistoryLineParts> selectedHistoryLine() const;
 
-    engcalc::CalculatorState state_;
-    engcalc::AngleUnit* angleUnit_ = nullptr; // writes state_.Flag_rad
+    std::int32_t Flag_wrap = 0;   // keypad with a selection: 0 replace it, 1 wrap it
+    engcalc::RequestState state_; // Flag_rad, Flag_sci, Str_x, Str_y, Str_ans
+    engcalc::AngleUnitOwner* angleUnit_ = nullptr; // writes state_.Flag_rad
+    std::int32_t Int_target = 3; // edit taking keypad text: 1 x, 2 y, 3 the expression
     engcalc::SectionWorkingTable sectionTable_{};
     engcalc::HistoryModel* history_ = nullptr; // the lines LB_histry shows
     QString keptHistoryFile_;

@@ -1,7 +1,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "angle_unit.h"
+#include "angle_unit_owner.h"
 #include "codec.h"
 #include "evaluate_request.h"
 #include "pasted_text.h"
@@ -17,7 +17,7 @@
 using namespace engcalc;
 
 QLineEdit* TForm1::targetEdit() const {
-    switch (state_.Int_target) {
+    switch (Int_target) {
     case 1:
         return Edit_x;
     case 2:
@@ -33,11 +33,11 @@ void TForm1::InsertText(const Text& t) {
 }
 
 void TForm1::InsertFunction(const Text& f) {
-    writeEdit(*Edit_exp, insertFunction(readEdit(*Edit_exp), f, state_.Flag_wrap != 0));
+    writeEdit(*Edit_exp, insertFunction(readEdit(*Edit_exp), f, Flag_wrap != 0));
 }
 
 void TForm1::insertOrRefocus(const Text& t) {
-    if (state_.Int_target == 1 || state_.Int_target == 2) {
+    if (Int_target == 1 || Int_target == 2) {
         QLineEdit* edit = targetEdit();
         focusEditAt(*edit, readEdit(*edit).caret);
         return;
@@ -177,11 +177,11 @@ void TForm1::B_recClick() {
 }
 
 void TForm1::B_x2Click() {
-    writeEdit(*Edit_exp, insertSquare(readEdit(*Edit_exp), state_.Flag_wrap != 0));
+    writeEdit(*Edit_exp, insertSquare(readEdit(*Edit_exp), Flag_wrap != 0));
 }
 
 void TForm1::RG_selClick() {
-    state_.Flag_wrap = RG_sel->itemIndex() != 0 ? 1 : 0;
+    Flag_wrap = RG_sel->itemIndex() != 0 ? 1 : 0;
 }
 
 void TForm1::RG_angleClick() {
@@ -196,13 +196,13 @@ void TForm1::RG_formatClick() {
 }
 
 void TForm1::Edit_xOnClick() {
-    state_.Int_target = 1;
+    Int_target = 1;
 }
 void TForm1::Edit_yOnClick() {
-    state_.Int_target = 2;
+    Int_target = 2;
 }
 void TForm1::Edit_expOnClick() {
-    state_.Int_target = 3;
+    Int_target = 3;
 }
 
 void TForm1::pasteRefused(const QLineEdit* edit, PasteFault fault) {

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "angle_unit.h"
+#include "angle_unit_owner.h"
 #include "edit_commands.h"
 #include "error_report.h"
 #include "first_frame.h"
@@ -67,7 +67,7 @@ void TForm1::B_tableClick() {
                 [this](engcalc::SectionFamily family, int row) {
                     engcalc::runGuarded(this, [&] { chooseTableSize(family, row); });
                 });
-        connect(angleUnit_, &engcalc::AngleUnit::changed, tableWindow_.get(),
+        connect(angleUnit_, &engcalc::AngleUnitOwner::changed, tableWindow_.get(),
                 &engcalc::SectionTableWindow::setAngleUnit);
         emit sectionTableBuilt(tableWindow_.get());
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iterator>
 #include <unordered_set>
+#include <utility>
 
 #include "char_units.h"
 #include "codec.h"
@@ -70,42 +71,33 @@ template <typename T> void keepNewest(std::vector<T>& lines) {
 
 } // namespace
 
-std::optional<Text> readStoredLine(std::string_view utf8, StoredLineFault* fault) {
-    const auto fail = [&](StoredLineFault why) -> std::optional<Text> {
-        if (fault) {
-            *fault = why;
-        }
-        return std::nullopt;
-    };
+Outcome<Text, StoredLineFault> readStoredLine(std::string_view utf8) {
     std::optional<Text> text = toCp936(utf8);
     if (!text) {
-        return fail(StoredLineFault::NotUtf8OrNot936);
+        return StoredLineFault::NotUtf8OrNot936;
     }
     bool control = false;
     for (std::size_t i = 0; i < text->size(); i += unitLength(*text, i)) {
         const auto byte = static_cast<unsigned char>((*text)[i]);
         if (byte == 0x80 || (byte & 0x80 && i + 1 == text->size())) {
             // The euro sign's lone byte: no edit holds it.
-            return fail(StoredLineFault::NotUtf8OrNot936);
+            return StoredLineFault::NotUtf8OrNot936;
         }
         control = control || byte < 0x20 || byte == 0x7F;
     }
     const std::size_t eq = text->find('=');
     // The program writes a line only for a calculation: an expression and its result.
     if (control || eq == Text::npos || eq == 0 || eq + 1 == text->size()) {
-        return fail(StoredLineFault::NotAHistoryLine);
+        return StoredLineFault::NotAHistoryLine;
     }
     // The expression goes back into the expression editor and the result into the result
     // field: each must fit an edit.
     const std::string_view whole(*text);
     const auto limit = static_cast<std::size_t>(K_edit_max_length);
     if (characters(whole.substr(0, eq)) > limit || characters(whole.substr(eq + 1)) > limit) {
-        return fail(StoredLineFault::TooLong);
+        return StoredLineFault::TooLong;
     }
-    if (fault) {
-        *fault = StoredLineFault::None;
-    }
-    return text;
+    return std::move(*text);
 }
 
 StoredHistory parseStoredHistory(std::string_view bytes, bool fromMidLine) {
@@ -114,11 +106,11 @@ StoredHistory parseStoredHistory(std::string_view bytes, bool fromMidLine) {
     seen.reserve(K_history_kept_lines);
     forEachLine(bytes, fromMidLine, [&](std::string_view line) {
         ++stored.storedLines;
-        std::optional<Text> text = readStoredLine(line);
+        Outcome<Text, StoredLineFault> text = readStoredLine(line);
         if (!text) {
             ++stored.damagedLines;
         } else if (seen.insert(caseFoldedKey(*text)).second) {
-            stored.lines.push_back(*std::move(text));
+            stored.lines.push_back(std::move(text).value());
         }
     });
     keepNewest(stored.lines);

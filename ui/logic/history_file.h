@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "outcome.h"
 #include "text.h"
 
 namespace engcalc {
@@ -23,15 +24,14 @@ inline constexpr std::size_t K_history_read_bytes = 32u << 20;
 
 // Why a stored line is not taken back.
 enum class StoredLineFault {
-    None,
     NotUtf8OrNot936, // bytes that are not UTF-8, or a character code page 936 cannot hold
     TooLong,         // an expression or result longer than an edit holds
     NotAHistoryLine, // no "=", nothing before or after it, or a control character
 };
 
-// A stored line (UTF-8, without its line end) as a history line in code page 936. `fault`
-// says why when nothing comes back.
-std::optional<Text> readStoredLine(std::string_view utf8, StoredLineFault* fault = nullptr);
+// A stored line (UTF-8, without its line end) as a history line in code page 936, or why it
+// is not taken back.
+Outcome<Text, StoredLineFault> readStoredLine(std::string_view utf8);
 
 // The lines taken back from a file's bytes.
 struct StoredHistory {

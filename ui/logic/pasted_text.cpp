@@ -51,7 +51,7 @@ std::optional<Text> editableText(std::string_view utf8) {
     return text;
 }
 
-std::variant<Text, PasteFault> cleanPastedText(std::string_view utf8) {
+Outcome<Text, PasteFault> cleanPastedText(std::string_view utf8) {
     while (!utf8.empty() && endsACell(utf8.back())) {
         utf8.remove_suffix(1);
     }
@@ -80,13 +80,12 @@ std::variant<Text, PasteFault> cleanPastedText(std::string_view utf8) {
     return PasteFault::NotInCodePage;
 }
 
-std::variant<EditOutcome, PasteFault> pasteOverSelection(const EditState& edit,
-                                                         std::string_view utf8) {
-    auto cleaned = cleanPastedText(utf8);
-    if (const auto* fault = std::get_if<PasteFault>(&cleaned)) {
-        return *fault;
+Outcome<EditOutcome, PasteFault> pasteOverSelection(const EditState& edit, std::string_view utf8) {
+    const Outcome<Text, PasteFault> cleaned = cleanPastedText(utf8);
+    if (!cleaned) {
+        return cleaned.fault();
     }
-    EditOutcome outcome = insertOverSelection(edit, std::get<Text>(cleaned));
+    EditOutcome outcome = insertOverSelection(edit, cleaned.value());
     if (characterCount(outcome.text) > static_cast<std::size_t>(K_edit_max_length)) {
         return PasteFault::TooLong;
     }
@@ -96,9 +95,9 @@ std::variant<EditOutcome, PasteFault> pasteOverSelection(const EditState& edit,
 Text pasteRefusal(PasteFault fault, const Text& field) {
     switch (fault) {
     case PasteFault::ControlCharacter:
-        return cp936("E：粘贴含控制字符");
+        return errorText("粘贴含控制字符");
     case PasteFault::NotInCodePage:
-        return cp936("E：粘贴含无效字符");
+        return errorText("粘贴含无效字符");
     case PasteFault::TooLong:
         break;
     }

@@ -4,9 +4,9 @@
 
 #include <optional>
 #include <string_view>
-#include <variant>
 
 #include "edit_commands.h"
+#include "outcome.h"
 #include "text.h"
 
 namespace engcalc {
@@ -26,12 +26,11 @@ std::optional<Text> editableText(std::string_view utf8);
 // The pasted UTF-8 text as an edit takes it: the line breaks and tabs that end a cell copied
 // from a spreadsheet dropped, the typographic minus, times and division signs (−, ×, ÷) read as
 // "-", "*" and "/"; or why it cannot be taken.
-std::variant<Text, PasteFault> cleanPastedText(std::string_view utf8);
+Outcome<Text, PasteFault> cleanPastedText(std::string_view utf8);
 
 // The edit after the cleaned paste over its selection, the caret behind the pasted text; or why
 // the edit stays as it is. A paste that would not fit is refused whole, never cut.
-std::variant<EditOutcome, PasteFault> pasteOverSelection(const EditState& edit,
-                                                         std::string_view utf8);
+Outcome<EditOutcome, PasteFault> pasteOverSelection(const EditState& edit, std::string_view utf8);
 
 // The refusal as the result field shows it, an error text; `field` names the edit ("表达式").
 Text pasteRefusal(PasteFault fault, const Text& field);

@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <variant>
 
 #include "qt_text.h"
 
@@ -25,11 +24,11 @@ void Cp936Edit::pasteText(const QString& s) {
         return;
     }
     const auto pasted = pasteOverSelection(readEdit(*this), s.toStdString());
-    if (const auto* fault = std::get_if<PasteFault>(&pasted)) {
-        emit pasteRefused(*fault);
+    if (!pasted) {
+        emit pasteRefused(pasted.fault());
         return;
     }
-    applyEdit(*this, std::get<EditOutcome>(pasted));
+    applyEdit(*this, pasted.value());
 }
 
 void Cp936Edit::pasteClipboard() {

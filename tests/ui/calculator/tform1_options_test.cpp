@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "angle_unit.h"
+#include "angle_unit_owner.h"
 #include "radio_group.h"
 
 #include "tform1.h"
@@ -18,11 +18,11 @@ class Form1OptionsTest : public WindowFixture {
 
 private slots:
     void theAngleUnitHasOneOwnerThatTheGroupAndTheEvaluationFollow() {
-        engcalc::AngleUnit& unit = Form1->angleUnit();
-        QSignalSpy told(&unit, &engcalc::AngleUnit::changed);
+        engcalc::AngleUnitOwner& unit = Form1->angleUnit();
+        QSignalSpy told(&unit, &engcalc::AngleUnitOwner::changed);
         // A follower told of the change already finds the new unit in the owner.
         int seenByFollower = -1;
-        connect(&unit, &engcalc::AngleUnit::changed, this,
+        connect(&unit, &engcalc::AngleUnitOwner::changed, this,
                 [&] { seenByFollower = Form1->angleUnit().flagRad(); });
         const auto asinOfOne = [] {
             evaluate("asin(1)");

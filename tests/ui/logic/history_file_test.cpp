@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "codec.h"
 #include "history_file.h"
 
@@ -23,13 +25,13 @@ TEST(ReadStoredLine, TakesBackWhatAnEditHoldsAndNothingElse) {
     struct Case {
         const char* name;
         std::string utf8;
-        StoredLineFault fault;
+        std::optional<StoredLineFault> fault; // nothing: the line is taken back
     };
     const Case cases[] = {
-        {"plain", "2*3=6", StoredLineFault::None},
-        {"chinese", "截面积*2=232.39934", StoredLineFault::None},
-        {"longest expression", longest + "=1", StoredLineFault::None},
-        {"longest result", "1=" + longest, StoredLineFault::None},
+        {"plain", "2*3=6", std::nullopt},
+        {"chinese", "截面积*2=232.39934", std::nullopt},
+        {"longest expression", longest + "=1", std::nullopt},
+        {"longest result", "1=" + longest, std::nullopt},
         {"not UTF-8", "2*3=\xff", StoredLineFault::NotUtf8OrNot936},
         {"cut UTF-8 sequence", "2*3=6\xe6\x88", StoredLineFault::NotUtf8OrNot936},
         {"outside code page 936", "\xf0\x9f\x98\x80=1", StoredLineFault::NotUtf8OrNot936},
@@ -40,16 +42,16 @@ TEST(ReadStoredLine, TakesBackWhatAnEditHoldsAndNothingElse) {
         {"no expression", "=5", StoredLineFault::NotAHistoryLine},
         {"no result", "2*3=", StoredLineFault::NotAHistoryLine},
         {"only the sign", "=", StoredLineFault::NotAHistoryLine},
-        {"result of a second sign only", "a==", StoredLineFault::None},
+        {"result of a second sign only", "a==", std::nullopt},
         {"control character", "2*3=6\t", StoredLineFault::NotAHistoryLine},
     };
     for (const Case& c : cases) {
-        StoredLineFault fault = StoredLineFault::NotAHistoryLine;
-        const auto text = readStoredLine(c.utf8, &fault);
-        EXPECT_EQ(fault, c.fault) << c.name;
-        EXPECT_EQ(text.has_value(), c.fault == StoredLineFault::None) << c.name;
+        const auto text = readStoredLine(c.utf8);
+        EXPECT_EQ(text.ok(), !c.fault) << c.name;
         if (text) {
             EXPECT_EQ(toUtf8(*text), c.utf8) << c.name;
+        } else {
+            EXPECT_EQ(text.fault(), c.fault) << c.name;
         }
     }
 }

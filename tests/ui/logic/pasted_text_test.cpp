@@ -33,12 +33,11 @@ TEST_P(CleanPastedText, DropsWhatEndsACopiedCellAndReadsTypographicSigns) {
     const CleanCase& c = GetParam();
     const auto got = cleanPastedText(c.pasted);
     if (const auto* text = std::get_if<std::string>(&c.taken)) {
-        ASSERT_TRUE(std::holds_alternative<Text>(got)) << "refused";
-        EXPECT_EQ(toUtf8(std::get<Text>(got)), *text);
+        ASSERT_TRUE(got.ok()) << "refused";
+        EXPECT_EQ(toUtf8(got.value()), *text);
     } else {
-        ASSERT_TRUE(std::holds_alternative<PasteFault>(got))
-            << "took " << toUtf8(std::get<Text>(got));
-        EXPECT_EQ(std::get<PasteFault>(got), std::get<PasteFault>(c.taken));
+        ASSERT_TRUE(!got.ok()) << "took " << toUtf8(got.value());
+        EXPECT_EQ(got.fault(), std::get<PasteFault>(c.taken));
     }
 }
 
@@ -71,15 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PasteOverSelection, PutsTheCleanedTextOverTheSelection) {
     const auto got = pasteOverSelection({cp936("1+夹角"), 2, 2}, "3−4\n");
-    ASSERT_TRUE(std::holds_alternative<EditOutcome>(got));
-    EXPECT_EQ(toUtf8(std::get<EditOutcome>(got).text), "1+3-4角");
-    EXPECT_EQ(std::get<EditOutcome>(got).caret, 5u);
+    ASSERT_TRUE(got.ok());
+    EXPECT_EQ(toUtf8(got.value().text), "1+3-4角");
+    EXPECT_EQ(got.value().caret, 5u);
 }
 
 TEST(PasteOverSelection, RefusesWhatTheEditCannotHold) {
     const auto got = pasteOverSelection({cp936("1+2"), 1, 0}, "1\t2");
-    ASSERT_TRUE(std::holds_alternative<PasteFault>(got));
-    EXPECT_EQ(std::get<PasteFault>(got), PasteFault::ControlCharacter);
+    ASSERT_TRUE(!got.ok());
+    EXPECT_EQ(got.fault(), PasteFault::ControlCharacter);
 }
 
 // The edit's length counts characters, a Chinese character as one.
@@ -122,12 +121,12 @@ TEST(PasteOverSelection, RefusesWholeATextTheEditCannotHoldAtFullLength) {
         const Text before = cp936(c.before);
         const auto got = pasteOverSelection({before, c.caret, c.selection}, c.pasted);
         if (c.fits) {
-            ASSERT_TRUE(std::holds_alternative<EditOutcome>(got));
-            EXPECT_EQ(std::get<EditOutcome>(got).caret,
+            ASSERT_TRUE(got.ok());
+            EXPECT_EQ(got.value().caret,
                       c.caret + (*toCp936(c.pasted)).size() - (c.pasted.back() == '\n' ? 1 : 0));
         } else {
-            ASSERT_TRUE(std::holds_alternative<PasteFault>(got));
-            EXPECT_EQ(std::get<PasteFault>(got), PasteFault::TooLong);
+            ASSERT_TRUE(!got.ok());
+            EXPECT_EQ(got.fault(), PasteFault::TooLong);
         }
     }
 }

@@ -25,7 +25,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include "angle_unit.h"
+#include "angle_unit_owner.h"
 #include "desktop_palettes.h"
 #include "picture_checks.h"
 #include "radio_group.h"

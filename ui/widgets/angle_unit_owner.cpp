@@ -1,10 +1,11 @@
-#include "angle_unit.h"
+#include "angle_unit_owner.h"
 
 namespace engcalc {
 
-AngleUnit::AngleUnit(std::int32_t& flagRad, QObject* parent) : QObject(parent), flagRad_(flagRad) {}
+AngleUnitOwner::AngleUnitOwner(std::int32_t& flagRad, QObject* parent)
+    : QObject(parent), flagRad_(flagRad) {}
 
-void AngleUnit::set(int flagRad) {
+void AngleUnitOwner::set(int flagRad) {
     const std::int32_t unit = flagRad != 0 ? 1 : 0;
     if (unit == flagRad_) {
         return;

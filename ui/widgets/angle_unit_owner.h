@@ -9,12 +9,12 @@
 
 namespace engcalc {
 
-class AngleUnit : public QObject {
+class AngleUnitOwner : public QObject {
     Q_OBJECT
 public:
     // `flagRad` is the calculator state's field the evaluation reads; only this object writes
     // it from now on.
-    AngleUnit(std::int32_t& flagRad, QObject* parent);
+    AngleUnitOwner(std::int32_t& flagRad, QObject* parent);
 
     // 0 degrees, 1 radians.
     int flagRad() const { return flagRad_; }

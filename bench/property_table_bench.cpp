@@ -32,12 +32,13 @@ void BM_RequirementOver114Rows(benchmark::State& state) {
     const engcalc::Text text = engcalc::cp936("Wx>=50 ix>=3 理论重量<40");
     for (auto _ : state) {
         const auto parsed = engcalc::parseConditions(table, text);
+        const std::vector<engcalc::SizeCondition>& conditions = parsed.value();
         std::size_t shown = 0;
         for (const auto& row : table.rows) {
-            shown += engcalc::meetsConditions(row, parsed.conditions) ? 1 : 0;
+            shown += engcalc::meetsConditions(row, conditions) ? 1 : 0;
         }
         benchmark::DoNotOptimize(shown);
-        benchmark::DoNotOptimize(engcalc::lightestRowMeeting(table, rows, parsed.conditions));
+        benchmark::DoNotOptimize(engcalc::lightestRowMeeting(table, rows, conditions));
     }
 }
 BENCHMARK(BM_RequirementOver114Rows)->Unit(benchmark::kMicrosecond);

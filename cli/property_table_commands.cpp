@@ -110,15 +110,15 @@ int runSelectCommand(const std::vector<std::string>& args, std::ostream& out, st
                               K_select_usage);
         }
         const ParsedConditions parsed = parseConditions(table, *text);
-        if (parsed.error) {
+        if (!parsed) {
             return usageError(err,
-                              shownInMessage(toUtf8(conditionErrorMessage(table, *parsed.error))),
+                              shownInMessage(toUtf8(conditionErrorMessage(table, parsed.fault()))),
                               K_select_usage);
         }
-        if (parsed.conditions.empty()) {
+        if (parsed->empty()) {
             return usageError(err, which + "为空", K_select_usage);
         }
-        conditions.insert(conditions.end(), parsed.conditions.begin(), parsed.conditions.end());
+        conditions.insert(conditions.end(), parsed->begin(), parsed->end());
     }
     std::vector<std::size_t> chosen = rowsMeetingLightestFirst(table, allRows(table), conditions);
     if (chosen.empty()) {

@@ -122,9 +122,9 @@ CustomProperties CustomSectionProperties(CustomShape shape, const std::vector<do
         bend = closedUBendOf(dimensions.at(2), dimensions.at(3), dimensions.at(4));
     }
     if (const auto field = customShapeRefusedField(shape, dimensions)) {
-        return {{}, field};
+        return RefusedField{*field};
     }
-    return {propertiesOf(shape, dimensions, bend), std::nullopt};
+    return propertiesOf(shape, dimensions, bend);
 }
 
 CustomCalculation CalculateCustomSection(CustomShape shape, std::span<const Text> texts) {
@@ -147,10 +147,10 @@ CustomCalculation CalculateCustomSection(CustomShape shape, std::span<const Text
         values.push_back(convertNumber(text));
     }
     const CustomProperties properties = CustomSectionProperties(shape, values);
-    if (properties.refusedField) {
-        return {{unreasonableInputMessage()}, properties.refusedField};
+    if (!properties) {
+        return {{unreasonableInputMessage()}, properties.fault().field};
     }
-    return {propertyLines(properties.values), std::nullopt};
+    return {propertyLines(*properties), std::nullopt};
 }
 
 } // namespace engcalc

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "custom_shape.h"
+#include "outcome.h"
 #include "section_property.h"
 #include "text.h"
 
@@ -30,10 +31,10 @@ std::optional<std::size_t> customShapeRefusedField(CustomShape shape,
 // shape's check points at when it refuses them. Throws FloatingPointError when the formulas
 // divide by zero, overflow or have no value (the closed U finds the slope of its sides before
 // the check, so a U without height fails so).
-struct CustomProperties {
-    std::vector<PropertyValue> values;
-    std::optional<std::size_t> refusedField;
+struct RefusedField {
+    std::size_t field = 0; // 0 for the first
 };
+using CustomProperties = Outcome<std::vector<PropertyValue>, RefusedField>;
 CustomProperties CustomSectionProperties(CustomShape shape, const std::vector<double>& dimensions);
 
 // The outcome of "计算" for a shape: the new content of the property list and, when a message

@@ -297,7 +297,7 @@ Text publishedDesignation(const Text& sizeName) {
 } // namespace
 
 ParsedConditions parseConditions(const PropertyTable& table, const Text& text) {
-    ParsedConditions parsed;
+    std::vector<SizeCondition> conditions;
     const Text ascii = asciiForms(text);
     for (std::size_t i = 0; i < ascii.size();) {
         const std::size_t n = unitLength(ascii, i);
@@ -307,13 +307,11 @@ ParsedConditions parseConditions(const PropertyTable& table, const Text& text) {
         }
         SizeCondition condition;
         if (auto error = parseCondition(table, conditionAt(ascii, i), condition)) {
-            parsed.conditions.clear();
-            parsed.error = std::move(error);
-            return parsed;
+            return std::move(*error);
         }
-        parsed.conditions.push_back(condition);
+        conditions.push_back(condition);
     }
-    return parsed;
+    return conditions;
 }
 
 Text conditionErrorMessage(const PropertyTable& table, const ConditionError& error) {

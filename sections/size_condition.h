@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "outcome.h"
 #include "property_table.h"
 #include "text.h"
 
@@ -36,10 +37,8 @@ struct ConditionError {
     Text word;      // the part at fault
 };
 
-struct ParsedConditions {
-    std::vector<SizeCondition> conditions;
-    std::optional<ConditionError> error; // the first faulty condition; then no conditions
-};
+// The conditions of a requirement text, or its first faulty condition.
+using ParsedConditions = Outcome<std::vector<SizeCondition>, ConditionError>;
 
 // The conditions of `text`, separated by blanks (ASCII or full-width) or tabs; blanks may also
 // stand around the comparison ("Wx >= 500"). NAME is a column name, the header before "_("

@@ -40,10 +40,10 @@ class GoodConditions : public ::testing::TestWithParam<GoodCase> {};
 TEST_P(GoodConditions, NameTheColumnTheComparisonAndTheNumber) {
     const GoodCase& c = GetParam();
     const ParsedConditions parsed = parseConditions(channels(), cp936(c.text));
-    ASSERT_FALSE(parsed.error) << toUtf8(conditionErrorMessage(channels(), *parsed.error));
-    ASSERT_EQ(parsed.conditions.size(), c.headers.size());
+    ASSERT_TRUE(parsed) << toUtf8(conditionErrorMessage(channels(), parsed.fault()));
+    ASSERT_EQ(parsed->size(), c.headers.size());
     for (std::size_t k = 0; k < c.headers.size(); ++k) {
-        const SizeCondition& got = parsed.conditions[k];
+        const SizeCondition& got = (*parsed)[k];
         EXPECT_EQ(toUtf8(channels().columns.at(got.column).header), c.headers[k]);
         EXPECT_EQ(got.op, c.ops[k]);
         EXPECT_EQ(got.number, c.numbers[k]);
@@ -101,10 +101,9 @@ class BadConditions : public ::testing::TestWithParam<BadCase> {};
 TEST_P(BadConditions, NameTheConditionAndTheFaultAndHoldNothing) {
     const BadCase& c = GetParam();
     const ParsedConditions parsed = parseConditions(channels(), cp936(c.text));
-    ASSERT_TRUE(parsed.error);
-    EXPECT_EQ(parsed.error->fault, c.fault);
-    EXPECT_TRUE(parsed.conditions.empty());
-    EXPECT_EQ(toUtf8(conditionErrorMessage(channels(), *parsed.error)), c.message);
+    ASSERT_FALSE(parsed);
+    EXPECT_EQ(parsed.fault().fault, c.fault);
+    EXPECT_EQ(toUtf8(conditionErrorMessage(channels(), parsed.fault())), c.message);
 }
 
 const char* const K_channel_names =
@@ -168,16 +167,16 @@ TEST(SizeSelection, LightestSizeMeetingEveryConditionInTheShownUnits) {
          }) {
         const PropertyTable& table = ibeams(c.units);
         const ParsedConditions parsed = parseConditions(table, cp936(c.conditions));
-        ASSERT_FALSE(parsed.error) << c.conditions;
-        const auto found = lightestRowMeeting(table, allRows(table), parsed.conditions);
+        ASSERT_TRUE(parsed) << c.conditions;
+        const auto found = lightestRowMeeting(table, allRows(table), *parsed);
         if (c.lightest == nullptr) {
             EXPECT_FALSE(found) << c.conditions;
-            EXPECT_TRUE(rowsMeetingLightestFirst(table, allRows(table), parsed.conditions).empty());
+            EXPECT_TRUE(rowsMeetingLightestFirst(table, allRows(table), *parsed).empty());
             continue;
         }
         ASSERT_TRUE(found) << c.conditions;
         EXPECT_EQ(toUtf8(table.rows[*found].cells[0].text), c.lightest) << c.conditions;
-        const auto all = rowsMeetingLightestFirst(table, allRows(table), parsed.conditions);
+        const auto all = rowsMeetingLightestFirst(table, allRows(table), *parsed);
         ASSERT_FALSE(all.empty());
         EXPECT_EQ(all.front(), *found);
     }
@@ -203,7 +202,7 @@ PropertyTable weightFixture() {
 TEST(SizeSelection, TiesGoToTheEarlierRowAndAllAreListedLightestFirst) {
     const PropertyTable table = weightFixture();
     const auto conditions = [&](const char* text) {
-        return parseConditions(table, cp936(text)).conditions;
+        return parseConditions(table, cp936(text)).value();
     };
     EXPECT_EQ(lightestRowMeeting(table, {0, 1, 2}, {}), 1u);
     EXPECT_EQ(lightestRowMeeting(table, {2, 1, 0}, {}), 2u);

@@ -245,10 +245,10 @@ void SectionTableWindow::rebuildTable() {
 void SectionTableWindow::applyRequirement() {
     const ParsedConditions parsed =
         parseConditions(model_->table(), toTextLossy(Edit_require->text()));
-    filter_->setConditions(parsed.error ? std::vector<SizeCondition>{} : parsed.conditions);
-    if (parsed.error) {
+    filter_->setConditions(parsed.valueOr({}));
+    if (!parsed) {
         model_->setMarkedRow(std::nullopt);
-        L_require->setText(toQString(conditionErrorMessage(model_->table(), *parsed.error)));
+        L_require->setText(toQString(conditionErrorMessage(model_->table(), parsed.fault())));
         showEmptyNote();
         return;
     }

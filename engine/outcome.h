@@ -32,8 +32,11 @@ public:
     using value_type = T;
     using fault_type = F;
 
-    constexpr Outcome(T value) : value_(std::move(value)), ok_(true) {}
-    constexpr Outcome(F fault) : fault_(std::move(fault)), ok_(false) {}
+    // Taken by reference, so that a fault handed on from one outcome to another is moved once.
+    constexpr Outcome(const T& value) : value_(value), ok_(true) {}
+    constexpr Outcome(T&& value) : value_(std::move(value)), ok_(true) {}
+    constexpr Outcome(const F& fault) : fault_(fault), ok_(false) {}
+    constexpr Outcome(F&& fault) : fault_(std::move(fault)), ok_(false) {}
 
     constexpr Outcome(const Outcome&) requires K_trivial = default;
     constexpr Outcome(const Outcome& other) : ok_(other.ok_) { constructFrom(other); }
@@ -78,6 +81,7 @@ public:
 
     // Only when !ok().
     constexpr const F& fault() const& { return fault_; }
+    constexpr F& fault() & { return fault_; }
     constexpr F&& fault() && { return std::move(fault_); }
 
     // The value, or `otherwise` after a fault.

@@ -382,7 +382,10 @@ Check<> CheckSyntax(std::string_view text) {
         return Passed{};
     }
     const PieceFault& f = checked.fault();
-    return Fault(Text(*f.message).append(f.detail), f.position);
+    Text errorText;
+    errorText.reserve(f.message->size() + f.detail.size());
+    errorText.append(*f.message).append(f.detail);
+    return Fault(std::move(errorText), f.position);
 }
 
 } // namespace engcalc

@@ -16,6 +16,83 @@ struct Passed {
     friend constexpr bool operator==(Passed, Passed) = default;
 };
 
+namespace outcome_detail {
+
+struct ValueTag {};
+struct FaultTag {};
+
+// The value or the fault and which one is held. Types that copy as bytes get the implicit
+// members, so that the whole stays trivially copyable; the others get members that look at
+// the tag.
+template <typename T, typename F,
+          bool Trivial = std::is_trivially_copyable_v<T>&& std::is_trivially_copyable_v<F>>
+struct Storage {
+    template <typename... A>
+    constexpr explicit Storage(ValueTag, A&&... a) : value(std::forward<A>(a)...), ok(true) {}
+    template <typename... A>
+    constexpr explicit Storage(FaultTag, A&&... a) : fault(std::forward<A>(a)...), ok(false) {}
+
+    union {
+        T value;
+        F fault;
+    };
+    bool ok;
+};
+
+template <typename T, typename F> struct Storage<T, F, false> {
+    template <typename... A>
+    constexpr explicit Storage(ValueTag, A&&... a) : value(std::forward<A>(a)...), ok(true) {}
+    template <typename... A>
+    constexpr explicit Storage(FaultTag, A&&... a) : fault(std::forward<A>(a)...), ok(false) {}
+
+    constexpr Storage(const Storage& other) : ok(other.ok) { constructFrom(other); }
+    constexpr Storage(Storage&& other) noexcept(
+        std::is_nothrow_move_constructible_v<T>&& std::is_nothrow_move_constructible_v<F>)
+        : ok(other.ok) {
+        constructFrom(std::move(other));
+    }
+    constexpr Storage& operator=(const Storage& other) {
+        if (this != &other) {
+            destroy();
+            ok = other.ok;
+            constructFrom(other);
+        }
+        return *this;
+    }
+    constexpr Storage& operator=(Storage&& other) {
+        if (this != &other) {
+            destroy();
+            ok = other.ok;
+            constructFrom(std::move(other));
+        }
+        return *this;
+    }
+    constexpr ~Storage() { destroy(); }
+
+    template <typename Other> constexpr void constructFrom(Other&& other) {
+        if (ok) {
+            std::construct_at(&value, std::forward<Other>(other).value);
+        } else {
+            std::construct_at(&fault, std::forward<Other>(other).fault);
+        }
+    }
+    constexpr void destroy() {
+        if (ok) {
+            value.~T();
+        } else {
+            fault.~F();
+        }
+    }
+
+    union {
+        T value;
+        F fault;
+    };
+    bool ok;
+};
+
+} // namespace outcome_detail
+
 // A value of type T, or a fault of type F. T and F must differ so that each converts on its
 // own; F is the engine's Fault unless a library has its own kinds of fault.
 //
@@ -25,90 +102,36 @@ struct Passed {
 template <typename T, typename F = Fault> class Outcome {
     static_assert(!std::is_same_v<T, F>, "a value and a fault of one type cannot be told apart");
 
-    static constexpr bool K_trivial =
-        std::is_trivially_copyable_v<T> && std::is_trivially_copyable_v<F>;
-
 public:
     using value_type = T;
     using fault_type = F;
 
     // Taken by reference, so that a fault handed on from one outcome to another is moved once.
-    constexpr Outcome(const T& value) : value_(value), ok_(true) {}
-    constexpr Outcome(T&& value) : value_(std::move(value)), ok_(true) {}
-    constexpr Outcome(const F& fault) : fault_(fault), ok_(false) {}
-    constexpr Outcome(F&& fault) : fault_(std::move(fault)), ok_(false) {}
+    constexpr Outcome(const T& value) : held_(outcome_detail::ValueTag{}, value) {}
+    constexpr Outcome(T&& value) : held_(outcome_detail::ValueTag{}, std::move(value)) {}
+    constexpr Outcome(const F& fault) : held_(outcome_detail::FaultTag{}, fault) {}
+    constexpr Outcome(F&& fault) : held_(outcome_detail::FaultTag{}, std::move(fault)) {}
 
-    constexpr Outcome(const Outcome&) requires K_trivial = default;
-    constexpr Outcome(const Outcome& other) : ok_(other.ok_) { constructFrom(other); }
-    constexpr Outcome(Outcome&&) requires K_trivial = default;
-    constexpr Outcome(Outcome&& other) noexcept(
-        std::is_nothrow_move_constructible_v<T>&& std::is_nothrow_move_constructible_v<F>)
-        : ok_(other.ok_) {
-        constructFrom(std::move(other));
-    }
-
-    constexpr Outcome& operator=(const Outcome&) requires K_trivial = default;
-    constexpr Outcome& operator=(const Outcome& other) {
-        if (this != &other) {
-            destroy();
-            ok_ = other.ok_;
-            constructFrom(other);
-        }
-        return *this;
-    }
-    constexpr Outcome& operator=(Outcome&&) requires K_trivial = default;
-    constexpr Outcome& operator=(Outcome&& other) {
-        if (this != &other) {
-            destroy();
-            ok_ = other.ok_;
-            constructFrom(std::move(other));
-        }
-        return *this;
-    }
-
-    constexpr ~Outcome() requires K_trivial = default;
-    constexpr ~Outcome() { destroy(); }
-
-    constexpr bool ok() const { return ok_; }
-    constexpr explicit operator bool() const { return ok_; }
+    constexpr bool ok() const { return held_.ok; }
+    constexpr explicit operator bool() const { return held_.ok; }
 
     // Only when ok().
-    constexpr const T& value() const& { return value_; }
-    constexpr T& value() & { return value_; }
-    constexpr T&& value() && { return std::move(value_); }
-    constexpr const T& operator*() const& { return value_; }
-    constexpr const T* operator->() const { return &value_; }
+    constexpr const T& value() const& { return held_.value; }
+    constexpr T& value() & { return held_.value; }
+    constexpr T&& value() && { return std::move(held_.value); }
+    constexpr const T& operator*() const& { return held_.value; }
+    constexpr const T* operator->() const { return &held_.value; }
 
     // Only when !ok().
-    constexpr const F& fault() const& { return fault_; }
-    constexpr F& fault() & { return fault_; }
-    constexpr F&& fault() && { return std::move(fault_); }
+    constexpr const F& fault() const& { return held_.fault; }
+    constexpr F& fault() & { return held_.fault; }
+    constexpr F&& fault() && { return std::move(held_.fault); }
 
     // The value, or `otherwise` after a fault.
-    constexpr T valueOr(T otherwise) const& { return ok_ ? value_ : std::move(otherwise); }
+    constexpr T valueOr(T otherwise) const& { return ok() ? value() : std::move(otherwise); }
 
 private:
-    template <typename Other> constexpr void constructFrom(Other&& other) {
-        if (ok_) {
-            std::construct_at(&value_, std::forward<Other>(other).value_);
-        } else {
-            std::construct_at(&fault_, std::forward<Other>(other).fault_);
-        }
-    }
-
-    constexpr void destroy() {
-        if (ok_) {
-            value_.~T();
-        } else {
-            fault_.~F();
-        }
-    }
-
-    union {
-        T value_;
-        F fault_;
-    };
-    bool ok_;
+    outcome_detail::Storage<T, F> held_;
 };
 
 // The outcome of a check: passed, or the first fault it found.

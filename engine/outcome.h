@@ -3,6 +3,7 @@
 // value or the fault that stopped its computation. Faults in what the user typed travel this
 // way; failures of the program itself (errors.h) are exceptions.
 
+#include <concepts>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -20,6 +21,30 @@ namespace outcome_detail {
 
 struct ValueTag {};
 struct FaultTag {};
+
+// A fault type with a value meaning "no fault" (a null text): an Outcome of it holds the value
+// and the fault side by side without a tag, so that {double, pointer} is returned in a
+// floating-point and an integer register instead of one union in two integer registers.
+template <typename T, typename F>
+concept SideBySide = std::is_trivially_copyable_v<T> && std::is_default_constructible_v<T> &&
+    std::is_trivially_copyable_v<F> && requires(const F f) {
+    { F::none() } -> std::same_as<F>;
+    { f.isNone() } -> std::same_as<bool>;
+};
+
+template <typename T, typename F> struct SideBySideStorage {
+    template <typename... A>
+    constexpr explicit SideBySideStorage(ValueTag, A&&... a)
+        : value(std::forward<A>(a)...), fault(F::none()) {}
+    template <typename... A>
+    constexpr explicit SideBySideStorage(FaultTag, A&&... a)
+        : value(), fault(std::forward<A>(a)...) {}
+
+    constexpr bool ok() const { return fault.isNone(); }
+
+    T value;
+    F fault;
+};
 
 // The value or the fault and which one is held. Types that copy as bytes get the implicit
 // members, so that the whole stays trivially copyable; the others get members that look at
@@ -112,8 +137,8 @@ public:
     constexpr Outcome(const F& fault) : held_(outcome_detail::FaultTag{}, fault) {}
     constexpr Outcome(F&& fault) : held_(outcome_detail::FaultTag{}, std::move(fault)) {}
 
-    constexpr bool ok() const { return held_.ok; }
-    constexpr explicit operator bool() const { return held_.ok; }
+    constexpr bool ok() const { return isOk(held_); }
+    constexpr explicit operator bool() const { return ok(); }
 
     // Only when ok().
     constexpr const T& value() const& { return held_.value; }
@@ -131,7 +156,18 @@ public:
     constexpr T valueOr(T otherwise) const& { return ok() ? value() : std::move(otherwise); }
 
 private:
-    outcome_detail::Storage<T, F> held_;
+    template <typename S> static constexpr bool isOk(const S& held) {
+        if constexpr (requires { held.ok(); }) {
+            return held.ok();
+        } else {
+            return held.ok;
+        }
+    }
+
+private:
+    std::conditional_t<outcome_detail::SideBySide<T, F>, outcome_detail::SideBySideStorage<T, F>,
+                       outcome_detail::Storage<T, F>>
+        held_;
 };
 
 // The outcome of a check: passed, or the first fault it found.

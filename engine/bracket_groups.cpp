@@ -1,7 +1,5 @@
 #include "bracket_groups.h"
 
-#include <utility>
-
 #include "small_vector.h"
 #include "syntax_check.h"
 
@@ -70,15 +68,13 @@ Check<> checkBracketGroups(std::string_view text, SmallText& working) {
             openAt.pop_back();
             Check<> group = CheckSyntax(std::string_view(working.data() + start, kept - start));
             if (!group) {
-                Fault f = std::move(group).fault();
-                if (f.position != 0) {
+                std::size_t& at = group.fault().position;
+                if (at != 0) {
                     // The piece is "(" and its content, inner groups each one "#".
                     const std::size_t open = openingOf(text, i);
-                    f.position = f.position == 1
-                                     ? open + 1
-                                     : originalIndex(text, open + 1, f.position - 2) + 1;
+                    at = at == 1 ? open + 1 : originalIndex(text, open + 1, at - 2) + 1;
                 }
-                return f;
+                return group;
             }
             kept = start;
             working[kept++] = '#';

@@ -109,12 +109,10 @@ Check<> checkNormalized(std::string_view normalized) {
         return groups;
     }
     Check<> syntax = CheckSyntax(view(working));
-    if (syntax.ok() || syntax.fault().position == 0) {
-        return syntax;
+    if (!syntax.ok() && syntax.fault().position != 0) {
+        syntax.fault().position = positionBeforeReduction(normalized, syntax.fault().position);
     }
-    Fault f = std::move(syntax).fault();
-    f.position = positionBeforeReduction(normalized, f.position);
-    return f;
+    return syntax;
 }
 
 } // namespace

@@ -295,9 +295,8 @@ Outcome<double> EvaluateExpression(std::string_view expression, const Text& x, c
     rewriteSigns(expression, rewritten);
     Postfix postfix;
     if (Check<> built = toPostfix(view(rewritten), x, y, postfix); !built) {
-        Fault f = std::move(built).fault();
-        f.position = firstUnassignedAt(expression, x, y);
-        return f;
+        built.fault().position = firstUnassignedAt(expression, x, y);
+        return std::move(built).fault();
     }
     return evaluatePostfix(postfix, unit == AngleUnit::Radians);
 }

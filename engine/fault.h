@@ -13,7 +13,10 @@ namespace engcalc {
 // A fault of an expression: the error text to show, and where the expression went wrong.
 struct Fault {
     Fault() = default;
-    explicit Fault(Text errorText, std::size_t at = 0) : text(std::move(errorText)), position(at) {}
+    // By reference: a constant error text is copied, a built one moved, each once.
+    explicit Fault(const Text& errorText, std::size_t at = 0) : text(errorText), position(at) {}
+    explicit Fault(Text&& errorText, std::size_t at = 0)
+        : text(std::move(errorText)), position(at) {}
 
     Text text; // begins with K_error_mark
     // Byte position counted from 1 in the normalized expression of the first byte at fault;

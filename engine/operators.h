@@ -50,6 +50,10 @@ std::optional<Operation> functionFor(std::string_view name);
 // by every operation of an evaluation.
 struct OperationFault {
     const Text* text;
+
+    // No fault: an outcome holds a value beside it.
+    static constexpr OperationFault none() { return {nullptr}; }
+    constexpr bool isNone() const { return text == nullptr; }
 };
 
 // Applies `op` to `a` and `b` (the left and right operand; a unary operation uses `b` only).

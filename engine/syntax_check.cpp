@@ -314,53 +314,62 @@ std::size_t bodyIndexOf(std::string_view body, std::size_t index) {
     return body.size();
 }
 
-// Every operator ends an operand, and so does the end of the content. A fault is placed at
-// the operand's first byte, or at the operator that follows another one.
-PieceCheck checkOperands(std::string_view content) {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= content.size(); ++i) {
-        if (i < content.size() && !K_operators.contains(content[i])) {
-            continue;
-        }
-        if (PieceCheck checked = checkOperand(content.substr(start, i - start)); !checked) {
-            PieceFault f = checked.fault();
-            f.position = (start == i ? i : start) + 1;
-            return f;
-        }
-        start = i + 1;
+// The fault of the operand from `start` to `end` in `content`, placed at its first byte, or
+// at the operator that follows another one (an empty operand).
+PieceCheck checkOperandAt(std::string_view content, std::size_t start, std::size_t end) {
+    PieceCheck checked = checkOperand(content.substr(start, end - start));
+    if (checked.ok()) {
+        return checked;
     }
-    return Passed{};
+    PieceFault f = checked.fault();
+    f.position = (start == end ? end : start) + 1;
+    return f;
 }
 
-// The checks of CheckSyntax in their order; `content` holds what the last of them reads.
+// Every operator ends an operand, and so does the end of the content.
+PieceCheck checkOperands(std::string_view content) {
+    for (std::size_t start = 0;;) {
+        std::size_t end = start;
+        while (end < content.size() && !K_operators.contains(content[end])) {
+            ++end;
+        }
+        if (PieceCheck checked = checkOperandAt(content, start, end); !checked) {
+            return checked;
+        }
+        if (end == content.size()) {
+            return Passed{};
+        }
+        start = end + 1;
+    }
+}
+
+// The checks of CheckSyntax in their order; `content` holds what the last of them reads. The
+// views checked begin inside `text`, so a fault's place in it is found only after a fault.
 PieceCheck checkPiece(std::string_view text, SmallText& content) {
     if (text == "()") {
         return fault(messages().emptyBrackets, {}, 0);
     }
     std::string_view body = groupContent(text);
-    std::size_t offset = body.size() == text.size() ? 0 : 1;
+    const auto offset = [&] { return static_cast<std::size_t>(body.data() - text.data()); };
     if (PieceCheck names = checkNames(body); !names) {
-        return shifted(std::move(names), offset);
+        return shifted(names, offset());
     }
     if (PieceCheck numbers = checkNumbers(body); !numbers) {
-        return shifted(std::move(numbers), offset);
+        return shifted(numbers, offset());
     }
     bool negatedStart = false;
-    const std::size_t before = body.size();
-    PieceCheck ends = checkEnds(body, negatedStart);
-    offset += before - body.size(); // a leading "+" dropped
-    if (!ends) {
-        return shifted(std::move(ends), offset);
+    if (PieceCheck ends = checkEnds(body, negatedStart); !ends) {
+        return shifted(ends, offset()); // after a leading "+" it dropped
     }
     if (PieceCheck marked = markPowerSigns(body, negatedStart, content); !marked) {
-        return shifted(std::move(marked), offset);
+        return shifted(marked, offset());
     }
     PieceCheck operands = checkOperands(view(content));
     if (operands.ok()) {
         return operands;
     }
     PieceFault f = operands.fault();
-    f.position = offset + bodyIndexOf(body, f.position - 1) + 1;
+    f.position = offset() + bodyIndexOf(body, f.position - 1) + 1;
     return f;
 }
 
@@ -373,7 +382,10 @@ Check<> CheckSyntax(std::string_view text) {
         return Passed{};
     }
     const PieceFault& f = checked.fault();
-    return Fault(Text(*f.message).append(f.detail), f.position);
+    Text errorText;
+    errorText.reserve(f.message->size() + f.detail.size());
+    errorText.append(*f.message).append(f.detail);
+    return Fault(std::move(errorText), f.position);
 }
 
 } // namespace engcalc

@@ -66,36 +66,44 @@ Check<> scanRawText(std::string_view t) {
 // The pairs without "(" and the pairs without ")" of the bracket pairing, counted as it would
 // list them: a ")" met with no "(" open has no partner, and every "(" still open at the end
 // is never closed. The fault is placed at the first ")" without a partner, or at the first
-// "(" never closed.
+// "(" never closed: places looked for only after a fault, so the count stays one plain pass.
 Check<> checkBracketCounts(std::string_view working) {
     long open = 0, withoutLeft = 0;
-    std::size_t firstWithoutLeft = 0, outermostOpen = 0;
-    for (std::size_t i = 0; i < working.size(); ++i) {
-        const char c = working[i];
+    for (char c : working) {
         if (c == '(') {
-            if (open == 0) {
-                outermostOpen = i;
-            }
             ++open;
         } else if (c == ')') {
             if (open == 0) {
-                if (withoutLeft++ == 0) {
-                    firstWithoutLeft = i;
-                }
+                ++withoutLeft;
             } else {
                 --open;
             }
+        }
+    }
+    if (withoutLeft == 0 && open == 0) {
+        return Passed{};
+    }
+    std::size_t firstWithoutLeft = 0, outermostOpen = 0;
+    long depth = 0;
+    for (std::size_t i = 0; i < working.size(); ++i) {
+        if (working[i] == '(') {
+            if (depth++ == 0) {
+                outermostOpen = i;
+            }
+        } else if (working[i] == ')') {
+            if (depth == 0) {
+                firstWithoutLeft = i;
+                break;
+            }
+            --depth;
         }
     }
     if (withoutLeft != 0) {
         return Fault(messages().errorMark + std::to_string(withoutLeft) + messages().unclosedRight,
                      firstWithoutLeft + 1);
     }
-    if (open != 0) {
-        return Fault(messages().errorMark + std::to_string(open) + messages().unclosedLeft,
-                     outermostOpen + 1);
-    }
-    return Passed{};
+    return Fault(messages().errorMark + std::to_string(open) + messages().unclosedLeft,
+                 outermostOpen + 1);
 }
 
 // The checks in their order, on the normalized text.

@@ -146,7 +146,10 @@ QString HistoryStore::setAside() {
     return {};
 }
 
-bool HistoryStore::lockFor(KeptFileLock& lock) {
+bool HistoryStore::lockForWriting(KeptFileLock& lock) {
+    if (readOnly_) {
+        return false;
+    }
     QDir().mkpath(QFileInfo(path_).path());
     if (!lock.lock()) {
         failed(lock.errorString());
@@ -156,11 +159,8 @@ bool HistoryStore::lockFor(KeptFileLock& lock) {
 }
 
 void HistoryStore::append(const Text& line) {
-    if (readOnly_) {
-        return;
-    }
     KeptFileLock lock(path_);
-    if (!lockFor(lock)) {
+    if (!lockForWriting(lock)) {
         return;
     }
     // Opened for each line: another window's rewrite replaces the file, and a handle kept open
@@ -199,41 +199,37 @@ void HistoryStore::append(const Text& line) {
 }
 
 void HistoryStore::remove(const std::vector<Text>& deleted) {
-    if (readOnly_) {
-        return;
-    }
     KeptFileLock lock(path_);
-    if (!lockFor(lock)) {
+    if (!lockForWriting(lock)) {
         return;
     }
-    QByteArray bytes;
-    readFile(path_, bytes);
-    writeWhole(path_, bytesOf(storedHistoryBytes(storedLinesWithout(viewOf(bytes), deleted))));
+    rewriteWithout(deleted);
 }
 
 void HistoryStore::clear(const std::vector<Text>& lines) {
-    if (readOnly_) {
-        return;
-    }
     KeptFileLock lock(path_);
-    if (!lockFor(lock)) {
+    if (!lockForWriting(lock)) {
         return;
     }
     // An earlier clear's lines are never offered as this one's.
     if (!writeWhole(clearedFilePath(), bytesOf(storedLinesBytes(lines)))) {
         QFile::remove(clearedFilePath());
     }
+    rewriteWithout(lines);
+}
+
+void HistoryStore::rewriteWithout(const std::vector<Text>& lines) {
     QByteArray bytes;
     readFile(path_, bytes);
     writeWhole(path_, bytesOf(storedHistoryBytes(storedLinesWithout(viewOf(bytes), lines))));
 }
 
 void HistoryStore::discard() {
-    if (readOnly_ || !QFileInfo::exists(path_)) {
+    if (!QFileInfo::exists(path_)) {
         return;
     }
     KeptFileLock lock(path_);
-    if (!lockFor(lock)) {
+    if (!lockForWriting(lock)) {
         return;
     }
     // The file itself becomes the cleared lines, in place of an earlier clear's.
@@ -244,11 +240,8 @@ void HistoryStore::discard() {
 }
 
 void HistoryStore::restart(const std::vector<Text>& lines) {
-    if (readOnly_) {
-        return;
-    }
     KeptFileLock lock(path_);
-    if (!lockFor(lock)) {
+    if (!lockForWriting(lock)) {
         return;
     }
     writeWhole(path_, bytesOf(storedLinesBytes(lines)));
@@ -265,11 +258,8 @@ std::vector<Text> HistoryStore::clearedLines() const {
 }
 
 void HistoryStore::putBack(const std::vector<Text>& lines) {
-    if (readOnly_) {
-        return;
-    }
     KeptFileLock lock(path_);
-    if (!lockFor(lock)) {
+    if (!lockForWriting(lock)) {
         return;
     }
     QByteArray bytes;

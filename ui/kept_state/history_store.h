@@ -77,7 +77,11 @@ public:
     void putBack(const std::vector<Text>& lines);
 
 private:
-    bool lockFor(KeptFileLock& lock);
+    // Takes the lock for a write; false (a failure told once) when it cannot be had, and when
+    // the file is never to be written.
+    bool lockForWriting(KeptFileLock& lock);
+    // Under the lock: the file again without these lines, keeping what another window added.
+    void rewriteWithout(const std::vector<Text>& lines);
     bool writeWhole(const QString& path, const QByteArray& bytes);
     void failed(const QString& reason);
     QString setAside();

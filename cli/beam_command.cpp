@@ -17,9 +17,10 @@
 namespace engcalc::cli {
 
 const char* const K_beam_usage =
-    "engcalc-cli beam FAMILY --span L [--support 简支|悬臂|两端固定] [--gk N] [--qk N] [--Gk N]\n"
-    "        [--Qk N] [--grade Q235|Q355|Q390|Q420|Q460] [--limit n] [--gamma-g N] [--gamma-q N]\n"
-    "        [--no-self-weight] [--series HW|HM|HN] [--all]\n"
+    // one line, so that the man page's synopsis holds all of it
+    "engcalc-cli beam FAMILY --span L [--support 简支|悬臂|两端固定] [--gk N] [--qk N] [--Gk N] "
+    "[--Qk N] [--grade Q235|Q355|Q390|Q420|Q460] [--limit n] [--gamma-g N] [--gamma-q N] "
+    "[--no-self-weight] [--series HW|HM|HN] [--all]\n"
     "    The lightest size of a rolled beam family (FAMILY: 3 槽钢, 4 工字钢, 5 H型钢) that\n"
     "    passes the bending, shear and deflection checks of GB 50017-2017.\n"
     "    --span: the span L in m (required). --support: 简支 (simple, the default), 悬臂\n"
@@ -34,7 +35,8 @@ const char* const K_beam_usage =
     "    v/[v], 结果 (通过/不通过), 控制 (抗弯/抗剪/挠度); numbers with 6 significant digits.\n"
     "    Not checked: lateral-torsional stability (the compression flange is taken as braced),\n"
     "    local bearing, combined stresses, torsion of channels, fatigue, the variable-load-only\n"
-    "    deflection limit, holes.\n"
+    "    deflection limit, holes. Webs need no buckling check: every web of these sizes is\n"
+    "    below 0.92 of the 80εk limit.\n"
     "    Exit status 0 when a size passes, 1 when none does (\"!没有满足全部验算的型号\" on\n"
     "    standard error), 2 for wrong usage or a bad input value.\n";
 

@@ -827,6 +827,14 @@ private slots:
         type(table()->Edit_search, u("L5_5"));
         type(table()->Edit_search, u("L5_5x9"));
         QVERIFY(table()->grab().save(dir + "/section_table_nothing.png"));
+
+        // the wide-flange run of the H-beams, scrolled to Sx, Ix/Sx and the run
+        type(table()->Edit_search, QString());
+        chooseItem(table()->CB_family, 4);
+        type(table()->Edit_search, u("HW"));
+        QCOMPARE(shown()->rowCount(), 21);
+        QCOMPARE(columnTexts(u("系列")), QStringList(21, u("HW")));
+        shoot(u("H_400×400×13×21"), QStringLiteral("section_table_hbeam_run"), u("ix_(cm)"));
     }
 };
 

@@ -104,29 +104,33 @@ void NormalizeExpression(std::string_view expression, SmallText& out) {
     // `before` of the last character written; 0 after a character of its own.
     unsigned char previousBefore = 0;
     for (std::size_t i = 0; i < expression.size();) {
-        const std::size_t n = unitLength(expression, i);
-        unsigned char unit[2] = {static_cast<unsigned char>(expression[i]), 0};
-        if (n == 2) {
-            unit[1] = static_cast<unsigned char>(expression[i + 1]);
-            upperCaseWide(unit[0], unit[1]);
-        }
-        i += n;
-        char mapped = n == 1 ? static_cast<char>(unit[0]) : 0;
-        if (n == 2 && inTable(unit[0])) {
-            mapped = table[tableIndex(unit[0], unit[1])];
-            if (mapped == K_full_width_blank) {
+        auto byte = static_cast<unsigned char>(expression[i]);
+        if (byte >= 0x80) {
+            unsigned char unit[2] = {byte, 0};
+            const std::size_t n = unitLength(expression, i);
+            i += n;
+            if (n == 2) {
+                unit[1] = static_cast<unsigned char>(expression[i - 1]);
+                upperCaseWide(unit[0], unit[1]);
+                const char mapped = inTable(unit[0]) ? table[tableIndex(unit[0], unit[1])] : 0;
+                if (mapped == K_full_width_blank) {
+                    continue;
+                }
+                byte = static_cast<unsigned char>(mapped);
+            }
+            if (n == 1 || byte == 0) {
+                // A character of its own (two bytes, or a lead byte cut off at the end): it
+                // ends a "P" and takes no product.
+                afterP = false;
+                previousBefore = 0;
+                out.append(reinterpret_cast<const char*>(unit), n);
                 continue;
             }
+        } else {
+            ++i;
         }
-        if (mapped == 0 || (static_cast<unsigned char>(mapped) & 0x80) != 0) {
-            // A character of its own (two bytes, or a lead byte cut off at the end): it ends a
-            // "P" and takes no product.
-            afterP = false;
-            previousBefore = 0;
-            out.append(reinterpret_cast<const char*>(unit), n);
-            continue;
-        }
-        const AsciiClass& k = K_ascii_classes[static_cast<unsigned char>(mapped)];
+        // An ASCII character, typed so or mapped from its full-width form.
+        const AsciiClass& k = K_ascii_classes[byte];
         // "PI" is pi; dropping its "I" may bring the "P" next to another "I".
         if (afterP && k.to == 'I') {
             continue;

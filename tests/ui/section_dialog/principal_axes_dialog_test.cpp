@@ -33,13 +33,13 @@ class PrincipalAxesDialogTest : public WindowFixture {
 private:
     void calculate(int shape, const QStringList& texts) {
         defineSection(K_custom, shape);
-        QLineEdit* edits[] = {Form3->E_para1, Form3->E_para2, Form3->E_para3, Form3->E_para4,
-                              Form3->E_para5, Form3->E_para6, Form3->E_para7};
+        QLineEdit* edits[] = {form3().E_para1, form3().E_para2, form3().E_para3, form3().E_para4,
+                              form3().E_para5, form3().E_para6, form3().E_para7};
         for (int i = 0; i < texts.size(); ++i) {
             QVERIFY(edits[i]->isVisible());
             type(edits[i], texts[i]);
         }
-        click(Form3->B_calc);
+        click(form3().B_calc);
     }
     static QStringList workedT() { return {"300", "12", "200", "80", "60", "6", "10"}; }
 
@@ -69,14 +69,14 @@ private slots:
                             u(" 主轴转角_(deg)：4.1548422E+01"),
                         }));
         // an added line is a value like any other
-        clickLine(Form3->LB_dat, 20);
-        QVERIFY(Form3->B_ins->isEnabled());
-        click(Form3->B_ins);
-        QCOMPARE(Form1->findChild<QLineEdit*>("Edit_exp")->text(), u("-5.3913720E+06"));
+        clickLine(form3().LB_dat, 20);
+        QVERIFY(form3().B_ins->isEnabled());
+        click(form3().B_ins);
+        QCOMPARE(form1().Edit_exp->text(), u("-5.3913720E+06"));
     }
 
     void underRadTheAngleIsInRadians() {
-        chooseRadio(Form1->findChild<engcalc::RadioGroup*>("RG_angle"), 1);
+        chooseRadio(form1().RG_angle, 1);
         calculate(K_lowercase_t, workedT());
         const QString last = dialogLines().last();
         const QString label = u(" 主轴转角_(rad)：");
@@ -93,8 +93,8 @@ private slots:
         QVERIFY(!dialogLines().join('\n').contains(u("Ixy")));
         // a narrower bottom flange: the plates by hand give Ixy > 0 (the wider top flange
         // reaches into the first quadrant)
-        type(Form3->E_para4, "80");
-        click(Form3->B_calc);
+        type(form3().E_para4, "80");
+        click(form3().B_calc);
         QCOMPARE(dialogLines().size(), 41);
         QVERIFY2(dialogLines()[26].startsWith(u("     Ixy_(mm^4)：")),
                  qPrintable(dialogLines()[26]));
@@ -105,9 +105,9 @@ private slots:
     void writesScreenshotsOfTheAddedLinesInLightAndDarkPalettes() {
         calculate(K_lowercase_t, workedT());
         // End in the list brings the last line into view
-        click(Form3->LB_dat->viewport());
-        press(Form3->LB_dat, Qt::Key_End);
-        QCOMPARE(Form3->LB_dat->currentIndex().row(), 34);
+        click(form3().LB_dat->viewport());
+        press(form3().LB_dat, Qt::Key_End);
+        QCOMPARE(form3().LB_dat->currentIndex().row(), 34);
         const QString dir = QStringLiteral(ENGCALC_SCREENSHOT_DIR);
         QVERIFY(Form3->grab().save(dir + "/form3_principal_axes.png"));
         const QPalette light = QApplication::palette();
@@ -118,9 +118,9 @@ private slots:
         QApplication::processEvents();
         // up to the first added line, the product of inertia with its sign
         for (int k = 0; k < 14; ++k) {
-            press(Form3->LB_dat, Qt::Key_Up);
+            press(form3().LB_dat, Qt::Key_Up);
         }
-        QCOMPARE(Form3->LB_dat->currentIndex().row(), 20);
+        QCOMPARE(form3().LB_dat->currentIndex().row(), 20);
         QVERIFY(Form3->grab().save(dir + "/form3_principal_axes_ixy.png"));
     }
 };

@@ -378,10 +378,12 @@ TEST(BeamCheck, RatioOfOnePasses) {
     in.span = 6;
     in.gk = 10;
     in.family = SectionFamily::IBeam;
-    const SizeCheck* first = sizeNamed(checked(in), "I400a_400×142×10.5");
+    const BeamResult before = checked(in);
+    const SizeCheck* first = sizeNamed(before, "I400a_400×142×10.5");
     ASSERT_NE(first, nullptr);
     in.limit = 6000 / first->deflection;
-    const SizeCheck* again = sizeNamed(checked(in), "I400a_400×142×10.5");
+    const BeamResult after = checked(in);
+    const SizeCheck* again = sizeNamed(after, "I400a_400×142×10.5");
     ASSERT_NE(again, nullptr);
     EXPECT_LE(again->deflectionRatio, 1);
     EXPECT_NEAR(again->deflectionRatio, 1, 1e-12);
@@ -499,6 +501,7 @@ TEST(BeamCheck, NamesAsShown) {
     EXPECT_EQ(toUtf8(beamCheckName(BeamCheckKind::Shear)), "抗剪");
     EXPECT_EQ(toUtf8(sectionClassName(SectionClass::S5)), "S5");
     EXPECT_EQ(toUtf8(beamVerdictName(true)), "通过");
+    EXPECT_EQ(toUtf8(beamFieldName(BeamInputField::PointQk)), "集中可变荷载 Qk");
     EXPECT_EQ(beamNotChecked().size(), 8u);
 }
 

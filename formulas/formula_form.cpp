@@ -158,8 +158,12 @@ Text exponentForm(const ShortestDecimal& d) {
 }
 
 bool readsBackAs(const Text& number, double value) {
-    const Outcome<double> read = evaluate(number, {}, {}, AngleUnit::Degrees);
-    return read.ok() && *read == value;
+    try {
+        const Outcome<double> read = evaluate(number, {}, {}, AngleUnit::Degrees);
+        return read.ok() && *read == value;
+    } catch (const ReportedError&) {
+        return false; // the mantissa times the power of ten overflows
+    }
 }
 
 // A number as the number conversion reads it (so that "1.1e8" is the decimal's nearest real,

@@ -207,7 +207,7 @@ std::string unitChoices(std::span<const FormulaUnit> units) {
     for (const FormulaUnit& unit : units) {
         appendJoined(keys, "、", unit.key);
     }
-    return "可用：" + keys;
+    return keys.empty() ? std::string("它是纯数，没有单位") : "可用：" + keys;
 }
 
 int evaluateOne(const FormulaTemplate& t, const std::vector<std::string>& assignments,

@@ -29,6 +29,19 @@ public:
     explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;
 
+    // The define/view command for the main window's choice: the common reset, then the rolled
+    // family's fields, diagram and property list (`row` the working-table row of the chosen
+    // size) or the custom shape (specIndex the shape); then the dialog is shown and brought to
+    // the front, where it stands if already open. flagRad is the unit of the principal-axis
+    // angle, also for the custom shapes "计算" lists afterwards.
+    void PrepareSectionDialog(engcalc::SectionFamily family, int specIndex,
+                              const engcalc::SectionRowValues& row, int flagRad);
+    // The window the dialog inserts into, asks for the chosen section and opens the table from;
+    // without one those commands do nothing.
+    void setHost(engcalc::SectionDialogHost* host) { host_ = host; }
+
+private:
+    // The controls, by the names the window gives them (tests find them by those names).
     QLabel *L_para1 = nullptr, *L_para2 = nullptr, *L_para3 = nullptr, *L_para4 = nullptr;
     QLabel *L_para5 = nullptr, *L_para6 = nullptr, *L_para7 = nullptr;
     QLineEdit *E_para1 = nullptr, *E_para2 = nullptr, *E_para3 = nullptr, *E_para4 = nullptr;
@@ -42,17 +55,6 @@ public:
     QAction* N_copy = nullptr;
     QAction* N_copy_all = nullptr;
 
-    // The define/view command for the main window's choice: the common reset, then the rolled
-    // family's fields, diagram and property list (`row` the working-table row of the chosen
-    // size) or the custom shape (specIndex the shape); then the dialog is shown and brought to
-    // the front, where it stands if already open.
-    void PrepareSectionDialog(engcalc::SectionFamily family, int specIndex,
-                              const engcalc::SectionRowValues& row, int flagRad);
-    // The window the dialog inserts into, asks for the chosen section and opens the table from;
-    // without one those commands do nothing.
-    void setHost(engcalc::SectionDialogHost* host) { host_ = host; }
-
-private:
     // The twelve diagrams, all on the same spot; one is visible after each preparation.
     engcalc::SectionDiagram *I_section1 = nullptr, *I_section2 = nullptr, *I_section3 = nullptr;
     engcalc::SectionDiagram *I_section4 = nullptr, *I_section5 = nullptr;
@@ -100,6 +102,9 @@ private:
 
     engcalc::PropertyListModel* lines_ = nullptr; // the lines LB_dat shows
     engcalc::SectionDialogHost* host_ = nullptr;
+    // The angle unit of the last preparation: a custom shape's principal-axis angle is listed
+    // in it, as a rolled angle's is.
+    int flagRad_ = 0;
 };
 
 extern TForm3* Form3;

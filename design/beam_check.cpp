@@ -54,8 +54,8 @@ const StrengthBand* bandOf(SteelGrade grade, double thickness) {
     return nullptr;
 }
 
-// The class of a width-to-thickness ratio against the S1–S4 limits (times εk) and the S5
-// limit; past the S5 limit the part is still taken as S5.
+// The class of a width-to-thickness ratio against the S1–S4 limits (times εk); anything past
+// them is S5 (no rolled size passes the S5 limits of 20 and 250).
 SectionClass classOf(double ratio, double epsK, const std::array<double, 4>& limits) {
     for (std::size_t i = 0; i < limits.size(); ++i) {
         if (ratio <= limits[i] * epsK) {
@@ -218,14 +218,13 @@ SizeCheck checkSize(const BeamInput& in, std::size_t row, const SectionRowValues
     c.epsK = std::sqrt(235 / c.fy);
     c.flangeRatio = c.b / c.t;
     c.webRatio = c.h0 / c.tw;
-    c.flangeClass =
-        c.flangeRatio <= 20 ? classOf(c.flangeRatio, c.epsK, K_flange_limits) : SectionClass::S5;
+    c.flangeClass = classOf(c.flangeRatio, c.epsK, K_flange_limits);
     c.webClass = classOf(c.webRatio, c.epsK, K_web_limits);
     c.sectionClass = std::max(c.flangeClass, c.webClass);
     c.gammaX = c.sectionClass <= SectionClass::S3 ? 1.05 : 1.0;
-    c.Wx = c.sectionClass == SectionClass::S5 && c.flangeClass == SectionClass::S5
-               ? effectiveModulus(o, full, c.b, 15 * c.epsK * c.t)
-               : full.Wx;
+    // an S5 flange counts only the outstand that S4 allows
+    c.Wx = c.flangeClass == SectionClass::S5 ? effectiveModulus(o, full, c.b, 15 * c.epsK * c.t)
+                                             : full.Wx;
 
     const StrengthBand* flangeBand = bandOf(in.grade, c.t);
     const StrengthBand* webBand = bandOf(in.grade, c.tw);

@@ -336,6 +336,8 @@ TEST(BeamCheck, EveryWebIsBelowTheBucklingBound) {
         in.family = family;
         for (const SizeCheck& c : checked(in).sizes) {
             EXPECT_LT(c.webRatio, 0.92 * 80 * c.epsK) << toUtf8(c.name);
+            // and no flange passes the S5 limit, which the class leaves unchecked
+            EXPECT_LE(c.flangeRatio, 20) << toUtf8(c.name);
         }
     }
 }

@@ -9,17 +9,18 @@
 
 namespace engcalc {
 
+// The drawn geometry of one flange side of a rolled beam, in mm: n outstands of width w
+// beside a web of thickness tw, inner flange face at slope s passing t below the outer face at
+// mid-outstand, root fillets r and toe roundings r1.
+struct FlangedOutline {
+    double h = 0, B = 0, tw = 0, t = 0, r = 0, r1 = 0, s = 0, w = 0;
+    int n = 0;
+};
+
+// The outline of an I-beam, channel or H-beam row; nothing for other families.
+std::optional<FlangedOutline> flangedOutline(SectionFamily family, const SectionRowValues& row);
+
 // S in mm³ for one catalog row of an I-beam, channel or H-beam; nothing for other families.
 std::optional<double> halfSectionMoment(SectionFamily family, const SectionRowValues& row);
-
-// The area (mm²) and second moment about the x axis (mm⁴) of the same drawn geometry, computed
-// strip by strip as S is, so that the drawing can be held against the catalog's figures.
-struct HalfSectionGeometry {
-    double area = 0;        // the whole section
-    double momentX = 0;     // the whole section, about the neutral axis
-    double firstMoment = 0; // S, the half above the neutral axis
-};
-std::optional<HalfSectionGeometry> halfSectionGeometry(SectionFamily family,
-                                                       const SectionRowValues& row);
 
 } // namespace engcalc

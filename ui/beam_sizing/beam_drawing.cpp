@@ -72,7 +72,7 @@ void drawBeam(QPainter& painter, const QRectF& band, const Span& span, const Bea
     const double lineHeight = metrics.height();
     const double beamY = band.top() + band.height() * 0.58;
     painter.setPen(QPen(palette.color(QPalette::WindowText), 1.2));
-    painter.drawText(QRectF(band.left(), band.top(), K_left_margin - 8.0, lineHeight),
+    painter.drawText(QRectF(band.left(), band.top() + 2.0, band.width(), lineHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, picture.size);
 
     // Loads: the uniform load as a row of arrows under a line, the point load as one longer
@@ -85,9 +85,8 @@ void drawBeam(QPainter& painter, const QRectF& band, const Span& span, const Bea
             const double x = span.left + (span.right - span.left) * i / arrows;
             drawArrowDown(painter, QPointF(x, beamY - 3.0), beamY - 3.0 - loadTop, 6.0);
         }
-        painter.drawText(QRectF(span.left, loadTop - lineHeight - 2.0,
-                                (span.right - span.left) / 2.0 - 40.0, lineHeight),
-                         Qt::AlignLeft | Qt::AlignBottom, u("q = %1 kN/m").arg(figure(loads.q)));
+        painter.drawText(QPointF(span.left, loadTop - 4.0 - metrics.descent()),
+                         u("q = %1 kN/m").arg(figure(loads.q)));
     }
     if (loads.p > 0.0) {
         const double x = span.at(pointLoadAt(loads));

@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -36,6 +37,7 @@
 #include "export_folder.h"
 #include "fonts.h"
 #include "keep_on_screen.h"
+#include "kept_options.h"
 #include "qt_text.h"
 
 namespace engcalc {
@@ -45,7 +47,7 @@ QString u(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-constexpr QSize K_open_size{1240, 660};
+constexpr QSize K_open_size{1320, 680};
 constexpr std::size_t K_no_row = static_cast<std::size_t>(-1);
 
 QLabel* buddyLabel(const char* text, QWidget* buddy, QWidget* parent) {
@@ -124,12 +126,18 @@ void BeamSizingWindow::createControls() {
     CB_support = new QComboBox(this);
     CB_support->setObjectName(QStringLiteral("CB_support"));
     fill(CB_support, beamSupportItems());
+    // The first start's inputs until the kept ones are restored.
+    const KeptOptions first;
     Edit_span = numberField("Edit_span", this);
-    Edit_span->setText(QStringLiteral("6"));
+    Edit_span->setText(toQString(first.beamSpan));
     Edit_gk = numberField("Edit_gk", this);
+    Edit_gk->setText(toQString(first.beamGk));
     Edit_qk = numberField("Edit_qk", this);
+    Edit_qk->setText(toQString(first.beamQk));
     Edit_Gk = numberField("Edit_Gk", this);
+    Edit_Gk->setText(toQString(first.beamPointGk));
     Edit_Qk = numberField("Edit_Qk", this);
+    Edit_Qk->setText(toQString(first.beamPointQk));
     for (QLineEdit* load : {Edit_gk, Edit_qk, Edit_Gk, Edit_Qk}) {
         load->setPlaceholderText(QStringLiteral("0"));
     }
@@ -147,18 +155,19 @@ void BeamSizingWindow::createControls() {
     CB_limit->lineEdit()->setValidator(new Cp936Validator(CB_limit->lineEdit()));
     CB_limit->lineEdit()->setMaxLength(24);
     CB_limit->setToolTip(u("挠度容许值 l/n 的 n：选 250、400 或输入"));
+    CB_limit->setEditText(toQString(first.beamLimit));
     Edit_gammaG = numberField("Edit_gammaG", this);
-    Edit_gammaG->setText(QStringLiteral("1.3"));
+    Edit_gammaG->setText(toQString(first.beamGammaG));
     Edit_gammaQ = numberField("Edit_gammaQ", this);
-    Edit_gammaQ->setText(QStringLiteral("1.5"));
+    Edit_gammaQ->setText(toQString(first.beamGammaQ));
     CK_self = new QCheckBox(u("计入自重(&W)"), this);
     CK_self->setObjectName(QStringLiteral("CK_self"));
-    CK_self->setChecked(true);
+    CK_self->setChecked(first.beamSelfWeight);
     CK_self->setToolTip(u("自重 g = 理论重量 × 9.80665/1000 kN/m，计入永久荷载"));
     CB_family = new QComboBox(this);
     CB_family->setObjectName(QStringLiteral("CB_family"));
     fill(CB_family, beamFamilyItems());
-    CB_family->setCurrentIndex(1);
+    CB_family->setCurrentIndex(first.beamFamily);
     CB_series = new QComboBox(this);
     CB_series->setObjectName(QStringLiteral("CB_series"));
     fill(CB_series, hSeriesItems());
@@ -191,6 +200,9 @@ void BeamSizingWindow::createControls() {
     L_fault->setMinimumHeight(2 * QFontMetrics(font()).height() + 6);
     L_fault->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    // The inputs keep the width their labels and short numbers need; the results take the rest.
+    inputs->setMaximumWidth(inputs->sizeHint().width());
+    L_fault->setMaximumWidth(inputs->sizeHint().width());
     auto* left = new QVBoxLayout;
     left->addWidget(inputs);
     left->addWidget(L_fault);
@@ -211,6 +223,7 @@ void BeamSizingWindow::createControls() {
     TV_sizes->setCornerButtonEnabled(false);
     TV_sizes->horizontalHeader()->setSortIndicatorShown(true);
     TV_sizes->horizontalHeader()->setHighlightSections(false);
+    TV_sizes->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     TV_sizes->horizontalHeader()->setToolTip(
         u("单击表头按该列排序，再次单击反向；“型号”按型钢表的顺序"));
     TV_sizes->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -221,17 +234,15 @@ void BeamSizingWindow::createControls() {
     L_unchecked = new QLabel(this);
     L_unchecked->setObjectName(QStringLiteral("L_unchecked"));
     L_unchecked->setWordWrap(true);
-    QString unchecked = u("未验算：");
+    // Each item says itself what is left out.
+    QString unchecked;
     const auto notChecked = beamNotChecked();
     for (std::size_t i = 0; i < notChecked.size(); ++i) {
         unchecked += (i == 0 ? QString() : u("；")) + toQString(notChecked[i]);
     }
+    unchecked += u("。");
     L_unchecked->setText(unchecked);
     L_unchecked->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-    auto* middle = new QVBoxLayout;
-    middle->addWidget(TV_sizes, 1);
-    middle->addWidget(L_unchecked);
 
     W_beam = new BeamDrawing(this);
     M_sheet = new QPlainTextEdit(this);
@@ -259,10 +270,22 @@ void BeamSizingWindow::createControls() {
     B_close = new QPushButton(u("关闭"), this);
     B_close->setObjectName(QStringLiteral("B_close"));
 
+    // The table and the picture share what the inputs leave; the user moves the line between.
+    auto* results = new QSplitter(Qt::Horizontal, this);
+    results->setObjectName(QStringLiteral("SP_results"));
+    results->setChildrenCollapsible(false);
+    results->addWidget(TV_sizes);
+    results->addWidget(TC_view);
+    results->setStretchFactor(0, 3);
+    results->setStretchFactor(1, 2);
+    // Every column of the table in view beside a drawing that reads, at the size it opens at.
+    results->setSizes({620, 420});
+    TV_sizes->setMinimumWidth(260);
+    TC_view->setMinimumWidth(320);
+
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 0);
-    columns->addLayout(middle, 5);
-    columns->addWidget(TC_view, 6);
+    columns->addWidget(results, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(new QLabel(u("双击或按 Enter 把该型号选入计算器；Ctrl+C 复制计算书"), this),
@@ -272,6 +295,7 @@ void BeamSizingWindow::createControls() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
+    layout->addWidget(L_unchecked);
     layout->addLayout(buttons);
 }
 
@@ -348,9 +372,11 @@ void BeamSizingWindow::recompute() {
         // No figure of an earlier input stays on screen beside the fault.
         model_->setResult({});
         L_fault->setText(toQString(result.fault().message));
+        setFaultShown(true);
         showSelected();
         return;
     }
+    setFaultShown(false);
     input_ = input.value();
     model_->setResult(std::move(result).value());
     const BeamResult& shown = model_->result();
@@ -385,6 +411,13 @@ void BeamSizingWindow::recompute() {
         TV_sizes->scrollTo(at);
     }
     showSelected();
+}
+
+void BeamSizingWindow::setFaultShown(bool fault) {
+    // A fault reads out at once beside the fields; the summary of the results does not.
+    QFont font = L_fault->font();
+    font.setBold(fault);
+    L_fault->setFont(font);
 }
 
 const SizeCheck* BeamSizingWindow::selectedSize() const {

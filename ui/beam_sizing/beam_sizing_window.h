@@ -55,6 +55,7 @@ private:
     // The drawing and the sheet of the size selected now.
     void showSelected();
     const SizeCheck* selectedSize() const;
+    void setFaultShown(bool fault);
 
     void TV_sizesActivate();
     void A_copyTrigger();

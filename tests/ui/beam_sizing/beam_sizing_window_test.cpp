@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "beam_check.h"
@@ -352,6 +353,26 @@ private slots:
         QCOMPARE(selectedName(), u("I320b_320×132×11.5"));
         clickHeader(u("型号"));
         QCOMPARE(columnTexts(u("型号")), catalog);
+
+        // channels, whose names sort otherwise as text ("[100…" before "[50…"): by the catalog
+        // on "型号", reversed on a second click
+        chooseItem(combo("CB_family"), 0);
+        engcalc::BeamInput input;
+        input.span = 6;
+        input.gk = 10;
+        input.qk = 15;
+        input.family = engcalc::SectionFamily::Channel;
+        const auto channels = engcalc::checkBeam(input);
+        QVERIFY(channels);
+        QStringList channelCatalog;
+        for (const engcalc::SizeCheck& size : channels.value().sizes) {
+            channelCatalog << QString::fromStdString(engcalc::toUtf8(size.name));
+        }
+        QCOMPARE(channelCatalog.front(), u("[50_50×37×4.5"));
+        QCOMPARE(columnTexts(u("型号")), channelCatalog);
+        clickHeader(u("型号"));
+        std::reverse(channelCatalog.begin(), channelCatalog.end());
+        QCOMPARE(columnTexts(u("型号")), channelCatalog);
     }
 
     void enterOrDoubleClickChoosesTheSizeInTheCalculator() {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "beam_command.h"
 #include "custom_command.h"
 #include "eval_command.h"
 #include "message_text.h"
@@ -30,6 +31,7 @@ const Subcommand K_subcommands[] = {
     {"section", engcalc::cli::runSectionCommand, engcalc::cli::K_section_usage},
     {"table", engcalc::cli::runTableCommand, engcalc::cli::K_table_usage},
     {"select", engcalc::cli::runSelectCommand, engcalc::cli::K_select_usage},
+    {"beam", engcalc::cli::runBeamCommand, engcalc::cli::K_beam_usage},
 };
 
 void printUsage(std::ostream& out) {

@@ -16,7 +16,9 @@ const char* const K_table_usage =
     "    Every size of a rolled family (FAMILY: 1-5 or 热轧不等边角钢, 热轧等边角钢, 槽钢, "
     "工字钢,\n"
     "    H型钢) as tab-separated lines: a header line, then one line per size in catalog order:\n"
-    "    型号, the dimensions in mm, the properties as the section dialog lists them.\n"
+    "    型号, the dimensions in mm, the properties as the section dialog lists them; for\n"
+    "    槽钢, 工字钢 and H型钢 then Sx (the first moment of the half section) and Ix/Sx, and\n"
+    "    for H型钢 the run 系列 (HW, HM, HN).\n"
     "    --cm: areas, moments, moduli and lengths of the properties in cm^2, cm^4, cm^3, cm.\n"
     "    --rad: the principal-axis angle of angles in radians.\n";
 
@@ -26,9 +28,9 @@ const char* const K_select_usage =
     "    --all: every size that meets them, lightest first. CONDITION: NAME OP NUMBER, as one\n"
     "    argument (\"Wx>=500\", \"Wx >= 500\"; one argument may hold several, blank-separated),\n"
     "    OP one of >= <= > <, NAME a column's header before \"_(\": a dimension (h, b, d, t, …)\n"
-    "    or a property (截面积, 理论重量, X0, Ix, Wx, ix, …; Ix is a moment, ix a radius), or\n"
-    "    A, S, G for the area, surface and weight; NUMBER in the table's units (mm, or cm with\n"
-    "    --cm).\n"
+    "    or a property (截面积, 理论重量, X0, Ix, Wx, ix, Sx, Ix/Sx, …; Ix is a moment, ix a\n"
+    "    radius), or A, S, G for the area, surface and weight; NUMBER in the table's units\n"
+    "    (mm, or cm with --cm).\n"
     "    Exit status 1 when no size meets them, 2 for wrong usage.\n";
 
 namespace {

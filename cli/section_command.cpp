@@ -50,7 +50,7 @@ OrUsageError<std::size_t> sizeOf(const std::string& utf8, SectionFamily family,
         if (names[i] == *text) {
             return i;
         }
-        if (sizeNameMatches(names[i], *text)) {
+        if (sizeMatches(family, i, names[i], *text)) {
             found.push_back(i);
         }
     }

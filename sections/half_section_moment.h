@@ -5,7 +5,10 @@
 
 #include <optional>
 
+#include <vector>
+
 #include "catalogs.h"
+#include "section_property.h"
 
 namespace engcalc {
 
@@ -22,5 +25,9 @@ std::optional<FlangedOutline> flangedOutline(SectionFamily family, const Section
 
 // S in mm³ for one catalog row of an I-beam, channel or H-beam; nothing for other families.
 std::optional<double> halfSectionMoment(SectionFamily family, const SectionRowValues& row);
+
+// What the section table lists after the dialog's properties: Sx and Ix/Sx (with the catalog's
+// Ix) for I-beams, channels and H-beams; nothing for the other families.
+std::vector<PropertyValue> halfSectionProperties(SectionFamily family, const SectionRowValues& row);
 
 } // namespace engcalc

@@ -8,6 +8,8 @@
 
 #include "catalogs.h"
 #include "codec.h"
+#include "h_series.h"
+#include "half_section_moment.h"
 #include "number_text.h"
 #include "property_row.h"
 #include "rolled_steel_properties.h"
@@ -170,8 +172,12 @@ PropertyTable buildPropertyTable(SectionFamily family, TableUnits units, int fla
     table.rows.reserve(catalog.size());
     for (std::size_t r = 0; r < catalog.size(); ++r) {
         const SectionRowValues& values = catalog[r];
-        const std::vector<PropertyValue> properties =
-            RolledSteelProperties(family, values, flagRad);
+        std::vector<PropertyValue> properties = RolledSteelProperties(family, values, flagRad);
+        const std::vector<PropertyValue> beamOnly = halfSectionProperties(family, values);
+        properties.insert(properties.end(), beamOnly.begin(), beamOnly.end());
+        // All for the families without runs
+        const HSeries series =
+            family == SectionFamily::HBeam ? hSeriesOfRow(r).value_or(HSeries::All) : HSeries::All;
         if (r == 0) {
             for (const PropertyValue& p : properties) {
                 divisors.push_back(centimetres ? factsOf(p.property).cmDivisor : 1);
@@ -180,6 +186,10 @@ PropertyTable buildPropertyTable(SectionFamily family, TableUnits units, int fla
                 }
                 table.columns.push_back({ColumnKind::Property, propertyHeader(p.property, units),
                                          propertyName(p.property), -1, p.property});
+            }
+            if (series != HSeries::All) {
+                static const Text seriesHeader = cp936("系列");
+                table.columns.push_back({ColumnKind::Series, seriesHeader, seriesHeader});
             }
         }
         TableRow row;
@@ -193,6 +203,9 @@ PropertyTable buildPropertyTable(SectionFamily family, TableUnits units, int fla
         for (std::size_t k = 0; k < properties.size(); ++k) {
             const double v = properties[k].value / divisors.at(k);
             row.cells.push_back({formatPropertyValue(v), v});
+        }
+        if (series != HSeries::All) {
+            row.cells.push_back({hSeriesName(series), static_cast<double>(series)});
         }
         table.rows.push_back(std::move(row));
     }

@@ -16,12 +16,13 @@ namespace engcalc {
 
 enum class TableUnits { Millimetres, Centimetres };
 
-enum class ColumnKind { SizeName, Dimension, Property };
+// Series: the run of an H-beam size (HW, HM, HN), a text like the name.
+enum class ColumnKind { SizeName, Dimension, Property, Series };
 
 struct TableColumn {
     ColumnKind kind = ColumnKind::Property;
-    Text header; // "型号", "B_(mm)", "截面积_(mm^2)", "Ix_(cm^4)", "主轴转角_(deg)"
-    Text name;   // the header before "_(": the name a condition uses ("截面积", "Ix", "ix")
+    Text header; // "型号", "B_(mm)", "截面积_(mm^2)", "Ix_(cm^4)", "主轴转角_(deg)", "系列"
+    Text name; // the header before "_(": the name a condition uses ("截面积", "Ix", "ix")
     int decimals = -1; // of a property in fixed notation; -1 for the name and the dimensions
     std::optional<Property> property = std::nullopt;   // what a property column shows
     std::optional<Dimension> dimension = std::nullopt; // what a dimension column shows
@@ -30,7 +31,8 @@ struct TableColumn {
 struct TableCell {
     Text text;        // as copied and exported: the size name, a dimension in the normal form,
                       // a property in the list's format "0.0000000E+00"
-    double value = 0; // full precision in the shown unit; the row number for the size name
+    double value = 0; // full precision in the shown unit; the row number for the size name;
+                      // 1, 2, 3 for the runs HW, HM, HN
     Text shown = {};  // as the table shows it: a property in fixed notation with its column's
                       // decimals ("48.51"), the rest as `text`
 };
@@ -55,7 +57,8 @@ struct PropertyTable {
 
 // The table of a rolled family (empty for the custom type); flagRad is the angle unit of the
 // principal-axis angle as in the property list. The property cells come from the property
-// values of each size, so the table shows what the section data dialog shows.
+// values of each size, so the table shows what the section data dialog shows; I-beams,
+// channels and H-beams add Sx and Ix/Sx after them, and H-beams the column 系列 last.
 PropertyTable buildPropertyTable(SectionFamily family, TableUnits units, int flagRad);
 
 // The decimals the published steel tables print for a unit of the table: 2 in cm, cm^2, cm^3

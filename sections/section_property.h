@@ -39,6 +39,10 @@ enum class Property {
     iv,
     AngleDeg, // the principal-axis angle in degrees
     AngleRad, // and in radians
+    Ixy,      // the product of inertia, listed for the asymmetric custom shapes only
+    // shown by the section table beside the dialog's list, for I-beams, channels and H-beams
+    Sx,   // the first moment of the half section above the neutral axis
+    IxSx, // Ix/Sx, the lever arm of the shear flow
 };
 
 struct PropertyFacts {

@@ -1,4 +1,5 @@
 #include "size_condition.h"
+#include "h_series.h"
 
 #include <algorithm>
 #include <array>
@@ -7,6 +8,7 @@
 #include "char_units.h"
 #include "codec.h"
 #include "errors.h"
+#include "h_series.h"
 #include "number_text.h"
 
 namespace engcalc {
@@ -85,7 +87,8 @@ std::size_t namedColumn(const PropertyTable& table, const Text& name) {
         }
     }
     const std::size_t c = table.columnNamed(full);
-    if (c < table.columns.size() && table.columns[c].kind != ColumnKind::SizeName) {
+    if (c < table.columns.size() && table.columns[c].kind != ColumnKind::SizeName &&
+        table.columns[c].kind != ColumnKind::Series) {
         return c;
     }
     return table.columns.size();
@@ -327,7 +330,7 @@ Text conditionErrorMessage(const PropertyTable& table, const ConditionError& err
     case ConditionFault::UnknownName: {
         Text known;
         for (const TableColumn& column : table.columns) {
-            if (column.kind != ColumnKind::SizeName) {
+            if (column.kind != ColumnKind::SizeName && column.kind != ColumnKind::Series) {
                 known += ' ' + column.name;
             }
         }
@@ -412,6 +415,18 @@ bool sizeNameMatches(const Text& sizeName, const Text& search) {
     }
     const Text designation = publishedDesignation(sizeName);
     return !designation.empty() && holdsAt(searchKey(designation), wanted);
+}
+
+bool sizeMatches(SectionFamily family, std::size_t row, const Text& sizeName, const Text& search) {
+    if (sizeNameMatches(sizeName, search)) {
+        return true;
+    }
+    const std::optional<HSeries> series =
+        family == SectionFamily::HBeam ? hSeriesOfRow(row) : std::nullopt;
+    if (!series || !sizeName.starts_with("H_")) {
+        return false;
+    }
+    return holdsAt(searchKey(hSeriesName(*series) + sizeName.substr(2)), searchKey(search));
 }
 
 } // namespace engcalc

@@ -79,4 +79,9 @@ std::vector<std::size_t> allRows(const PropertyTable& table);
 // holds every name.
 bool sizeNameMatches(const Text& sizeName, const Text& search);
 
+// Whether catalog row `row` of the family holds the search text: its name as above, or an
+// H-beam under its run's designation, the run before the dimensions ("HW400" finds
+// "H_400×400×13×21", a wide-flange size, and not "H_400×150×8×13").
+bool sizeMatches(SectionFamily family, std::size_t row, const Text& sizeName, const Text& search);
+
 } // namespace engcalc

@@ -208,10 +208,11 @@ TEST(EngcalcCli, KeepsTheCommandLineContract) {
         {"custom 1 200 ''", "输入数据不完整。\n", 1},
         {"select 4 'Wx>=5e5' 'Wx<5.1e5'",
          "型号\th_(mm)\tb_(mm)\td_(mm)\tt_(mm)\tr_(mm)\t截面积_(mm^2)\t表面积_(m^2/m)\t"
-         "理论重量_(kg/m)\tIx_(mm^4)\tIy_(mm^4)\tWx_(mm^3)\tWy_(mm^3)\tix_(mm)\tiy_(mm)\n"
+         "理论重量_(kg/m)\tIx_(mm^4)\tIy_(mm^4)\tWx_(mm^3)\tWy_(mm^3)\tix_(mm)\tiy_(mm)\t"
+         "Sx_(mm^3)\tIx/Sx_(mm)\n"
          "I280a_280×122×8.5\t280\t122\t8.5\t13.7\t10.5\t5.5373238E+03\t9.7805792E-01\t"
          "4.3467992E+01\t7.1153301E+07\t3.4407657E+06\t5.0823786E+05\t5.6405994E+04\t"
-         "1.1335680E+02\t2.4927435E+01\n",
+         "1.1335680E+02\t2.4927435E+01\t2.9266624E+05\t2.4312097E+02\n",
          0},
         {"select 槽钢 'Ix>1e99'", "!没有满足全部条件的型号\n", 1},
         {"table 5 --cm", nullptr, 0},
@@ -266,9 +267,9 @@ TEST(EngcalcCli, PrintsHelpAndVersionOnStandardOutput) {
 
     for (const auto& [commandLine, says] :
          {std::pair{"nosuch",
-                    "没有命令「nosuch」；可用：eval、custom、section、table、select、help"},
+                    "没有命令「nosuch」；可用：eval、custom、section、table、select、beam、help"},
           std::pair{"help nosuch",
-                    "没有「nosuch」的帮助；可用：eval、custom、section、table、select"},
+                    "没有「nosuch」的帮助；可用：eval、custom、section、table、select、beam"},
           std::pair{"help eval custom", "help 后只能写一个命令"}}) {
         const CommandRun r = runProgram(commandLine);
         EXPECT_EQ(r.status, 2) << commandLine;

@@ -177,7 +177,7 @@ TEST(SelectCommand, NoSizeIsStatusOneAndABadConditionIsStatusTwo) {
              Case{{"槽钢", "Wx>=abc"}, "条件「Wx>=abc」中的「abc」不是数值"},
              Case{{"槽钢", "Iu>=1"},
                   "条件「Iu>=1」中的「Iu」不是本表的列名；可用：A S G h b d t 截面积 表面积 "
-                  "理论重量 X0 Ix Iy Wx Wy ix iy"},
+                  "理论重量 X0 Ix Iy Wx Wy ix iy Sx Ix/Sx"},
              Case{{"槽钢", "iy>=1", "Wx500"}, "条件「Wx500」缺少比较符：应为 >=、<=、> 或 <"},
              Case{{"槽钢"}, "缺少条件，如 Wx>=500"},
              Case{{"槽钢", ""}, "第 1 个条件为空"},

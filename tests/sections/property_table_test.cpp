@@ -10,6 +10,7 @@
 
 #include "catalogs.h"
 #include "codec.h"
+#include "half_section_moment.h"
 #include "property_row.h"
 #include "rolled_steel_properties.h"
 #include "size_names.h"
@@ -49,7 +50,7 @@ TEST(PropertyTable, CellsAreTheDialogsListForEverySizeInBothUnits) {
                 for (std::size_t r = 0; r < catalog.size(); ++r) {
                     const TableRow& row = table.rows[r];
                     const auto list = RolledSteelProperties(family, catalog[r], flagRad);
-                    const std::size_t dims = table.columns.size() - 1 - list.size();
+                    const std::size_t dims = catalogDimensions(family).size();
                     ASSERT_EQ(row.cells.size(), table.columns.size());
                     EXPECT_EQ(row.catalogRow, r);
                     EXPECT_EQ(row.cells[0].text, names[r]);
@@ -73,16 +74,16 @@ TEST(PropertyTable, CellsAreTheDialogsListForEverySizeInBothUnits) {
 }
 
 TEST(PropertyTable, HeadersNameTheDimensionsAndTheListsLabelsInTheShownUnits) {
-    EXPECT_EQ(
-        headersOf(buildPropertyTable(SectionFamily::Channel, TableUnits::Millimetres, 0)),
-        (std::vector<std::string>{"型号", "h_(mm)", "b_(mm)", "d_(mm)", "t_(mm)", "截面积_(mm^2)",
-                                  "表面积_(m^2/m)", "理论重量_(kg/m)", "X0_(mm)", "Ix_(mm^4)",
-                                  "Iy_(mm^4)", "Wx_(mm^3)", "Wy_(mm^3)", "ix_(mm)", "iy_(mm)"}));
-    EXPECT_EQ(
-        headersOf(buildPropertyTable(SectionFamily::HBeam, TableUnits::Centimetres, 0)),
-        (std::vector<std::string>{"型号", "H_(mm)", "B_(mm)", "t1_(mm)", "t2_(mm)", "r_(mm)",
-                                  "截面积_(cm^2)", "表面积_(m^2/m)", "理论重量_(kg/m)", "Ix_(cm^4)",
-                                  "Iy_(cm^4)", "Wx_(cm^3)", "Wy_(cm^3)", "ix_(cm)", "iy_(cm)"}));
+    EXPECT_EQ(headersOf(buildPropertyTable(SectionFamily::Channel, TableUnits::Millimetres, 0)),
+              (std::vector<std::string>{
+                  "型号", "h_(mm)", "b_(mm)", "d_(mm)", "t_(mm)", "截面积_(mm^2)", "表面积_(m^2/m)",
+                  "理论重量_(kg/m)", "X0_(mm)", "Ix_(mm^4)", "Iy_(mm^4)", "Wx_(mm^3)", "Wy_(mm^3)",
+                  "ix_(mm)", "iy_(mm)", "Sx_(mm^3)", "Ix/Sx_(mm)"}));
+    EXPECT_EQ(headersOf(buildPropertyTable(SectionFamily::HBeam, TableUnits::Centimetres, 0)),
+              (std::vector<std::string>{"型号", "H_(mm)", "B_(mm)", "t1_(mm)", "t2_(mm)", "r_(mm)",
+                                        "截面积_(cm^2)", "表面积_(m^2/m)", "理论重量_(kg/m)",
+                                        "Ix_(cm^4)", "Iy_(cm^4)", "Wx_(cm^3)", "Wy_(cm^3)",
+                                        "ix_(cm)", "iy_(cm)", "Sx_(cm^3)", "Ix/Sx_(cm)", "系列"}));
     const auto equal =
         headersOf(buildPropertyTable(SectionFamily::EqualAngle, TableUnits::Centimetres, 1));
     ASSERT_EQ(equal.size(), 1u + 3u + 18u);
@@ -298,6 +299,62 @@ TEST(PropertyTable, HeadersAreTheListLabelsInTheTablesUnits) {
     }
 }
 
+// I-beams, channels and H-beams add Sx and Ix/Sx after the dialog's properties, in the
+// table's units; angles do not. H 100×100×6×8 by hand: S = 43 798.79 mm³ (see the half-section
+// tests), Ix = 382.653 cm⁴, so Sx = 43.80 cm³ and Ix/Sx = 382.653/43.7988 = 8.73662 cm, which
+// the column shows with four decimals: with two, some sizes of different Ix/Sx would look alike.
+TEST(PropertyTable, BeamFamiliesAddTheHalfSectionMoment) {
+    for (const SectionFamily family :
+         {SectionFamily::Channel, SectionFamily::IBeam, SectionFamily::HBeam}) {
+        for (const TableUnits units : {TableUnits::Millimetres, TableUnits::Centimetres}) {
+            const PropertyTable table = buildPropertyTable(family, units, 0);
+            const std::size_t sx = table.columnOf(Property::Sx);
+            const std::size_t ratio = table.columnOf(Property::IxSx);
+            const std::size_t ix = table.columnOf(Property::Ix);
+            ASSERT_LT(sx, table.columns.size());
+            EXPECT_EQ(ratio, sx + 1);
+            EXPECT_EQ(sx, table.columnOf(Property::iy) + 1); // after the dialog's list
+            EXPECT_EQ(table.columns[sx].name, "Sx");
+            EXPECT_EQ(table.columns[ratio].name, "Ix/Sx");
+            const bool cm = units == TableUnits::Centimetres;
+            for (const TableRow& row : table.rows) {
+                const double S = *halfSectionMoment(family, catalogRows(family)[row.catalogRow]);
+                EXPECT_EQ(row.cells[sx].value, S / (cm ? 1e3 : 1));
+                EXPECT_NEAR(row.cells[ratio].value, row.cells[ix].value / row.cells[sx].value,
+                            1e-12 * row.cells[ratio].value);
+            }
+        }
+    }
+    const PropertyTable h = buildPropertyTable(SectionFamily::HBeam, TableUnits::Centimetres, 0);
+    EXPECT_EQ(h.rows[0].cells[h.columnOf(Property::Sx)].shown, "43.80");
+    EXPECT_EQ(h.rows[0].cells[h.columnOf(Property::IxSx)].shown, "8.7366");
+    for (const SectionFamily angle : {SectionFamily::EqualAngle, SectionFamily::UnequalAngle}) {
+        const PropertyTable table = buildPropertyTable(angle, TableUnits::Millimetres, 0);
+        EXPECT_EQ(table.columnOf(Property::Sx), table.columns.size());
+        EXPECT_EQ(table.columnNamed(cp936("系列")), table.columns.size());
+    }
+}
+
+// The H-beam rows show their run last: HW rows 1–21, HM 22–33, HN 34–67.
+TEST(PropertyTable, HBeamRowsShowTheirRun) {
+    const PropertyTable table =
+        buildPropertyTable(SectionFamily::HBeam, TableUnits::Millimetres, 0);
+    const std::size_t c = table.columns.size() - 1;
+    EXPECT_EQ(toUtf8(table.columns[c].header), "系列");
+    EXPECT_EQ(table.columns[c].kind, ColumnKind::Series);
+    ASSERT_EQ(table.rows.size(), 67u);
+    for (const TableRow& row : table.rows) {
+        const std::string expected = row.catalogRow < 21 ? "HW" : row.catalogRow < 33 ? "HM" : "HN";
+        EXPECT_EQ(row.cells[c].text, expected) << row.catalogRow;
+        EXPECT_EQ(row.cells[c].shown, expected);
+    }
+    EXPECT_EQ(toUtf8(table.rows[20].cells[0].text), "H_498×432×45×70");
+    EXPECT_EQ(toUtf8(table.rows[33].cells[0].text), "H_100×50×5×7");
+    EXPECT_EQ(buildPropertyTable(SectionFamily::IBeam, TableUnits::Millimetres, 0)
+                  .columnNamed(cp936("系列")),
+              buildPropertyTable(SectionFamily::IBeam, TableUnits::Millimetres, 0).columns.size());
+}
+
 TEST(PropertyTable, TsvAndCsvHoldTheHeaderAndTheListedRows) {
     const PropertyTable table =
         buildPropertyTable(SectionFamily::IBeam, TableUnits::Millimetres, 0);
@@ -307,7 +364,7 @@ TEST(PropertyTable, TsvAndCsvHoldTheHeaderAndTheListedRows) {
     EXPECT_TRUE(tsv.substr(second).starts_with("I126_126×74×5\t126\t74\t5\t8.4\t7\t"));
     EXPECT_NE(tsv.find("\nI100_100×68×4.5\t100\t"), std::string::npos);
     EXPECT_EQ(std::count(tsv.begin(), tsv.end(), '\n'), 3);
-    EXPECT_EQ(std::count(tsv.begin(), tsv.end(), '\t'), 3 * 14);
+    EXPECT_EQ(std::count(tsv.begin(), tsv.end(), '\t'), 3 * 16);
     EXPECT_TRUE(tsv.ends_with("E+01\n"));
 
     const std::string csv = toUtf8(tableCsv(table, {0}));

@@ -1,11 +1,13 @@
 #include "size_condition.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "catalogs.h"
 #include "codec.h"
+#include "size_names.h"
 
 namespace engcalc {
 namespace {
@@ -107,7 +109,7 @@ TEST_P(BadConditions, NameTheConditionAndTheFaultAndHoldNothing) {
 }
 
 const char* const K_channel_names =
-    "可用：A S G h b d t 截面积 表面积 理论重量 X0 Ix Iy Wx Wy ix iy";
+    "可用：A S G h b d t 截面积 表面积 理论重量 X0 Ix Iy Wx Wy ix iy Sx Ix/Sx";
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, BadConditions,
@@ -255,6 +257,32 @@ TEST(SizeSearch, IgnoresCaseAndBlanksAndTakesXOrStarForTheTimesSign) {
         EXPECT_EQ(sizeNameMatches(cp936(c.name), cp936(c.search)), c.matches)
             << c.name << " / " << c.search;
     }
+}
+
+// An H-beam is also found under its run: HW rows 1–21, HM 22–33, HN 34–67 of the catalog.
+TEST(SizeMatches, HBeamsUnderTheirRun) {
+    const auto found = [](SectionFamily family, const char* search) {
+        std::vector<std::string> names;
+        const std::vector<Text> all = sizeNames(family);
+        for (std::size_t r = 0; r < all.size(); ++r) {
+            if (sizeMatches(family, r, all[r], cp936(search))) {
+                names.push_back(toUtf8(all[r]));
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(found(SectionFamily::HBeam, "HW400"),
+              (std::vector<std::string>{"H_400×400×13×21", "H_400×408×21×21"}));
+    EXPECT_EQ(found(SectionFamily::HBeam, "HN400"),
+              (std::vector<std::string>{"H_400×150×8×13", "H_400×200×8×13"}));
+    EXPECT_EQ(found(SectionFamily::HBeam, "hm 148 x 100"),
+              (std::vector<std::string>{"H_148×100×6×9"}));
+    EXPECT_EQ(found(SectionFamily::HBeam, "HM").size(), 12u);
+    EXPECT_EQ(found(SectionFamily::HBeam, "HW").size(), 21u);
+    EXPECT_EQ(found(SectionFamily::HBeam, "HN").size(), 34u);
+    EXPECT_TRUE(found(SectionFamily::HBeam, "HW148").empty());
+    EXPECT_TRUE(found(SectionFamily::IBeam, "HW").empty());
+    EXPECT_EQ(found(SectionFamily::HBeam, "").size(), 67u);
 }
 
 } // namespace

@@ -152,7 +152,8 @@ bool PropertyTableFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) co
         return false;
     }
     const TableRow& row = t->rows[static_cast<std::size_t>(sourceRow)];
-    return sizeNameMatches(row.cells[0].text, search_) && meetsConditions(row, conditions_);
+    return sizeMatches(t->family, row.catalogRow, row.cells[0].text, search_) &&
+           meetsConditions(row, conditions_);
 }
 
 } // namespace engcalc

@@ -287,6 +287,11 @@ private slots:
                                      << QStringList{u("H_400×400×13×21"), u("H_400×408×21×21"),
                                                     u("H_400×150×8×13"), u("H_400×200×8×13")};
         QTest::newRow("nothing") << 3 << u("H_") << QStringList{};
+        // the run before the dimensions: the wide-flange 400s, not the narrow ones
+        QTest::newRow("run") << 5 << u("HW400")
+                             << QStringList{u("H_400×400×13×21"), u("H_400×408×21×21")};
+        QTest::newRow("run in lower case") << 5 << u("hn400×2") << QStringList{u("H_400×200×8×13")};
+        QTest::newRow("no run for I-beams") << 4 << u("HW") << QStringList{};
     }
     void searchKeepsTheMatchingSizeNames() {
         QFETCH(int, family);
@@ -463,7 +468,7 @@ private slots:
         QCOMPARE(lines.size(), 4); // header, two rows, and the end of the last line
         QVERIFY(lines[0].startsWith(
             u("型号\th_(mm)\tb_(mm)\td_(mm)\tt_(mm)\tr_(mm)\t截面积_(mm^2)\t")));
-        QCOMPARE(lines[0].count(u'\t'), 14);
+        QCOMPARE(lines[0].count(u'\t'), 16);
         // heaviest first, as the view shows them, with every digit of the property list
         QVERIFY(lines[1].startsWith(u("I630c_630×180×17\t630\t180\t17\t22\t15\t")));
         QVERIFY(lines[2].startsWith(u("I630b_630×178×15\t630\t178\t15\t22\t15\t")));
@@ -666,7 +671,8 @@ private slots:
             QVERIFY(cell(i20a, header) != tip(i20a, header));
             ++compared;
         }
-        QCOMPARE(compared, headers().size() - column(u("截面积_(mm^2)")));
+        // all but Sx and Ix/Sx, which the dialog does not list
+        QCOMPARE(compared, headers().size() - column(u("截面积_(mm^2)")) - 2);
     }
 
     // The size names stay at the left while the 23 columns of the angles scroll sideways; the
@@ -821,6 +827,14 @@ private slots:
         type(table()->Edit_search, u("L5_5"));
         type(table()->Edit_search, u("L5_5x9"));
         QVERIFY(table()->grab().save(dir + "/section_table_nothing.png"));
+
+        // the wide-flange run of the H-beams, scrolled to Sx, Ix/Sx and the run
+        type(table()->Edit_search, QString());
+        chooseItem(table()->CB_family, 4);
+        type(table()->Edit_search, u("HW"));
+        QCOMPARE(shown()->rowCount(), 21);
+        QCOMPARE(columnTexts(u("系列")), QStringList(21, u("HW")));
+        shoot(u("H_400×400×13×21"), QStringLiteral("section_table_hbeam_run"), u("ix_(cm)"));
     }
 };
 

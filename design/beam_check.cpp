@@ -114,7 +114,7 @@ struct FieldRule {
 };
 
 Text fieldFault(const FieldRule& rule) {
-    const Text name = beamFieldName(rule.field);
+    const Text name = beamFieldName(rule.field) + ' ';
     if (!std::isfinite(rule.value)) {
         return name + cp936("应为有限的数值");
     }
@@ -372,23 +372,23 @@ Text beamVerdictName(bool passes) {
 Text beamFieldName(BeamInputField field) {
     switch (field) {
     case BeamInputField::Span:
-        return cp936("跨度 L ");
+        return cp936("跨度 L");
     case BeamInputField::Gk:
-        return cp936("均布永久荷载 gk ");
+        return cp936("均布永久荷载 gk");
     case BeamInputField::Qk:
-        return cp936("均布可变荷载 qk ");
+        return cp936("均布可变荷载 qk");
     case BeamInputField::PointGk:
-        return cp936("集中永久荷载 Gk ");
+        return cp936("集中永久荷载 Gk");
     case BeamInputField::PointQk:
-        return cp936("集中可变荷载 Qk ");
+        return cp936("集中可变荷载 Qk");
     case BeamInputField::Limit:
-        return cp936("挠度限值 l/n 的 n ");
+        return cp936("挠度限值 l/n 的 n");
     case BeamInputField::GammaG:
-        return cp936("永久荷载分项系数 γG ");
+        return cp936("永久荷载分项系数 γG");
     case BeamInputField::GammaQ:
         break;
     }
-    return cp936("可变荷载分项系数 γQ ");
+    return cp936("可变荷载分项系数 γQ");
 }
 
 double steelYield(SteelGrade grade) {

@@ -378,10 +378,12 @@ TEST(BeamCheck, RatioOfOnePasses) {
     in.span = 6;
     in.gk = 10;
     in.family = SectionFamily::IBeam;
-    const SizeCheck* first = sizeNamed(checked(in), "I400a_400×142×10.5");
+    const BeamResult before = checked(in);
+    const SizeCheck* first = sizeNamed(before, "I400a_400×142×10.5");
     ASSERT_NE(first, nullptr);
     in.limit = 6000 / first->deflection;
-    const SizeCheck* again = sizeNamed(checked(in), "I400a_400×142×10.5");
+    const BeamResult after = checked(in);
+    const SizeCheck* again = sizeNamed(after, "I400a_400×142×10.5");
     ASSERT_NE(again, nullptr);
     EXPECT_LE(again->deflectionRatio, 1);
     EXPECT_NEAR(again->deflectionRatio, 1, 1e-12);
@@ -443,6 +445,54 @@ TEST(BeamCheck, ZeroLoadsAreAccepted) {
     ASSERT_FALSE(result.sizes.empty());
     EXPECT_EQ(result.sizes.front().moment, 0);
     EXPECT_EQ(result.lightest, 0u); // every size passes; the lightest is the first
+    // three ratios of 0 tie: bending governs, before shear and deflection
+    for (const SizeCheck& c : result.sizes) {
+        EXPECT_EQ(c.governing, BeamCheckKind::Bending);
+    }
+}
+
+// A long simple span under a uniform permanent load alone (no self-weight): the ratio of the
+// deflection check to the bending check is independent of the load,
+//   (v/[v])/(σ/f) = (5qk·L⁴/(384EI)·n/L) / (qL²/(8γx·Wx·f)) = (5/48)·(qk/q)·L·n·γx·f/(E·h/2)
+// with Wx = 2Ix/h and qk/q = 1/1.3. At L = 12 m, n = 250 it is 5.27 for I100
+// (0.10417/1.3·12 000·250·1.05·215/(206 000·50)) and 0.80 for I630 (f = 205, h/2 = 315).
+TEST(BeamCheck, LongSpanDeflectionAgainstBending) {
+    BeamInput in;
+    in.span = 12;
+    in.gk = 5;
+    in.selfWeight = false;
+    in.family = SectionFamily::IBeam;
+    const BeamResult result = checked(in);
+    for (const SizeCheck& c : result.sizes) {
+        SCOPED_TRACE(toUtf8(c.name));
+        const double h = catalogRows(SectionFamily::IBeam)[c.row][0];
+        const double expected = 5.0 / 48 / 1.3 * 12000 * 250 * c.gammaX * c.f / (206000 * h / 2);
+        EXPECT_NEAR(c.deflectionRatio / c.bendingRatio, expected, 1e-9 * expected);
+        if (expected > 1 && c.deflectionRatio > c.shearRatio) {
+            EXPECT_EQ(c.governing, BeamCheckKind::Deflection);
+        }
+    }
+    EXPECT_EQ(result.sizes.front().governing, BeamCheckKind::Deflection);
+}
+
+// A short simple span under a point load at mid-span (no self-weight): shear against bending is
+//   (τ/fv)/(σ/f) = ((P/2)·S/(Ix·tw)/fv) / ((PL/4)/(γx·Wx·f)) = 2·S·γx·Wx·f/(Ix·tw·fv·L).
+// For I100 (S = 28 176 mm³, Wx = Ix/50, tw = 4.5) at L = 0.3 m:
+// 2·28 176·1.05·215/(50·4.5·125·300) = 1.508, so shear governs.
+TEST(BeamCheck, ShortSpanShearAgainstBending) {
+    BeamInput in;
+    in.span = 0.3;
+    in.Gk = 100;
+    in.selfWeight = false;
+    in.family = SectionFamily::IBeam;
+    const BeamResult result = checked(in);
+    for (const SizeCheck& c : result.sizes) {
+        const double expected = 2 * c.S * c.gammaX * c.WxCatalog * c.f / (c.Ix * c.tw * c.fv * 300);
+        EXPECT_NEAR(c.shearRatio / c.bendingRatio, expected, 1e-9 * expected) << toUtf8(c.name);
+    }
+    const SizeCheck& first = result.sizes.front();
+    EXPECT_NEAR(first.shearRatio / first.bendingRatio, 1.508, 1e-3);
+    EXPECT_EQ(first.governing, BeamCheckKind::Shear);
 }
 
 TEST(BeamCheck, NamesAsShown) {
@@ -451,6 +501,7 @@ TEST(BeamCheck, NamesAsShown) {
     EXPECT_EQ(toUtf8(beamCheckName(BeamCheckKind::Shear)), "抗剪");
     EXPECT_EQ(toUtf8(sectionClassName(SectionClass::S5)), "S5");
     EXPECT_EQ(toUtf8(beamVerdictName(true)), "通过");
+    EXPECT_EQ(toUtf8(beamFieldName(BeamInputField::PointQk)), "集中可变荷载 Qk");
     EXPECT_EQ(beamNotChecked().size(), 8u);
 }
 

@@ -48,7 +48,6 @@ QString u(const char* utf8) {
 }
 
 constexpr QSize K_open_size{1320, 680};
-constexpr std::size_t K_no_row = static_cast<std::size_t>(-1);
 
 QLabel* buddyLabel(const char* text, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(u(text), parent);
@@ -363,8 +362,12 @@ void BeamSizingWindow::recompute() {
                            SectionFamily::HBeam;
     CB_series->setEnabled(hBeam);
 
-    const SizeCheck* looked = selectedSize();
-    const std::size_t before = looked ? looked->row : K_no_row;
+    // The selection that follows is the window's, not a size the user looked at.
+    recomputing_ = true;
+    const struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{recomputing_};
     const auto input = readBeamForm(formTexts());
     auto result =
         input ? checkBeam(input.value()) : Outcome<BeamResult, BeamInputFault>(input.fault());
@@ -394,9 +397,9 @@ void BeamSizingWindow::recompute() {
                                   toQString(beamCheckName(lightest.governing))));
     } else {
         L_fault->setText(toQString(cp936("没有满足全部验算的型号")));
-        // The size looked at before stays selected, to see by how much it fails.
-        for (std::size_t i = 0; i < shown.sizes.size(); ++i) {
-            if (shown.sizes[i].row == before) {
+        // The size the user looked at last stays selected, to see by how much it fails.
+        for (std::size_t i = 0; i < shown.sizes.size() && looked_; ++i) {
+            if (looked_->family == input_.family && shown.sizes[i].row == looked_->row) {
                 select = i;
             }
         }
@@ -438,6 +441,9 @@ void BeamSizingWindow::showSelected() {
         W_beam->setPicture(std::nullopt);
         M_sheet->clear();
         return;
+    }
+    if (!recomputing_) {
+        looked_ = Looked{input_.family, size->row};
     }
     W_beam->setPicture(pictureOf(input_, *size));
     const bool lightest =

@@ -91,6 +91,14 @@ private:
     BeamResultsModel* model_ = nullptr;
     QSortFilterProxyModel* sorted_ = nullptr;
     BeamInput input_{}; // the input of the result shown
+    // The size the user selected last, kept while the fields pass through a fault or sizes
+    // that fail.
+    struct Looked {
+        SectionFamily family;
+        std::size_t row;
+    };
+    std::optional<Looked> looked_;
+    bool recomputing_ = false;
 };
 
 } // namespace engcalc

@@ -328,6 +328,22 @@ private slots:
         QVERIFY(drawn());
     }
 
+    void whenNoSizePassesItSaysSoAndKeepsTheSizeLookedAt() {
+        open();
+        typeFloorBeam();
+        chooseItem(combo("CB_family"), 0); // channels
+        const int looked = 30;
+        const QString name = cell(looked, u("型号"));
+        QTest::mouseClick(sizes()->viewport(), Qt::LeftButton, {}, rowRect(looked).center());
+        type(edit("Edit_span"), QStringLiteral("14"));
+        QCOMPARE(faultText(), u("没有满足全部验算的型号"));
+        QVERIFY(markedRows().isEmpty());
+        QVERIFY(!columnTexts(u("结果")).contains(u("通过")));
+        QCOMPARE(selectedName(), name);
+        QVERIFY(sheet().contains(u("结果：不通过")));
+        QVERIFY(drawn());
+    }
+
     void headerClicksSortByEachColumnAndTheNameByTheCatalog() {
         open();
         typeFloorBeam();

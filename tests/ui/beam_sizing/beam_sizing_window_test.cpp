@@ -23,7 +23,10 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <linux/capability.h>
 #include <memory>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "beam_check.h"
 #include "beam_drawing.h"
@@ -46,6 +49,32 @@ namespace {
 QString u(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
+
+// While alive, the process is held to the permissions of the files even when it runs as root,
+// so that a read-only directory is read-only for it too.
+class WithoutPermissionOverride {
+public:
+    WithoutPermissionOverride() {
+        if (geteuid() != 0 || syscall(SYS_capget, &header_, saved_) != 0) {
+            return;
+        }
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        active_ = syscall(SYS_capset, &header_, reduced) == 0;
+    }
+    ~WithoutPermissionOverride() {
+        if (active_) {
+            syscall(SYS_capset, &header_, saved_);
+        }
+    }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool active_ = false;
+};
 
 } // namespace
 
@@ -191,10 +220,21 @@ private:
         QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
         QGuiApplication::clipboard()->setText(path);
         QTest::keySequence(name, QKeySequence::Paste);
+        // The question whether to replace an existing file is answered yes.
+        auto* answer = new QTimer(beam());
+        QObject::connect(answer, &QTimer::timeout, answer, [answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && box->button(QMessageBox::Yes)) {
+                answer->stop();
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+            }
+        });
+        answer->start(10);
         auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
         QVERIFY(buttons);
         QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
         QApplication::processEvents();
+        delete answer;
     }
 
 private slots:
@@ -465,6 +505,30 @@ private slots:
         QVERIFY(bytes.startsWith("%PDF-"));
         QVERIFY(bytes.contains("%%EOF"));
         QVERIFY(bytes.size() > 10000); // the drawing and two pages of text with their font
+    }
+
+    void anExportThatCannotBeWrittenSaysSoAndKeepsTheFile() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("kept.pdf"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an earlier sheet\n");
+        }
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        open();
+        {
+            const WithoutPermissionOverride asAUser; // root would write there all the same
+            exportThroughDialog(path);
+        }
+        const QString report = takeReport();
+        QVERIFY2(report.startsWith(u("导出计算书|无法写入文件“") + QDir::toNativeSeparators(path)),
+                 qPrintable(report));
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("an earlier sheet\n"));
     }
 
     void inputsAndPlaceAreKeptAcrossARestart() {

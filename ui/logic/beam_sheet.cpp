@@ -73,10 +73,17 @@ Formulas formulasOf(BeamSupport support) {
             1};
 }
 
-const char* classLimitText(SectionClass c, bool web) {
-    static constexpr const char* flange[] = {"9εk", "11εk", "13εk", "15εk", "20"};
-    static constexpr const char* webs[] = {"65εk", "72εk", "93εk", "124εk", "250"};
-    return (web ? webs : flange)[static_cast<int>(c)];
+// The bound of the class a plate falls in (table 3.5.1), with its value for the grade: "9εk =
+// 6.4327"; the last class's bound does not scale with the grade.
+Text classLimitText(SectionClass c, bool web, double epsK) {
+    static constexpr int flange[] = {9, 11, 13, 15, 20};
+    static constexpr int webs[] = {65, 72, 93, 124, 250};
+    const auto index = static_cast<std::size_t>(c);
+    const double factor = (web ? webs : flange)[index];
+    if (c == SectionClass::S5) {
+        return sheetFigure(factor);
+    }
+    return sheetFigure(factor) + cp936("εk = ") + sheetFigure(factor * epsK);
 }
 
 // "/8" after a product; nothing for a divisor of 1.
@@ -230,11 +237,16 @@ Text beamSheet(const BeamInput& input, const SizeCheck& size, bool lightest) {
     }
     s << " = " << size.b << " mm，b/t = " << size.b << "/" << size.t << " = " << size.flangeRatio
       << " → " << sectionClassName(size.flangeClass) << "（≤ "
-      << classLimitText(size.flangeClass, false) << "）";
+      << classLimitText(size.flangeClass, false, size.epsK) << "）";
     s.line();
-    s << "腹板 h0 = " << (hBeam ? "H - 2t2 - 2r" : "腹板平直段高度") << " = " << size.h0
-      << " mm，h0/tw = " << size.h0 << "/" << size.tw << " = " << size.webRatio << " → "
-      << sectionClassName(size.webClass) << "（≤ " << classLimitText(size.webClass, true) << "）";
+    s << "腹板 h0 = " << (hBeam ? "H - 2t2 - 2r" : "腹板平直段高度");
+    const std::optional<double> H = dimension(input, size, Dimension::H);
+    if (hBeam && H && r) {
+        s << " = " << *H << " - 2 × " << size.t << " - 2 × " << *r;
+    }
+    s << " = " << size.h0 << " mm，h0/tw = " << size.h0 << "/" << size.tw << " = " << size.webRatio
+      << " → " << sectionClassName(size.webClass) << "（≤ "
+      << classLimitText(size.webClass, true, size.epsK) << "）";
     s.line();
     s << "截面等级 " << sectionClassName(size.sectionClass) << "，γx = " << size.gammaX
       << "（第6.1.2条）";

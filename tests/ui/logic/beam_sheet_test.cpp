@@ -72,7 +72,10 @@ TEST(BeamSheet, FirstWorkedCaseShowsEachFormulaWithItsNumbers) {
 
 // 悬臂, L = 3 m, gk = 2 kN/m, Gk = 20, Qk = 30 kN, Q355, HN → H_350×175×7×11 with σ/f 0.9084,
 // τ/fv 0.2108, v/[v] 0.7021. P = 1.3 × 20 + 1.5 × 30 = 71 kN at the free end; the deflection
-// limit is taken over twice the length: [v] = 2 × 3000/250 = 24 mm.
+// limit is taken over twice the length: [v] = 2 × 3000/250 = 24 mm. The plates (H = 350,
+// B = 175, t1 = 7, t2 = 11, r = 16; εk = √(235/355) = 0.813616): flange b = (175 − 7)/2 − 16 =
+// 68, b/t = 6.1818 ≤ 9εk = 7.3225: S1; web h0 = 350 − 2·11 − 2·16 = 296, h0/tw = 42.286 ≤
+// 65εk = 52.885: S1.
 TEST(BeamSheet, CantileverSheetPutsThePointLoadAtTheFreeEndAndDoublesTheLength) {
     BeamInput input;
     input.support = BeamSupport::Cantilever;
@@ -97,6 +100,14 @@ TEST(BeamSheet, CantileverSheetPutsThePointLoadAtTheFreeEndAndDoublesTheLength) 
              "V = qL + P = ",
              "腹板厚度 tw = 7 mm（t1）；翼缘厚度 t = 11 mm（t2）",
              "l = 2L（悬臂） = 6000 mm；[v] = 6000/250 = 24 mm",
+             "εk = √(235/fy) = √(235/355) = 0.81362\n",
+             "翼缘 b = (B - tw)/2 - r = (175 - 7)/2 - 16 = 68 mm，b/t = 68/11 = 6.1818 → S1（≤ 9εk "
+             "= "
+             "7.3225）\n",
+             "腹板 h0 = H - 2t2 - 2r = 350 - 2 × 11 - 2 × 16 = 296 mm，h0/tw = 296/7 = 42.286 → "
+             "S1（≤ 65εk = 52.885）\n",
+             "f = 305 N/mm^2（表4.4.1，Q355，厚度 11 mm）\n",
+             "fv = 175 N/mm^2（表4.4.1，Q355，厚度 7 mm）\n",
              "σ/f = 0.9084，τ/fv = 0.2108，v/[v] = 0.7021；控制：抗弯；结果：通过",
          }) {
         EXPECT_NE(c.sheet.find(part), std::string::npos) << part << "\n" << c.sheet;

@@ -507,6 +507,22 @@ private slots:
         QVERIFY(bytes.size() > 10000); // the drawing and two pages of text with their font
     }
 
+    void theExportsNameFollowsTheKindOfFileChosen() {
+        open();
+        click(control<QPushButton>("B_export"));
+        auto* dialog = beam()->findChild<QFileDialog*>();
+        QVERIFY(dialog && dialog->isVisible());
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* kinds = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(name && kinds);
+        QCOMPARE(name->text(), u("梁选型_I320b_320×132×11.5.pdf"));
+        chooseItemByKeys(kinds, 1);
+        QCOMPARE(name->text(), u("梁选型_I320b_320×132×11.5.txt"));
+        chooseItemByKeys(kinds, 0);
+        QCOMPARE(name->text(), u("梁选型_I320b_320×132×11.5.pdf"));
+        dialog->reject();
+    }
+
     void anExportThatCannotBeWrittenSaysSoAndKeepsTheFile() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());

@@ -71,7 +71,7 @@ void drawBeam(QPainter& painter, const QRectF& band, const Span& span, const Bea
     const QFontMetricsF metrics(painter.font());
     const double lineHeight = metrics.height();
     const double beamY = band.top() + band.height() * 0.58;
-    painter.setPen(QPen(palette.color(QPalette::WindowText), 1.2));
+    painter.setPen(QPen(palette.color(QPalette::Text), 1.2));
     painter.drawText(QRectF(band.left(), band.top() + 2.0, band.width(), lineHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, picture.size);
 
@@ -91,7 +91,7 @@ void drawBeam(QPainter& painter, const QRectF& band, const Span& span, const Bea
     if (loads.p > 0.0) {
         const double x = span.at(pointLoadAt(loads));
         const QPen thin = painter.pen();
-        painter.setPen(QPen(palette.color(QPalette::WindowText), 2.2));
+        painter.setPen(QPen(palette.color(QPalette::Text), 2.2));
         drawArrowDown(painter, QPointF(x, beamY - 3.0), 52.0, 9.0);
         painter.setPen(thin);
         const QString text = u("P = %1 kN").arg(figure(loads.p));
@@ -102,9 +102,9 @@ void drawBeam(QPainter& painter, const QRectF& band, const Span& span, const Bea
     }
 
     // The beam itself and its supports.
-    painter.setPen(QPen(palette.color(QPalette::WindowText), 4.0, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(palette.color(QPalette::Text), 4.0, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(QPointF(span.left, beamY), QPointF(span.right, beamY));
-    painter.setPen(QPen(palette.color(QPalette::WindowText), 1.2));
+    painter.setPen(QPen(palette.color(QPalette::Text), 1.2));
     switch (loads.support) {
     case DiagramSupport::Simple:
         drawSupport(painter, span.left, beamY + 2.0, false);
@@ -138,7 +138,7 @@ void drawDiagram(QPainter& painter, const QRectF& band, const Span& span, const 
                  const QString& name, const QString& unit, bool downward, const QPalette& palette) {
     const QFontMetricsF metrics(painter.font());
     const double lineHeight = metrics.height();
-    const QColor ink = palette.color(QPalette::WindowText);
+    const QColor ink = palette.color(QPalette::Text);
     QColor accent = palette.color(QPalette::Highlight);
     painter.setPen(QPen(ink, 1.0));
     painter.drawText(QRectF(band.left(), band.top(), K_left_margin - 8.0, band.height()),

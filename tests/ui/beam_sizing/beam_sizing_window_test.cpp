@@ -611,10 +611,9 @@ private slots:
             const QImage image = picture::of(drawing);
             const QRect lower(0, image.height() / 3, image.width(), image.height() * 2 / 3);
             const QString blank = picture::blankIn(image, lower, 0.03);
-            return blank.isEmpty()
-                       ? picture::lacksColour(image, lower,
-                                              drawing->palette().color(QPalette::WindowText), 40)
-                       : blank;
+            return blank.isEmpty() ? picture::lacksColour(
+                                         image, lower, drawing->palette().color(QPalette::Text), 40)
+                                   : blank;
         };
         QCOMPARE(drawingShowsTheDiagrams(), QString());
         QVERIFY(beam()->grab().save(dir + "/beam_sizing.png"));

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "angle_unit_owner.h"
+#include "beam_sizing_window.h"
 #include "cp936_edit.h"
 #include "desktop_palette.h"
 #include "error_report.h"
@@ -337,5 +338,7 @@ void TForm1::Form1OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         Edit_exp->selectAll();
     } else if (key == Qt::Key_T && modifiers.testFlag(Qt::ControlModifier)) {
         B_table->click();
+    } else if (key == Qt::Key_B && modifiers.testFlag(Qt::ControlModifier)) {
+        runGuarded(this, [this] { openBeamSizing(); });
     }
 }

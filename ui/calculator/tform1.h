@@ -30,6 +30,7 @@ class HistoryListBox;
 class HistoryModel;
 class RadioGroup;
 class SectionTableWindow;
+class BeamSizingWindow;
 } // namespace engcalc
 
 // The calculator window: expression editor, result field, keypad, options, variables, history
@@ -70,6 +71,8 @@ signals:
     void historyMenuAboutToShow();
     // The section table was built, before it is first shown.
     void sectionTableBuilt(engcalc::SectionTableWindow* window);
+    // The beam sizing window was built, before it is first shown.
+    void beamSizingBuilt(engcalc::BeamSizingWindow* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -147,6 +150,10 @@ private:
     void insertIntoExpression(const engcalc::Text& value) override;
     engcalc::SectionChoice chosenSection() const override;
     void openSectionTable() override;
+    // The beam sizing window, on the family given when a beam is sized from it (Ctrl+B here
+    // and in the section dialog, "梁选型…" in the section table).
+    void openBeamSizing() override;
+    void openBeamSizingOn(std::optional<engcalc::SectionFamily> family);
 
     // Keypad text at the caret of the target edit, over its selection.
     void InsertText(const engcalc::Text& t);
@@ -251,6 +258,7 @@ private:
     engcalc::HistoryModel* history_ = nullptr; // the lines LB_histry shows
     QString keptHistoryFile_;
     std::unique_ptr<engcalc::SectionTableWindow> tableWindow_; // built when first opened
+    std::unique_ptr<engcalc::BeamSizingWindow> beamWindow_;    // built when first opened
 };
 
 extern TForm1* Form1;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "angle_unit_owner.h"
+#include "beam_sizing_window.h"
 #include "edit_commands.h"
 #include "error_report.h"
 #include "first_frame.h"
@@ -17,7 +18,7 @@
 
 // The section panel's handlers: a new family refills the size list and the working table, the
 // define/view button prepares the section data dialog, and the table button opens the section
-// table.
+// table and the beam sizing window.
 
 void TForm1::CB_typeChange() {
     const std::optional<engcalc::SectionFamily> family =
@@ -69,11 +70,31 @@ void TForm1::B_tableClick() {
                 });
         connect(angleUnit_, &engcalc::AngleUnitOwner::changed, tableWindow_.get(),
                 &engcalc::SectionTableWindow::setAngleUnit);
+        connect(tableWindow_.get(), &engcalc::SectionTableWindow::beamSizingRequested, this,
+                [this](engcalc::SectionFamily family) {
+                    engcalc::runGuarded(this, [&] { openBeamSizingOn(family); });
+                });
         emit sectionTableBuilt(tableWindow_.get());
     }
     const std::optional<engcalc::SectionFamily> family =
         engcalc::sectionFamilyAt(CB_type->currentIndex());
     tableWindow_->openOn(family.value_or(engcalc::SectionFamily::Custom), angleUnit_->flagRad());
+}
+
+void TForm1::openBeamSizing() {
+    openBeamSizingOn(std::nullopt);
+}
+
+void TForm1::openBeamSizingOn(std::optional<engcalc::SectionFamily> family) {
+    if (!beamWindow_) {
+        beamWindow_ = std::make_unique<engcalc::BeamSizingWindow>();
+        connect(beamWindow_.get(), &engcalc::BeamSizingWindow::sizeChosen, this,
+                [this](engcalc::SectionFamily chosen, int row) {
+                    engcalc::runGuarded(this, [&] { chooseTableSize(chosen, row); });
+                });
+        emit beamSizingBuilt(beamWindow_.get());
+    }
+    beamWindow_->openOn(family);
 }
 
 void TForm1::chooseTableSize(engcalc::SectionFamily family, int row) {

@@ -1,5 +1,6 @@
 #include "session_keeper.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <variant>
 
+#include "beam_sizing_window.h"
 #include "error_report.h"
 #include "history_store.h"
 #include "option_store.h"
@@ -112,6 +114,8 @@ void SessionKeeper::applyOptions(QWidget* window) {
                     }
                 } else if (auto* command = qobject_cast<QAction*>(control)) {
                     command->setChecked(value);
+                } else if (auto* box = qobject_cast<QAbstractButton*>(control)) {
+                    box->setChecked(value);
                 }
             },
             row.field);
@@ -128,6 +132,8 @@ void SessionKeeper::applyOptions(QWidget* window) {
             connect(edit, &QLineEdit::textChanged, this, save);
         } else if (auto* command = qobject_cast<QAction*>(control)) {
             connect(command, &QAction::toggled, this, save);
+        } else if (auto* box = qobject_cast<QAbstractButton*>(control)) {
+            connect(box, &QAbstractButton::toggled, this, save);
         }
     }
 }
@@ -159,6 +165,8 @@ void SessionKeeper::followWindows() {
     connect(form1_, &TForm1::sectionTableBuilt, this, [this](SectionTableWindow* table) {
         runGuarded(form1_, [&] { followWindow(table); });
     });
+    connect(form1_, &TForm1::beamSizingBuilt, this,
+            [this](BeamSizingWindow* beam) { runGuarded(form1_, [&] { followWindow(beam); }); });
     follow(form1_);
 }
 
@@ -195,6 +203,8 @@ KeptOptions SessionKeeper::currentOptions() const {
                     }
                 } else if (auto* command = qobject_cast<QAction*>(control)) {
                     value = command->isChecked();
+                } else if (auto* box = qobject_cast<QAbstractButton*>(control)) {
+                    value = box->isChecked();
                 }
             },
             bound.row->field);

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "beam_form.h"
 #include "catalogs.h"
 #include "char_units.h"
 #include "codec.h"
@@ -44,12 +45,29 @@ std::vector<Text> tableUnits(const KeptOptions&) {
     return TableUnitItems();
 }
 
+std::vector<Text> beamSupports(const KeptOptions&) {
+    return beamSupportItems();
+}
+
+std::vector<Text> beamGrades(const KeptOptions&) {
+    return steelGradeItems();
+}
+
+std::vector<Text> beamFamilies(const KeptOptions&) {
+    return beamFamilyItems();
+}
+
+std::vector<Text> beamSeries(const KeptOptions&) {
+    return hSeriesItems();
+}
+
 using K = KeptKind;
 constexpr std::string_view K_main = "Form1";
 constexpr std::string_view K_table = "SectionTableWindow";
+constexpr std::string_view K_beam = "BeamSizingWindow";
 
 // In the order they are restored: a size after its family.
-const std::array<KeptOptionRow, 11> K_rows{{
+const std::array<KeptOptionRow, 24> K_rows{{
     {"options/RG_sel", K::Position, K_main, "RG_sel", &KeptOptions::sel, K_radio_items},
     {"options/RG_angle", K::Position, K_main, "RG_angle", &KeptOptions::angle, K_radio_items},
     {"options/RG_format", K::Position, K_main, "RG_format", &KeptOptions::format, K_radio_items},
@@ -62,6 +80,19 @@ const std::array<KeptOptionRow, 11> K_rows{{
     {"table/CB_family", K::Named, K_table, "CB_family", &KeptOptions::tableFamily, 0,
      tableFamilies},
     {"table/CB_unit", K::Named, K_table, "CB_unit", &KeptOptions::tableUnit, 0, tableUnits},
+    {"beam/CB_support", K::Named, K_beam, "CB_support", &KeptOptions::beamSupport, 0, beamSupports},
+    {"beam/Edit_span", K::Text, K_beam, "Edit_span", &KeptOptions::beamSpan},
+    {"beam/Edit_gk", K::Text, K_beam, "Edit_gk", &KeptOptions::beamGk},
+    {"beam/Edit_qk", K::Text, K_beam, "Edit_qk", &KeptOptions::beamQk},
+    {"beam/Edit_Gk", K::Text, K_beam, "Edit_Gk", &KeptOptions::beamPointGk},
+    {"beam/Edit_Qk", K::Text, K_beam, "Edit_Qk", &KeptOptions::beamPointQk},
+    {"beam/CB_grade", K::Named, K_beam, "CB_grade", &KeptOptions::beamGrade, 0, beamGrades},
+    {"beam/Edit_limit", K::Text, K_beam, "Edit_limit", &KeptOptions::beamLimit},
+    {"beam/Edit_gammaG", K::Text, K_beam, "Edit_gammaG", &KeptOptions::beamGammaG},
+    {"beam/Edit_gammaQ", K::Text, K_beam, "Edit_gammaQ", &KeptOptions::beamGammaQ},
+    {"beam/CK_self", K::Flag, K_beam, "CK_self", &KeptOptions::beamSelfWeight},
+    {"beam/CB_family", K::Named, K_beam, "CB_family", &KeptOptions::beamFamily, 0, beamFamilies},
+    {"beam/CB_series", K::Named, K_beam, "CB_series", &KeptOptions::beamSeries, 0, beamSeries},
 }};
 
 std::optional<int> number(const std::string& text) {

@@ -29,6 +29,15 @@ struct KeptOptions {
     bool keepHistory = true;
     int tableFamily = 0; // the section table's family, an item of its list of rolled families
     int tableUnit = 0;   // the section table's units: 0 mm, 1 cm
+    // The beam sizing window's inputs: the lists' items and the fields' texts; a first start
+    // shows a floor beam of 6 m.
+    int beamSupport = 0;
+    Text beamSpan = "6", beamGk = "10", beamQk = "15", beamPointGk, beamPointQk;
+    int beamGrade = 0;
+    Text beamLimit = "250", beamGammaG = "1.3", beamGammaQ = "1.5";
+    bool beamSelfWeight = true;
+    int beamFamily = 1; // 工字钢
+    int beamSeries = 0;
     bool operator==(const KeptOptions&) const = default;
 };
 

@@ -21,6 +21,8 @@ public:
     virtual SectionChoice chosenSection() const = 0;
     // The section table, on the family chosen now.
     virtual void openSectionTable() = 0;
+    // The beam sizing window; a host without one ignores the key.
+    virtual void openBeamSizing() {}
 
 protected:
     ~SectionDialogHost() = default;

@@ -173,6 +173,15 @@ void TForm3::createConnections() {
             }
         });
     });
+    // Ctrl+B opens the beam sizing window, as in the main window.
+    auto* beam = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this);
+    connect(beam, &QShortcut::activated, this, [this] {
+        runGuarded(this, [this] {
+            if (host_) {
+                host_->openBeamSizing();
+            }
+        });
+    });
 }
 
 void TForm3::setTabOrder() {

@@ -142,6 +142,9 @@ void SectionTableWindow::createControls() {
     B_export = new QPushButton(u("导出CSV…"), this);
     B_export->setObjectName(QStringLiteral("B_export"));
     B_export->setToolTip(u("将表中显示的行写入CSV文件（UTF-8）"));
+    B_beam = new QPushButton(u("梁选型…"), this);
+    B_beam->setObjectName(QStringLiteral("B_beam"));
+    B_beam->setToolTip(u("按支座、跨度与荷载验算槽钢、工字钢或H型钢，选出最轻的型号 (Ctrl+B)"));
     B_close = new QPushButton(u("关闭"), this);
     B_close->setObjectName(QStringLiteral("B_close"));
 
@@ -165,6 +168,7 @@ void SectionTableWindow::createControls() {
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(new QLabel(u("双击或按 Enter 选用该型号；Ctrl+C 复制选中的行"), this), 1);
+    buttons->addWidget(B_beam);
     buttons->addWidget(B_export);
     buttons->addWidget(B_close);
 
@@ -189,6 +193,10 @@ void SectionTableWindow::createConnections() {
     connect(A_copy, &QAction::triggered, this, guarded(this, &SectionTableWindow::A_copyTrigger));
     connect(B_export, &QPushButton::clicked, this,
             guarded(this, &SectionTableWindow::B_exportClick));
+    connect(B_beam, &QPushButton::clicked, this, [this] { emit beamSizingRequested(family()); });
+    // Ctrl+B sizes a beam here as in the calculator and the section dialog.
+    auto* beam = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this);
+    connect(beam, &QShortcut::activated, B_beam, &QPushButton::click);
     connect(B_close, &QPushButton::clicked, this, &QWidget::close);
     // Escape closes the window, as in other dialogs; the search and the requirement stay.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -33,6 +33,7 @@ public:
     QLabel* L_require = nullptr;               // the fault of the requirement, or what meets it
     FrozenColumnTableView* TV_sizes = nullptr; // the size names stay at its left when it scrolls
     QPushButton* B_export = nullptr;
+    QPushButton* B_beam = nullptr; // sizes a beam from the family shown
     QPushButton* B_close = nullptr;
 
     // Shows the window on a rolled family (the custom type keeps the family shown) with the
@@ -47,6 +48,8 @@ protected:
 signals:
     // A size chosen by a double-click or Enter: the family and its row in the catalog.
     void sizeChosen(engcalc::SectionFamily family, int row);
+    // "梁选型…": a beam to be sized from the family shown.
+    void beamSizingRequested(engcalc::SectionFamily family);
 
 private:
     QLabel* L_empty = nullptr; // in the table: why no size is shown

@@ -22,6 +22,19 @@ TEST(KeptOptions, RoundTripOfEveryOption) {
     options.keepHistory = false;
     options.tableFamily = 4;
     options.tableUnit = 1;
+    options.beamSupport = 2;
+    options.beamSpan = cp936("7.5");
+    options.beamGk = cp936("");
+    options.beamQk = cp936("2");
+    options.beamPointGk = cp936("12");
+    options.beamPointQk = cp936("x");
+    options.beamGrade = 4;
+    options.beamLimit = cp936("300");
+    options.beamGammaG = cp936("1.0");
+    options.beamGammaQ = cp936("1.4");
+    options.beamSelfWeight = false;
+    options.beamFamily = 2;
+    options.beamSeries = 3;
     EXPECT_EQ(restoreOptions(storedOptions(options)), options);
 }
 

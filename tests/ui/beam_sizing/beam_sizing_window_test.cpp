@@ -1,0 +1,642 @@
+// The beam sizing window "梁选型" driven through its real widgets, opened from the calculator,
+// the section dialog and the section table.
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+#include <linux/capability.h>
+#include <memory>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "beam_check.h"
+#include "beam_drawing.h"
+#include "beam_sheet.h"
+#include "beam_sizing_window.h"
+#include "catalogs.h"
+#include "codec.h"
+#include "desktop_palettes.h"
+#include "picture_checks.h"
+#include "section_table_window.h"
+#include "session_keeper.h"
+#include "tform1.h"
+#include "tform3.h"
+#include "window_fixture.h"
+
+using engcalc::BeamSizingWindow;
+
+namespace {
+
+QString u(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// While alive, the process is held to the permissions of the files even when it runs as root,
+// so that a read-only directory is read-only for it too.
+class WithoutPermissionOverride {
+public:
+    WithoutPermissionOverride() {
+        if (geteuid() != 0 || syscall(SYS_capget, &header_, saved_) != 0) {
+            return;
+        }
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        active_ = syscall(SYS_capset, &header_, reduced) == 0;
+    }
+    ~WithoutPermissionOverride() {
+        if (active_) {
+            syscall(SYS_capset, &header_, saved_);
+        }
+    }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool active_ = false;
+};
+
+} // namespace
+
+class BeamSizingWindowTest : public WindowFixture {
+    Q_OBJECT
+
+private:
+    static BeamSizingWindow* beam() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* w = qobject_cast<BeamSizingWindow*>(top)) {
+                return w;
+            }
+        }
+        return nullptr;
+    }
+    template <typename T> static T* control(const char* name) {
+        T* found = beam() ? beam()->findChild<T*>(QLatin1String(name)) : nullptr;
+        if (!found) {
+            qFatal("the beam sizing window has no %s", name);
+        }
+        return found;
+    }
+    static QLineEdit* edit(const char* name) { return control<QLineEdit>(name); }
+    // A field's text replaced as a user does it; the limit is typed into its list's edit, which
+    // takes the focus with the list.
+    static void typeInto(const char* name, const QString& text) {
+        if (QLatin1String(name) != QLatin1String("Edit_limit")) {
+            type(edit(name), text);
+            return;
+        }
+        QLineEdit* limit = edit(name);
+        tabTo(combo("CB_limit"));
+        QTest::keyClick(limit, Qt::Key_End);
+        QTest::keyClick(limit, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClick(limit, Qt::Key_Delete);
+        if (!text.isEmpty()) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keySequence(limit, QKeySequence::Paste);
+        }
+    }
+    static QComboBox* combo(const char* name) { return control<QComboBox>(name); }
+    static QTableView* sizes() { return control<QTableView>("TV_sizes"); }
+    static QAbstractItemModel* shown() { return sizes()->model(); }
+    static QString faultText() { return control<QLabel>("L_fault")->text(); }
+    static QString sheet() { return control<QPlainTextEdit>("M_sheet")->toPlainText(); }
+    static const std::optional<engcalc::BeamPicture>& drawn() {
+        return control<engcalc::BeamDrawing>("W_beam")->picture();
+    }
+
+    // Ctrl+B in the calculator window.
+    static void open() {
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        press(form1().Edit_exp, Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(beam() && beam()->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(beam()));
+    }
+    static int column(const QString& header) {
+        for (int c = 0; c < shown()->columnCount(); ++c) {
+            if (shown()->headerData(c, Qt::Horizontal).toString() == header) {
+                return c;
+            }
+        }
+        return -1;
+    }
+    static QString cell(int row, const QString& header) {
+        return shown()->index(row, column(header)).data().toString();
+    }
+    static QStringList columnTexts(const QString& header) {
+        QStringList texts;
+        for (int r = 0; r < shown()->rowCount(); ++r) {
+            texts << cell(r, header);
+        }
+        return texts;
+    }
+    static QString selectedName() {
+        const QModelIndex current = sizes()->currentIndex();
+        return current.isValid() ? shown()->index(current.row(), 0).data().toString() : QString();
+    }
+    static QStringList markedRows() {
+        QStringList marked;
+        for (int r = 0; r < shown()->rowCount(); ++r) {
+            if (shown()->headerData(r, Qt::Vertical).toString() == u("最轻")) {
+                marked << cell(r, u("型号"));
+            }
+        }
+        return marked;
+    }
+    static int rowOf(const QString& name) {
+        for (int r = 0; r < shown()->rowCount(); ++r) {
+            if (cell(r, u("型号")) == name) {
+                return r;
+            }
+        }
+        return -1;
+    }
+    static QRect rowRect(int row) {
+        sizes()->scrollTo(shown()->index(row, 0));
+        return sizes()->visualRect(shown()->index(row, 0));
+    }
+    static void clickHeader(const QString& header) {
+        QHeaderView* h = sizes()->horizontalHeader();
+        const int c = column(header);
+        QVERIFY(c >= 0);
+        const QPoint at(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, h->height() / 2);
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
+    }
+    static void doubleClickRow(int row) {
+        QWidget* viewport = sizes()->viewport();
+        const QPoint at = rowRect(row).center();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    }
+    // The first worked case typed in: 简支 6 m, gk 10, qk 15 kN/m, Q235, 工字钢.
+    static void typeFloorBeam() {
+        chooseItem(combo("CB_support"), 0);
+        type(edit("Edit_span"), QStringLiteral("6"));
+        type(edit("Edit_gk"), QStringLiteral("10"));
+        type(edit("Edit_qk"), QStringLiteral("15"));
+        type(edit("Edit_Gk"), QString());
+        type(edit("Edit_Qk"), QString());
+        chooseItem(combo("CB_grade"), 0);
+        chooseItem(combo("CB_family"), 1);
+    }
+    // The library's own figures for the same input, to hold the window's against.
+    static engcalc::BeamResult floorBeamResult() {
+        engcalc::BeamInput input;
+        input.span = 6;
+        input.gk = 10;
+        input.qk = 15;
+        const auto result = engcalc::checkBeam(input);
+        return result ? result.value() : engcalc::BeamResult{};
+    }
+    // The file dialog of "导出…", given a path and its save button clicked.
+    static void exportThroughDialog(const QString& path) {
+        click(control<QPushButton>("B_export"));
+        auto* dialog = beam()->findChild<QFileDialog*>();
+        QVERIFY(dialog && dialog->isVisible());
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(path);
+        QTest::keySequence(name, QKeySequence::Paste);
+        // The question whether to replace an existing file is answered yes.
+        auto* answer = new QTimer(beam());
+        QObject::connect(answer, &QTimer::timeout, answer, [answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && box->button(QMessageBox::Yes)) {
+                answer->stop();
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+            }
+        });
+        answer->start(10);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QVERIFY(buttons);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+        QApplication::processEvents();
+        delete answer;
+    }
+
+private slots:
+    void opensByCtrlBInEitherWindowAndByTheTablesButton() {
+        open();
+        QCOMPARE(beam()->windowTitle(), u("梁选型"));
+        click(control<QPushButton>("B_close"));
+        QVERIFY(!beam()->isVisible());
+
+        // the section dialog
+        defineSection(4, 3);
+        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        QTest::keyClick(form3().LB_dat, Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(beam()->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(beam()));
+        QTest::keyClick(sizes(), Qt::Key_Escape);
+        QVERIFY(!beam()->isVisible());
+
+        // "梁选型…" in the section table, on the table's family
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        chooseItem(form1().CB_type, 5);
+        click(form1().B_table);
+        engcalc::SectionTableWindow* table = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* t = qobject_cast<engcalc::SectionTableWindow*>(top)) {
+                table = t;
+            }
+        }
+        QVERIFY(table && table->isVisible());
+        QCOMPARE(table->B_beam->text(), u("梁选型…"));
+        click(table->B_beam);
+        QVERIFY(beam()->isVisible());
+        QCOMPARE(combo("CB_family")->currentText(), u("H型钢"));
+        QVERIFY(combo("CB_series")->isEnabled());
+        QCOMPARE(shown()->rowCount(), 67);
+    }
+
+    void firstWorkedCaseSelectsAndMarksTheLightestAsTheUserTypes() {
+        open();
+        new QAbstractItemModelTester(
+            shown(), QAbstractItemModelTester::FailureReportingMode::QtTest, beam());
+        typeFloorBeam();
+        type(edit("Edit_span"), QStringLiteral("9"));
+        const QString longer = selectedName();
+        type(edit("Edit_span"), QStringLiteral("6"));
+        QCOMPARE(shown()->rowCount(), 45);
+        QCOMPARE(selectedName(), u("I320b_320×132×11.5"));
+        QVERIFY(longer != selectedName()); // recomputed on every keystroke of the span
+        QCOMPARE(markedRows(), QStringList{u("I320b_320×132×11.5")});
+        const int row = rowOf(u("I320b_320×132×11.5"));
+        QCOMPARE(cell(row, u("σ/f")), u("0.9940"));
+        QCOMPARE(cell(row, u("τ/fv")), u("0.2772"));
+        QCOMPARE(cell(row, u("v/[v]")), u("0.7506"));
+        QCOMPARE(cell(row, u("结果")), u("通过"));
+        QCOMPARE(cell(row, u("控制")), u("抗弯"));
+        QVERIFY(faultText().contains(u("I320b_320×132×11.5")));
+
+        // the governing ratio in bold, the others not; a failing size dimmer than a passing one
+        const auto bold = [](int r, const QString& header) {
+            const QVariant font = shown()->index(r, column(header)).data(Qt::FontRole);
+            return font.isValid() && font.value<QFont>().bold();
+        };
+        QVERIFY(bold(row, u("σ/f")));
+        QVERIFY(!bold(row, u("τ/fv")) && !bold(row, u("v/[v]")));
+        const int small = rowOf(u("I100_100×68×4.5"));
+        QCOMPARE(cell(small, u("结果")), u("不通过"));
+        const QVariant dim = shown()->index(small, 0).data(Qt::ForegroundRole);
+        QVERIFY(dim.isValid());
+        QCOMPARE(dim.value<QBrush>().color(),
+                 QApplication::palette().color(QPalette::Disabled, QPalette::Text));
+        QVERIFY(!shown()->index(row, 0).data(Qt::ForegroundRole).isValid());
+
+        // the drawing and the sheet are of the size selected
+        QVERIFY(drawn());
+        QCOMPARE(drawn()->size, u("I320b_320×132×11.5"));
+        QVERIFY(sheet().contains(u("σ/f = 213.71/215 = 0.9940 ≤ 1，满足")));
+        sizes()->setFocus();
+        QTest::mouseClick(sizes()->viewport(), Qt::LeftButton, {}, rowRect(small).center());
+        QCOMPARE(drawn()->size, u("I100_100×68×4.5"));
+        QVERIFY(sheet().contains(u("结果：不通过")));
+
+        // another support and a point load: the cantilever's sizes are recomputed
+        chooseItem(combo("CB_support"), 1);
+        type(edit("Edit_Gk"), QStringLiteral("5"));
+        QVERIFY(control<QLabel>("L_point")->text().contains(u("自由端")));
+        QVERIFY(selectedName() != u("I320b_320×132×11.5"));
+        QVERIFY(sheet().contains(u("l = 2L（悬臂）")));
+    }
+
+    void aBadFieldNamesItAndShowsNoFigure_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("span empty") << "Edit_span"
+                                    << "" << u("跨度");
+        QTest::newRow("span zero") << "Edit_span"
+                                   << "0" << u("跨度");
+        QTest::newRow("span too long for a double") << "Edit_span"
+                                                    << "1e999" << u("跨度");
+        QTest::newRow("load with a unit") << "Edit_qk"
+                                          << "15kN" << u("qk");
+        QTest::newRow("negative point load") << "Edit_Qk"
+                                             << "-3" << u("Qk");
+        QTest::newRow("factor zero") << "Edit_gammaG"
+                                     << "0" << u("γG");
+        QTest::newRow("limit typed as text") << "Edit_limit"
+                                             << "l/250" << u("挠度");
+    }
+
+    void aBadFieldNamesItAndShowsNoFigure() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, named);
+        open();
+        QVERIFY(shown()->rowCount() > 0);
+        typeInto(field.toLatin1().constData(), text);
+        QVERIFY2(faultText().contains(named), qPrintable(faultText()));
+        QCOMPARE(shown()->rowCount(), 0);
+        QVERIFY(sheet().isEmpty());
+        QVERIFY(!drawn());
+        for (const QString& never : {u("nan"), u("inf")}) {
+            QVERIFY(!faultText().contains(never, Qt::CaseInsensitive));
+        }
+        // put right, the figures come back
+        typeInto(field.toLatin1().constData(), field == u("Edit_span")     ? u("6")
+                                               : field == u("Edit_gammaG") ? u("1.3")
+                                               : field == u("Edit_limit")  ? u("250")
+                                                                           : u("0"));
+        QVERIFY(shown()->rowCount() > 0);
+        QVERIFY(drawn());
+    }
+
+    void whenNoSizePassesItSaysSoAndKeepsTheSizeLookedAt() {
+        open();
+        typeFloorBeam();
+        chooseItem(combo("CB_family"), 0); // channels
+        const int looked = 30;
+        const QString name = cell(looked, u("型号"));
+        QTest::mouseClick(sizes()->viewport(), Qt::LeftButton, {}, rowRect(looked).center());
+        type(edit("Edit_span"), QStringLiteral("14"));
+        QCOMPARE(faultText(), u("没有满足全部验算的型号"));
+        QVERIFY(markedRows().isEmpty());
+        QVERIFY(!columnTexts(u("结果")).contains(u("通过")));
+        QCOMPARE(selectedName(), name);
+        QVERIFY(sheet().contains(u("结果：不通过")));
+        QVERIFY(drawn());
+    }
+
+    void headerClicksSortByEachColumnAndTheNameByTheCatalog() {
+        open();
+        typeFloorBeam();
+        const QStringList catalog = columnTexts(u("型号"));
+        QCOMPARE(catalog.size(), 45);
+        QCOMPARE(catalog.front(), u("I100_100×68×4.5"));
+        QCOMPARE(catalog.back(), u("I630c_630×180×17"));
+        clickHeader(u("σ/f"));
+        QStringList ratios = columnTexts(u("σ/f"));
+        for (int r = 1; r < ratios.size(); ++r) {
+            QVERIFY2(ratios[r - 1].toDouble() <= ratios[r].toDouble(), qPrintable(ratios[r]));
+        }
+        clickHeader(u("σ/f"));
+        ratios = columnTexts(u("σ/f"));
+        QVERIFY(ratios.front().toDouble() > ratios.back().toDouble());
+        clickHeader(u("理论重量_(kg/m)"));
+        const QStringList weights = columnTexts(u("理论重量_(kg/m)"));
+        for (int r = 1; r < weights.size(); ++r) {
+            QVERIFY(weights[r - 1].toDouble() <= weights[r].toDouble());
+        }
+        // the lightest stays marked and selected, wherever it stands now
+        QCOMPARE(markedRows(), QStringList{u("I320b_320×132×11.5")});
+        QCOMPARE(selectedName(), u("I320b_320×132×11.5"));
+        clickHeader(u("型号"));
+        QCOMPARE(columnTexts(u("型号")), catalog);
+
+        // channels, whose names sort otherwise as text ("[100…" before "[50…"): by the catalog
+        // on "型号", reversed on a second click
+        chooseItem(combo("CB_family"), 0);
+        engcalc::BeamInput input;
+        input.span = 6;
+        input.gk = 10;
+        input.qk = 15;
+        input.family = engcalc::SectionFamily::Channel;
+        const auto channels = engcalc::checkBeam(input);
+        QVERIFY(channels);
+        QStringList channelCatalog;
+        for (const engcalc::SizeCheck& size : channels.value().sizes) {
+            channelCatalog << QString::fromStdString(engcalc::toUtf8(size.name));
+        }
+        QCOMPARE(channelCatalog.front(), u("[50_50×37×4.5"));
+        QCOMPARE(columnTexts(u("型号")), channelCatalog);
+        clickHeader(u("型号"));
+        std::reverse(channelCatalog.begin(), channelCatalog.end());
+        QCOMPARE(columnTexts(u("型号")), channelCatalog);
+    }
+
+    void enterOrDoubleClickChoosesTheSizeInTheCalculator() {
+        open();
+        typeFloorBeam();
+        sizes()->setFocus();
+        QTest::keyClick(sizes(), Qt::Key_Return);
+        QCOMPARE(form1().CB_type->currentText(), u("工字钢"));
+        QCOMPARE(form1().CB_spec->currentText(), u("I320b_320×132×11.5"));
+        QCOMPARE(form1().B_def->text(), u("查看"));
+        beam()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(beam()));
+        chooseItem(combo("CB_family"), 0);
+        QCOMPARE(shown()->rowCount(), 41);
+        const int row = 7;
+        const QString name = cell(row, u("型号"));
+        doubleClickRow(row);
+        QCOMPARE(form1().CB_type->currentText(), u("槽钢"));
+        QCOMPARE(form1().CB_spec->currentText(), name);
+    }
+
+    void ctrlCCopiesTheSheetWithTheLibrarysFigures() {
+        open();
+        typeFloorBeam();
+        const engcalc::BeamResult result = floorBeamResult();
+        QVERIFY(result.lightest);
+        const engcalc::SizeCheck& size = result.sizes[*result.lightest];
+        QGuiApplication::clipboard()->clear();
+        sizes()->setFocus();
+        QTest::keyClick(sizes(), Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY(copied.startsWith(u("梁选型计算书\n")));
+        const auto figure = [](double v) {
+            return QString::fromStdString(engcalc::toUtf8(engcalc::sheetFigure(v)));
+        };
+        const auto ratio = [](double v) {
+            return QString::fromStdString(engcalc::toUtf8(engcalc::sheetRatio(v)));
+        };
+        for (const QString& part : {
+                 u("= %1 kN·m\n").arg(figure(size.moment)),
+                 u("= %1 kN\n").arg(figure(size.shear)),
+                 u("= %1 mm\n").arg(figure(size.deflection)),
+                 u("σ/f = %1/%2 = %3")
+                     .arg(figure(size.sigma), figure(size.f), ratio(size.bendingRatio)),
+                 u("τ/fv = %1/%2 = %3")
+                     .arg(figure(size.tau), figure(size.fv), ratio(size.shearRatio)),
+                 u("v/[v] = %1/%2 = %3")
+                     .arg(figure(size.deflection), figure(size.allowedDeflection),
+                          ratio(size.deflectionRatio)),
+                 u("Ix = %1 mm^4").arg(figure(size.Ix)),
+                 u("S = %1 mm^3").arg(figure(size.S)),
+             }) {
+            QVERIFY2(copied.contains(part), qPrintable(part));
+        }
+        QCOMPARE(copied, sheet());
+    }
+
+    void exportWritesTextAndPdfWithTheDrawing() {
+        open();
+        typeFloorBeam();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString text = dir.filePath(QStringLiteral("sheet.txt"));
+        GESTURE(exportThroughDialog(text));
+        QFile written(text);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(written.readAll()), sheet());
+
+        const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+        GESTURE(exportThroughDialog(pdf));
+        QFile document(pdf);
+        QVERIFY(document.open(QIODevice::ReadOnly));
+        const QByteArray bytes = document.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.contains("%%EOF"));
+        QVERIFY(bytes.size() > 10000); // the drawing and two pages of text with their font
+    }
+
+    void theExportsNameFollowsTheKindOfFileChosen() {
+        open();
+        click(control<QPushButton>("B_export"));
+        auto* dialog = beam()->findChild<QFileDialog*>();
+        QVERIFY(dialog && dialog->isVisible());
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* kinds = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(name && kinds);
+        QCOMPARE(name->text(), u("梁选型_I320b_320×132×11.5.pdf"));
+        chooseItemByKeys(kinds, 1);
+        QCOMPARE(name->text(), u("梁选型_I320b_320×132×11.5.txt"));
+        chooseItemByKeys(kinds, 0);
+        QCOMPARE(name->text(), u("梁选型_I320b_320×132×11.5.pdf"));
+        dialog->reject();
+    }
+
+    void anExportThatCannotBeWrittenSaysSoAndKeepsTheFile() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("kept.pdf"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an earlier sheet\n");
+        }
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        open();
+        {
+            const WithoutPermissionOverride asAUser; // root would write there all the same
+            exportThroughDialog(path);
+        }
+        const QString report = takeReport();
+        QVERIFY2(report.startsWith(u("导出计算书|无法写入文件“") + QDir::toNativeSeparators(path)),
+                 qPrintable(report));
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("an earlier sheet\n"));
+    }
+
+    void inputsAndPlaceAreKeptAcrossARestart() {
+        tearDownWindows();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString history = dir.filePath(QStringLiteral("history.txt"));
+        const QString settings = dir.filePath(QStringLiteral("settings.ini"));
+        const auto start = [&] {
+            Form1 = new TForm1;
+            auto* keeper = new engcalc::SessionKeeper(history, settings, Form1);
+            keeper->restore();
+            Form1->show();
+            Form1->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(Form1));
+            Form3 = new TForm3;
+            Form3->hide();
+            keeper->followSectionDialog(Form3);
+        };
+        GESTURE(start());
+        open();
+        chooseItem(combo("CB_support"), 2);
+        type(edit("Edit_span"), QStringLiteral("7.2"));
+        type(edit("Edit_Gk"), QStringLiteral("12"));
+        chooseItem(combo("CB_grade"), 1);
+        typeInto("Edit_limit", QStringLiteral("400"));
+        type(edit("Edit_gammaQ"), QStringLiteral("1.4"));
+        press(control<QCheckBox>("CK_self"), Qt::Key_Space);
+        QVERIFY(!control<QCheckBox>("CK_self")->isChecked());
+        chooseItem(combo("CB_family"), 2);
+        chooseItem(combo("CB_series"), 3);
+        beam()->move(0, 70); // the offscreen screen is narrower than the window
+        const QString chosen = selectedName();
+        const QString before = sheet();
+        click(control<QPushButton>("B_close"));
+        tearDownWindows();
+
+        GESTURE(start());
+        open();
+        QCOMPARE(combo("CB_support")->currentText(), u("两端固定"));
+        QCOMPARE(edit("Edit_span")->text(), u("7.2"));
+        QCOMPARE(edit("Edit_Gk")->text(), u("12"));
+        QCOMPARE(combo("CB_grade")->currentText(), u("Q355"));
+        QCOMPARE(edit("Edit_limit")->text(), u("400"));
+        QCOMPARE(edit("Edit_gammaQ")->text(), u("1.4"));
+        QVERIFY(!control<QCheckBox>("CK_self")->isChecked());
+        QCOMPARE(combo("CB_family")->currentText(), u("H型钢"));
+        QCOMPARE(combo("CB_series")->currentText(), u("HN"));
+        QCOMPARE(beam()->pos(), QPoint(0, 70));
+        QCOMPARE(selectedName(), chosen);
+        QCOMPARE(sheet(), before);
+    }
+
+    void writesScreenshotsInLightAndDarkPalettes() {
+        open();
+        typeFloorBeam();
+        const QString dir = QStringLiteral(ENGCALC_SCREENSHOT_DIR);
+        // As it opens on a desktop screen; the offscreen screen is smaller.
+        beam()->resize(1320, 680);
+        QApplication::processEvents();
+        auto* tabs = control<QTabWidget>("TC_view");
+        auto* drawing = control<engcalc::BeamDrawing>("W_beam");
+        const auto drawingShowsTheDiagrams = [&] {
+            const QImage image = picture::of(drawing);
+            const QRect lower(0, image.height() / 3, image.width(), image.height() * 2 / 3);
+            const QString blank = picture::blankIn(image, lower, 0.03);
+            return blank.isEmpty() ? picture::lacksColour(
+                                         image, lower, drawing->palette().color(QPalette::Text), 40)
+                                   : blank;
+        };
+        QCOMPARE(drawingShowsTheDiagrams(), QString());
+        QVERIFY(beam()->grab().save(dir + "/beam_sizing.png"));
+        const QPalette light = QApplication::palette();
+        QApplication::setPalette(gnomeDarkPalette());
+        QApplication::processEvents();
+        QCOMPARE(drawingShowsTheDiagrams(), QString());
+        QVERIFY(beam()->grab().save(dir + "/beam_sizing_dark.png"));
+        tabs->setCurrentIndex(1);
+        QVERIFY(beam()->grab().save(dir + "/beam_sizing_sheet_dark.png"));
+        QApplication::setPalette(light);
+        QApplication::processEvents();
+        QVERIFY(beam()->grab().save(dir + "/beam_sizing_sheet.png"));
+        tabs->setCurrentIndex(0);
+        // a small screen
+        beam()->resize(
+            beam()->minimumSizeHint().expandedTo(QSize(1024, 600)).boundedTo(QSize(1024, 600)));
+        QApplication::processEvents();
+        QVERIFY(beam()->grab().save(dir + "/beam_sizing_small.png"));
+        type(edit("Edit_span"), QStringLiteral("abc"));
+        QVERIFY(beam()->grab().save(dir + "/beam_sizing_fault.png"));
+    }
+};
+
+QTEST_MAIN(BeamSizingWindowTest)
+#include "beam_sizing_window_test.moc"

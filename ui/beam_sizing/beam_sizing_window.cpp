@@ -1,0 +1,518 @@
+#include "beam_sizing_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QShortcut>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "beam_drawing.h"
+#include "beam_results_model.h"
+#include "beam_sheet.h"
+#include "beam_sheet_pdf.h"
+#include "codec.h"
+#include "error_report.h"
+#include "export_folder.h"
+#include "fonts.h"
+#include "keep_on_screen.h"
+#include "kept_options.h"
+#include "qt_text.h"
+
+namespace engcalc {
+namespace {
+
+QString u(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+constexpr QSize K_open_size{1320, 680};
+
+QLabel* buddyLabel(const char* text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(u(text), parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// A field with its unit at its right.
+QWidget* withUnit(QWidget* field, const char* unit, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(field, 1);
+    auto* label = new QLabel(u(unit), box);
+    label->setMinimumWidth(QFontMetrics(label->font()).horizontalAdvance(u("kN/m")) + 4);
+    row->addWidget(label);
+    return box;
+}
+
+QLineEdit* numberField(const char* name, QWidget* parent) {
+    QLineEdit* edit = newCp936Edit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setMaxLength(24);
+    return edit;
+}
+
+void fill(QComboBox* combo, const std::vector<Text>& items) {
+    for (const Text& item : items) {
+        combo->addItem(toQString(item));
+    }
+}
+
+DiagramSupport diagramSupport(BeamSupport support) {
+    switch (support) {
+    case BeamSupport::Simple:
+        return DiagramSupport::Simple;
+    case BeamSupport::Cantilever:
+        return DiagramSupport::Cantilever;
+    case BeamSupport::Fixed:
+        break;
+    }
+    return DiagramSupport::Fixed;
+}
+
+BeamPicture pictureOf(const BeamInput& input, const SizeCheck& size) {
+    BeamPicture picture;
+    picture.size = toQString(size.name);
+    picture.loads = {
+        diagramSupport(input.support), input.span,           size.designQ,    size.designP,
+        size.characteristicQ,          size.characteristicP, size.E * size.Ix};
+    picture.diagrams = sampleDiagrams(picture.loads);
+    return picture;
+}
+
+} // namespace
+
+BeamSizingWindow::BeamSizingWindow(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("BeamSizingWindow"));
+    setWindowTitle(u("梁选型"));
+    // A window beside the calculator: closing the calculator ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(pixelFont(K_song, 14));
+    createControls();
+    createConnections();
+    QSize size = K_open_size;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    }
+    resize(size);
+    keepOnScreen(this);
+    recompute();
+}
+
+void BeamSizingWindow::createControls() {
+    CB_support = new QComboBox(this);
+    CB_support->setObjectName(QStringLiteral("CB_support"));
+    fill(CB_support, beamSupportItems());
+    // The first start's inputs until the kept ones are restored.
+    const KeptOptions first;
+    Edit_span = numberField("Edit_span", this);
+    Edit_span->setText(toQString(first.beamSpan));
+    Edit_gk = numberField("Edit_gk", this);
+    Edit_gk->setText(toQString(first.beamGk));
+    Edit_qk = numberField("Edit_qk", this);
+    Edit_qk->setText(toQString(first.beamQk));
+    Edit_Gk = numberField("Edit_Gk", this);
+    Edit_Gk->setText(toQString(first.beamPointGk));
+    Edit_Qk = numberField("Edit_Qk", this);
+    Edit_Qk->setText(toQString(first.beamPointQk));
+    for (QLineEdit* load : {Edit_gk, Edit_qk, Edit_Gk, Edit_Qk}) {
+        load->setPlaceholderText(QStringLiteral("0"));
+    }
+    L_point = new QLabel(this);
+    L_point->setObjectName(QStringLiteral("L_point"));
+    CB_grade = new QComboBox(this);
+    CB_grade->setObjectName(QStringLiteral("CB_grade"));
+    fill(CB_grade, steelGradeItems());
+    CB_limit = new QComboBox(this);
+    CB_limit->setObjectName(QStringLiteral("CB_limit"));
+    CB_limit->setEditable(true);
+    CB_limit->setInsertPolicy(QComboBox::NoInsert);
+    fill(CB_limit, deflectionLimitItems());
+    CB_limit->lineEdit()->setObjectName(QStringLiteral("Edit_limit"));
+    CB_limit->lineEdit()->setValidator(new Cp936Validator(CB_limit->lineEdit()));
+    CB_limit->lineEdit()->setMaxLength(24);
+    CB_limit->setToolTip(u("挠度容许值 l/n 的 n：选 250、400 或输入"));
+    CB_limit->setEditText(toQString(first.beamLimit));
+    Edit_gammaG = numberField("Edit_gammaG", this);
+    Edit_gammaG->setText(toQString(first.beamGammaG));
+    Edit_gammaQ = numberField("Edit_gammaQ", this);
+    Edit_gammaQ->setText(toQString(first.beamGammaQ));
+    CK_self = new QCheckBox(u("计入自重(&W)"), this);
+    CK_self->setObjectName(QStringLiteral("CK_self"));
+    CK_self->setChecked(first.beamSelfWeight);
+    CK_self->setToolTip(u("自重 g = 理论重量 × 9.80665/1000 kN/m，计入永久荷载"));
+    CB_family = new QComboBox(this);
+    CB_family->setObjectName(QStringLiteral("CB_family"));
+    fill(CB_family, beamFamilyItems());
+    CB_family->setCurrentIndex(first.beamFamily);
+    CB_series = new QComboBox(this);
+    CB_series->setObjectName(QStringLiteral("CB_series"));
+    fill(CB_series, hSeriesItems());
+    CB_series->setToolTip(u("H型钢：全部，或宽翼缘 HW、中翼缘 HM、窄翼缘 HN"));
+
+    auto* inputs = new QGroupBox(u("输入"), this);
+    auto* form = new QFormLayout(inputs);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->addRow(buddyLabel("支座(&S)：", CB_support, inputs), CB_support);
+    form->addRow(buddyLabel("跨度 L(&L)：", Edit_span, inputs), withUnit(Edit_span, "m", inputs));
+    form->addRow(buddyLabel("均布永久 gk(&G)：", Edit_gk, inputs),
+                 withUnit(Edit_gk, "kN/m", inputs));
+    form->addRow(buddyLabel("均布可变 qk(&Q)：", Edit_qk, inputs),
+                 withUnit(Edit_qk, "kN/m", inputs));
+    form->addRow(L_point);
+    form->addRow(buddyLabel("集中永久 Gk(&K)：", Edit_Gk, inputs), withUnit(Edit_Gk, "kN", inputs));
+    form->addRow(buddyLabel("集中可变 Qk(&V)：", Edit_Qk, inputs), withUnit(Edit_Qk, "kN", inputs));
+    form->addRow(buddyLabel("钢号(&R)：", CB_grade, inputs), CB_grade);
+    form->addRow(buddyLabel("挠度限值 l/(&N)：", CB_limit, inputs), CB_limit);
+    form->addRow(buddyLabel("γG(&1)：", Edit_gammaG, inputs), Edit_gammaG);
+    form->addRow(buddyLabel("γQ(&2)：", Edit_gammaQ, inputs), Edit_gammaQ);
+    form->addRow(CK_self);
+    form->addRow(buddyLabel("类型(&T)：", CB_family, inputs), CB_family);
+    form->addRow(buddyLabel("系列(&H)：", CB_series, inputs), CB_series);
+
+    L_fault = new QLabel(this);
+    L_fault->setObjectName(QStringLiteral("L_fault"));
+    L_fault->setWordWrap(true);
+    L_fault->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    L_fault->setMinimumHeight(2 * QFontMetrics(font()).height() + 6);
+    L_fault->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // The inputs keep the width their labels and short numbers need; the results take the rest.
+    inputs->setMaximumWidth(inputs->sizeHint().width());
+    L_fault->setMaximumWidth(inputs->sizeHint().width());
+    auto* left = new QVBoxLayout;
+    left->addWidget(inputs);
+    left->addWidget(L_fault);
+    left->addStretch(1);
+
+    model_ = new BeamResultsModel(this);
+    sorted_ = new QSortFilterProxyModel(this);
+    sorted_->setSourceModel(model_);
+    sorted_->setSortRole(BeamResultsModel::K_sort_role);
+    TV_sizes = new QTableView(this);
+    TV_sizes->setObjectName(QStringLiteral("TV_sizes"));
+    TV_sizes->setModel(sorted_);
+    TV_sizes->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TV_sizes->setSelectionMode(QAbstractItemView::SingleSelection);
+    TV_sizes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TV_sizes->setWordWrap(false);
+    TV_sizes->setTabKeyNavigation(false);
+    TV_sizes->setCornerButtonEnabled(false);
+    TV_sizes->horizontalHeader()->setSortIndicatorShown(true);
+    TV_sizes->horizontalHeader()->setHighlightSections(false);
+    TV_sizes->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TV_sizes->horizontalHeader()->setToolTip(
+        u("单击表头按该列排序，再次单击反向；“型号”按型钢表的顺序"));
+    TV_sizes->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    TV_sizes->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
+    TV_sizes->setSortingEnabled(true);
+    TV_sizes->sortByColumn(BeamResultsModel::Name, Qt::AscendingOrder);
+
+    L_unchecked = new QLabel(this);
+    L_unchecked->setObjectName(QStringLiteral("L_unchecked"));
+    L_unchecked->setWordWrap(true);
+    // Each item says itself what is left out.
+    QString unchecked;
+    const auto notChecked = beamNotChecked();
+    for (std::size_t i = 0; i < notChecked.size(); ++i) {
+        unchecked += (i == 0 ? QString() : u("；")) + toQString(notChecked[i]);
+    }
+    unchecked += u("。");
+    L_unchecked->setText(unchecked);
+    L_unchecked->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    W_beam = new BeamDrawing(this);
+    M_sheet = new QPlainTextEdit(this);
+    M_sheet->setObjectName(QStringLiteral("M_sheet"));
+    M_sheet->setReadOnly(true);
+    M_sheet->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    TC_view = new QTabWidget(this);
+    TC_view->setObjectName(QStringLiteral("TC_view"));
+    TC_view->addTab(W_beam, u("图示(&D)"));
+    TC_view->addTab(M_sheet, u("计算书(&J)"));
+
+    A_copy = new QAction(u("复制计算书(&C)"), this);
+    A_copy->setObjectName(QStringLiteral("A_copy"));
+    A_copy->setShortcut(QKeySequence::Copy);
+    A_copy->setShortcutContext(Qt::WindowShortcut);
+    addAction(A_copy);
+    TV_sizes->setContextMenuPolicy(Qt::ActionsContextMenu);
+    TV_sizes->addAction(A_copy);
+    W_beam->setContextMenuPolicy(Qt::ActionsContextMenu);
+    W_beam->addAction(A_copy);
+
+    B_export = new QPushButton(u("导出…"), this);
+    B_export->setObjectName(QStringLiteral("B_export"));
+    B_export->setToolTip(u("将选中型号的计算书写入 PDF 文件（含图示）或文本文件"));
+    B_close = new QPushButton(u("关闭"), this);
+    B_close->setObjectName(QStringLiteral("B_close"));
+
+    // The table and the picture share what the inputs leave; the user moves the line between.
+    auto* results = new QSplitter(Qt::Horizontal, this);
+    results->setObjectName(QStringLiteral("SP_results"));
+    results->setChildrenCollapsible(false);
+    results->addWidget(TV_sizes);
+    results->addWidget(TC_view);
+    results->setStretchFactor(0, 3);
+    results->setStretchFactor(1, 2);
+    // Every column of the table in view beside a drawing that reads, at the size it opens at.
+    results->setSizes({620, 420});
+    TV_sizes->setMinimumWidth(260);
+    TC_view->setMinimumWidth(320);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 0);
+    columns->addWidget(results, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(new QLabel(u("双击或按 Enter 把该型号选入计算器；Ctrl+C 复制计算书"), this),
+                       1);
+    buttons->addWidget(B_export);
+    buttons->addWidget(B_close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addWidget(L_unchecked);
+    layout->addLayout(buttons);
+}
+
+void BeamSizingWindow::createConnections() {
+    const auto changed = guarded(this, &BeamSizingWindow::recompute);
+    for (QLineEdit* edit :
+         {Edit_span, Edit_gk, Edit_qk, Edit_Gk, Edit_Qk, Edit_gammaG, Edit_gammaQ}) {
+        connect(edit, &QLineEdit::textChanged, this, changed);
+    }
+    connect(CB_limit, &QComboBox::editTextChanged, this, changed);
+    for (QComboBox* combo : {CB_support, CB_grade, CB_family, CB_series}) {
+        connect(combo, &QComboBox::currentIndexChanged, this, changed);
+    }
+    connect(CK_self, &QCheckBox::toggled, this, changed);
+    connect(TV_sizes->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            guarded(this, &BeamSizingWindow::showSelected));
+    connect(TV_sizes, &QAbstractItemView::activated, this,
+            guarded(this, &BeamSizingWindow::TV_sizesActivate));
+    connect(A_copy, &QAction::triggered, this, guarded(this, &BeamSizingWindow::A_copyTrigger));
+    connect(B_export, &QPushButton::clicked, this, guarded(this, &BeamSizingWindow::B_exportClick));
+    connect(B_close, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void BeamSizingWindow::openOn(std::optional<SectionFamily> family) {
+    for (std::size_t i = 0; family && i < K_beam_families.size(); ++i) {
+        if (K_beam_families[i] == *family) {
+            CB_family->setCurrentIndex(static_cast<int>(i));
+            // As a user's choice: the keeper writes it.
+            emit CB_family->activated(static_cast<int>(i));
+        }
+    }
+    if (isMinimized()) {
+        showNormal();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+BeamFormTexts BeamSizingWindow::formTexts() const {
+    BeamFormTexts texts;
+    texts.support = CB_support->currentIndex();
+    texts.span = toTextLossy(Edit_span->text());
+    texts.gk = toTextLossy(Edit_gk->text());
+    texts.qk = toTextLossy(Edit_qk->text());
+    texts.Gk = toTextLossy(Edit_Gk->text());
+    texts.Qk = toTextLossy(Edit_Qk->text());
+    texts.grade = CB_grade->currentIndex();
+    texts.limit = toTextLossy(CB_limit->currentText());
+    texts.gammaG = toTextLossy(Edit_gammaG->text());
+    texts.gammaQ = toTextLossy(Edit_gammaQ->text());
+    texts.selfWeight = CK_self->isChecked();
+    texts.family = CB_family->currentIndex();
+    texts.series = CB_series->currentIndex();
+    return texts;
+}
+
+void BeamSizingWindow::recompute() {
+    const bool cantilever = CB_support->currentIndex() == static_cast<int>(BeamSupport::Cantilever);
+    L_point->setText(cantilever ? u("集中荷载作用于自由端：") : u("集中荷载作用于跨中："));
+    const bool hBeam = CB_family->currentIndex() >= 0 &&
+                       K_beam_families[static_cast<std::size_t>(CB_family->currentIndex())] ==
+                           SectionFamily::HBeam;
+    CB_series->setEnabled(hBeam);
+
+    // The selection that follows is the window's, not a size the user looked at.
+    recomputing_ = true;
+    const struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{recomputing_};
+    const auto input = readBeamForm(formTexts());
+    auto result =
+        input ? checkBeam(input.value()) : Outcome<BeamResult, BeamInputFault>(input.fault());
+    if (!result) {
+        // No figure of an earlier input stays on screen beside the fault.
+        model_->setResult({});
+        L_fault->setText(toQString(result.fault().message));
+        setFaultShown(true);
+        showSelected();
+        return;
+    }
+    setFaultShown(false);
+    input_ = input.value();
+    model_->setResult(std::move(result).value());
+    const BeamResult& shown = model_->result();
+    std::optional<std::size_t> select = shown.lightest;
+    if (shown.lightest) {
+        const SizeCheck& lightest = shown.sizes[*shown.lightest];
+        std::size_t passing = 0;
+        for (const SizeCheck& size : shown.sizes) {
+            passing += size.passes ? 1 : 0;
+        }
+        L_fault->setText(u("满足全部验算：%1 个；最轻：%2（%3 kg/m，控制：%4）")
+                             .arg(passing)
+                             .arg(toQString(lightest.name),
+                                  QString::number(lightest.weight, 'f', 3),
+                                  toQString(beamCheckName(lightest.governing))));
+    } else {
+        L_fault->setText(toQString(cp936("没有满足全部验算的型号")));
+        // The size the user looked at last stays selected, to see by how much it fails.
+        for (std::size_t i = 0; i < shown.sizes.size() && looked_; ++i) {
+            if (looked_->family == input_.family && shown.sizes[i].row == looked_->row) {
+                select = i;
+            }
+        }
+        if (!select && !shown.sizes.empty()) {
+            select = 0;
+        }
+    }
+    if (select) {
+        const QModelIndex at = sorted_->mapFromSource(model_->index(static_cast<int>(*select), 0));
+        TV_sizes->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
+                                                            QItemSelectionModel::Rows);
+        TV_sizes->scrollTo(at);
+    }
+    showSelected();
+}
+
+void BeamSizingWindow::setFaultShown(bool fault) {
+    // A fault reads out at once beside the fields; the summary of the results does not.
+    QFont font = L_fault->font();
+    font.setBold(fault);
+    L_fault->setFont(font);
+}
+
+const SizeCheck* BeamSizingWindow::selectedSize() const {
+    const QModelIndex current = TV_sizes->currentIndex();
+    if (!current.isValid()) {
+        return nullptr;
+    }
+    const int row = sorted_->mapToSource(current).row();
+    const auto& sizes = model_->result().sizes;
+    return row >= 0 && static_cast<std::size_t>(row) < sizes.size()
+               ? &sizes[static_cast<std::size_t>(row)]
+               : nullptr;
+}
+
+void BeamSizingWindow::showSelected() {
+    const SizeCheck* size = selectedSize();
+    if (!size) {
+        W_beam->setPicture(std::nullopt);
+        M_sheet->clear();
+        return;
+    }
+    if (!recomputing_) {
+        looked_ = Looked{input_.family, size->row};
+    }
+    W_beam->setPicture(pictureOf(input_, *size));
+    const bool lightest =
+        model_->result().lightest && &model_->result().sizes[*model_->result().lightest] == size;
+    M_sheet->setPlainText(toQString(beamSheet(input_, *size, lightest)));
+}
+
+QString BeamSizingWindow::sheetText() const {
+    return M_sheet->toPlainText();
+}
+
+void BeamSizingWindow::TV_sizesActivate() {
+    if (const SizeCheck* size = selectedSize()) {
+        emit sizeChosen(input_.family, static_cast<int>(size->row));
+    }
+}
+
+void BeamSizingWindow::A_copyTrigger() {
+    if (selectedSize()) {
+        QGuiApplication::clipboard()->setText(sheetText());
+    }
+}
+
+void BeamSizingWindow::B_exportClick() {
+    const SizeCheck* size = selectedSize();
+    if (!size) {
+        return;
+    }
+    const QString name = u("梁选型_") + toQString(size->name) + QStringLiteral(".pdf");
+    auto* dialog = new QFileDialog(this, u("导出计算书"), QDir(exportFolder()).filePath(name),
+                                   u("PDF 文件 (*.pdf);;文本文件 (*.txt)"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
+        dialog->setDefaultSuffix(filter.contains(QStringLiteral("*.txt")) ? QStringLiteral("txt")
+                                                                          : QStringLiteral("pdf"));
+    });
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [this](const QString& path) { runGuarded(this, [&] { exportTo(path); }); });
+    dialog->open();
+}
+
+void BeamSizingWindow::exportTo(const QString& path) {
+    const SizeCheck* size = selectedSize();
+    if (!size) {
+        return;
+    }
+    rememberExportFolder(path);
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written &&
+        QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
+        written = writeSheetPdf(file, pictureOf(input_, *size), sheetText());
+    } else if (written) {
+        const QByteArray text = sheetText().toUtf8();
+        written = file.write(text) == text.size();
+    }
+    if (written && file.commit()) {
+        return;
+    }
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    auto* box = new QMessageBox(QMessageBox::Warning, u("导出计算书"),
+                                u("无法写入文件“%1”：%2\n原有的同名文件保持不变。")
+                                    .arg(QDir::toNativeSeparators(path), reason),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+} // namespace engcalc

@@ -20,6 +20,7 @@
 #include "desktop_palette.h"
 #include "error_report.h"
 #include "fonts.h"
+#include "formula_form_window.h"
 #include "formula_library.h"
 #include "history_list_box.h"
 #include "history_model.h"
@@ -98,6 +99,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     createHistoryMenu();
     createCopyCommands();
     createPutBackCommand();
+    createFormulaFormCommand();
     setInitialState();
     angleUnit_ = new AngleUnitOwner(state_.Flag_rad, this);
     createConnections();
@@ -336,5 +338,9 @@ void TForm1::Form1OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         Edit_exp->selectAll();
     } else if (key == Qt::Key_T && modifiers.testFlag(Qt::ControlModifier)) {
         B_table->click();
+    } else if (key == Qt::Key_F && modifiers.testFlag(Qt::ControlModifier)) {
+        if (N_form->isEnabled()) {
+            N_form->trigger();
+        }
     }
 }

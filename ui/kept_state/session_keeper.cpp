@@ -14,6 +14,7 @@
 #include <variant>
 
 #include "error_report.h"
+#include "formula_form_window.h"
 #include "history_store.h"
 #include "option_store.h"
 #include "qt_text.h"
@@ -26,7 +27,7 @@ namespace engcalc {
 namespace {
 
 QString qs(std::string_view name) {
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 // A choice as the user makes it: the item's click runs the group's handler.
@@ -38,7 +39,7 @@ void chooseRadio(RadioGroup* group, int index) {
 
 // A drop-down choice as the user makes it: the list's activation runs its handler.
 void chooseItem(QComboBox* combo, int index) {
-    if (combo->currentIndex() != index && index < combo->count()) {
+    if (combo->currentIndex() != index && index >= 0 && index < combo->count()) {
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
@@ -107,12 +108,16 @@ void SessionKeeper::applyOptions(QWidget* window) {
                     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
                         chooseItem(combo, value);
                     }
-                } else if constexpr (std::is_same_v<Value, Text>) {
-                    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-                        edit->setText(toQString(value));
+                } else if constexpr (std::is_same_v<Value, bool>) {
+                    if (auto* command = qobject_cast<QAction*>(control)) {
+                        command->setChecked(value);
                     }
-                } else if (auto* command = qobject_cast<QAction*>(control)) {
-                    command->setChecked(value);
+                } else if (const Text* text = keptText(std::as_const(kept_), row)) {
+                    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+                        edit->setText(toQString(*text));
+                    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+                        chooseItem(combo, combo->findText(toQString(*text)));
+                    }
                 }
             },
             row.field);
@@ -160,6 +165,8 @@ void SessionKeeper::followWindows() {
     connect(form1_, &TForm1::sectionTableBuilt, this, [this](SectionTableWindow* table) {
         runGuarded(form1_, [&] { followWindow(table); });
     });
+    connect(form1_, &TForm1::formulaFormBuilt, this,
+            [this](FormulaFormWindow* form) { runGuarded(form1_, [&] { followWindow(form); }); });
     follow(form1_);
 }
 
@@ -190,12 +197,14 @@ KeptOptions SessionKeeper::currentOptions() const {
                     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
                         value = combo->currentIndex();
                     }
-                } else if constexpr (std::is_same_v<Value, Text>) {
-                    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-                        value = toTextLossy(edit->text());
+                } else if constexpr (std::is_same_v<Value, bool>) {
+                    if (auto* command = qobject_cast<QAction*>(control)) {
+                        value = command->isChecked();
                     }
-                } else if (auto* command = qobject_cast<QAction*>(control)) {
-                    value = command->isChecked();
+                } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+                    keptText(options, *bound.row) = toTextLossy(edit->text());
+                } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+                    keptText(options, *bound.row) = toTextLossy(combo->currentText());
                 }
             },
             bound.row->field);

@@ -8,6 +8,7 @@
 #include "char_units.h"
 #include "codec.h"
 #include "edit_commands.h"
+#include "formula_form_fields.h"
 #include "formula_library.h"
 #include "section_dialog_rules.h"
 
@@ -47,6 +48,7 @@ std::vector<Text> tableUnits(const KeptOptions&) {
 using K = KeptKind;
 constexpr std::string_view K_main = "Form1";
 constexpr std::string_view K_table = "SectionTableWindow";
+constexpr std::string_view K_formula_form = "FormulaFormWindow";
 
 // In the order they are restored: a size after its family.
 const std::array<KeptOptionRow, 11> K_rows{{
@@ -63,6 +65,23 @@ const std::array<KeptOptionRow, 11> K_rows{{
      tableFamilies},
     {"table/CB_unit", K::Named, K_table, "CB_unit", &KeptOptions::tableUnit, 0, tableUnits},
 }};
+
+// The fixed rows, then one for each field and unit list of the formula form.
+const std::vector<KeptOptionRow>& allRows() {
+    static const std::vector<KeptOptionRow> rows = [] {
+        std::vector<KeptOptionRow> out(K_rows.cbegin(), K_rows.cend());
+        static std::vector<std::string> keys;
+        const std::vector<std::string>& controls = formulaFormKeptControls();
+        keys.reserve(controls.size());
+        for (const std::string& control : controls) {
+            keys.push_back("formula/" + control);
+            out.push_back(
+                {keys.back(), K::Text, K_formula_form, control, &KeptOptions::formulaForm});
+        }
+        return out;
+    }();
+    return rows;
+}
 
 std::optional<int> number(const std::string& text) {
     int value = 0;
@@ -104,7 +123,7 @@ bool restoreRow(const KeptOptionRow& row, const std::string& stored, bool listsB
     }
     case KeptKind::Text:
         if (std::optional<Text> text = editableText(stored)) {
-            options.*std::get<Text KeptOptions::*>(row.field) = std::move(*text);
+            keptText(options, row) = std::move(*text);
             return true;
         }
         return false;
@@ -121,7 +140,27 @@ bool restoreRow(const KeptOptionRow& row, const std::string& stored, bool listsB
 } // namespace
 
 std::span<const KeptOptionRow> keptOptionRows() {
-    return K_rows;
+    return allRows();
+}
+
+Text& keptText(KeptOptions& options, const KeptOptionRow& row) {
+    if (const auto* byControl =
+            std::get_if<std::map<std::string, Text, std::less<>> KeptOptions::*>(&row.field)) {
+        auto& texts = options.**byControl;
+        const auto at = texts.find(row.control);
+        return at != texts.end() ? at->second : texts[std::string(row.control)];
+    }
+    return options.*std::get<Text KeptOptions::*>(row.field);
+}
+
+const Text* keptText(const KeptOptions& options, const KeptOptionRow& row) {
+    if (const auto* byControl =
+            std::get_if<std::map<std::string, Text, std::less<>> KeptOptions::*>(&row.field)) {
+        const auto& texts = options.**byControl;
+        const auto at = texts.find(row.control);
+        return at != texts.end() ? &at->second : nullptr;
+    }
+    return &(options.*std::get<Text KeptOptions::*>(row.field));
 }
 
 const std::vector<Text>& TableUnitItems() {
@@ -150,7 +189,7 @@ std::optional<Text> editableText(const std::string& utf8) {
 KeptOptions restoreOptions(const StoredOptions& stored) {
     KeptOptions options;
     bool previousKept = false;
-    for (const KeptOptionRow& row : K_rows) {
+    for (const KeptOptionRow& row : allRows()) {
         const auto value = stored.values.find(row.key);
         const bool kept = value != stored.values.end() && (!row.withPrevious || previousKept) &&
                           restoreRow(row, value->second, stored.listsByPosition, options);
@@ -161,7 +200,7 @@ KeptOptions restoreOptions(const StoredOptions& stored) {
 
 StoredOptions storedOptions(const KeptOptions& options) {
     StoredOptions stored;
-    for (const KeptOptionRow& row : K_rows) {
+    for (const KeptOptionRow& row : allRows()) {
         std::string value;
         switch (row.kind) {
         case KeptKind::Position:
@@ -177,8 +216,11 @@ StoredOptions storedOptions(const KeptOptions& options) {
             break;
         }
         case KeptKind::Text:
-            value = toUtf8(options.*std::get<Text KeptOptions::*>(row.field));
-            break;
+            if (const Text* text = keptText(options, row)) {
+                value = toUtf8(*text);
+                break;
+            }
+            continue;
         case KeptKind::Flag:
             value = options.*std::get<bool KeptOptions::*>(row.field) ? "true" : "false";
             break;

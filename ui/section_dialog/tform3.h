@@ -7,6 +7,7 @@
 
 #include "catalogs.h"
 #include "section_dialog_host.h"
+#include "section_property.h"
 #include "text.h"
 
 class QAction;
@@ -51,6 +52,14 @@ public:
     // The window the dialog inserts into, asks for the chosen section and opens the table from;
     // without one those commands do nothing.
     void setHost(engcalc::SectionDialogHost* host) { host_ = host; }
+
+    // The custom shape calculated last: its entry in the size list and its property values.
+    struct CalculatedShape {
+        int item = -1;
+        std::vector<engcalc::PropertyValue> values;
+    };
+    // Nothing before the first calculation that gave properties.
+    const std::optional<CalculatedShape>& lastCalculatedShape() const { return lastShape_; }
 
 private:
     // The twelve diagrams, all on the same spot; one is visible after each preparation.
@@ -100,6 +109,7 @@ private:
 
     engcalc::PropertyListModel* lines_ = nullptr; // the lines LB_dat shows
     engcalc::SectionDialogHost* host_ = nullptr;
+    std::optional<CalculatedShape> lastShape_;
 };
 
 extern TForm3* Form3;

@@ -1,41 +1,273 @@
 #include "formula_form.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
 #include "codec.h"
+#include "errors.h"
+#include "evaluate.h"
+#include "number_text.h"
 
 namespace engcalc {
+namespace {
 
-std::span<const FormulaUnit> unitsOf(QuantityKind) {
-    return {};
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-Text kindName(QuantityKind) {
-    return {};
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
-const FormulaUnit* findUnit(std::span<const FormulaUnit>, std::string_view) {
-    return nullptr;
+bool isLeadByte(char c) {
+    return (static_cast<unsigned char>(c) & 0x80) != 0;
 }
 
-const std::vector<FormulaTemplate>& FormulaTemplates() {
-    static const std::vector<FormulaTemplate> none;
-    return none;
+// A product written by juxtaposition ("2xy", "ycos") becomes an explicit "*" once a name is
+// a number, or "2*3" would read as 23.
+bool joinsAProduct(char c) {
+    return isAsciiLetter(c) || isDigit(c) || c == '.' || c == ')' || c == '(';
 }
 
-const FormulaTemplate* findFormulaTemplate(int, int) {
-    return nullptr;
+// The engine's function names as a right-hand side writes them, so that their letters are
+// never taken for quantities.
+constexpr std::array<std::string_view, 11> K_function_names = {
+    "asin", "acos", "atan", "sqrt", "sin", "cos", "tan", "deg", "rad", "lg", "ln"};
+
+// The right-hand side with each quantity's number in its place and "±" as `sign`.
+Text substituted(const FormulaTemplate& formula, const std::vector<Text>& numbers, char sign) {
+    static const Text plusMinus = cp936("±");
+    // Longer names first, so that a name that holds another is taken whole.
+    std::vector<std::size_t> order(formula.quantities.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return formula.quantities[a].name.size() > formula.quantities[b].name.size();
+    });
+
+    const Text& rhs = formula.rightHandSide;
+    Text out;
+    std::size_t i = 0;
+    while (i < rhs.size()) {
+        const std::string_view rest = std::string_view(rhs).substr(i);
+        if (isAsciiLetter(rhs[i])) {
+            const auto function =
+                std::find_if(K_function_names.begin(), K_function_names.end(),
+                             [&](std::string_view name) { return rest.starts_with(name); });
+            if (function != K_function_names.end()) {
+                out += *function;
+                i += function->size();
+                continue;
+            }
+        }
+        const auto quantity = std::find_if(order.begin(), order.end(), [&](std::size_t q) {
+            return rest.starts_with(formula.quantities[q].name);
+        });
+        if (quantity != order.end()) {
+            if (!out.empty() && joinsAProduct(out.back()) && out.back() != '(') {
+                out += '*';
+            }
+            out += numbers[*quantity];
+            i += formula.quantities[*quantity].name.size();
+            if (i < rhs.size() && joinsAProduct(rhs[i]) && rhs[i] != ')') {
+                out += '*';
+            }
+            continue;
+        }
+        if (rest.starts_with(plusMinus)) {
+            out += sign;
+            i += plusMinus.size();
+            continue;
+        }
+        const std::size_t width = isLeadByte(rhs[i]) && i + 1 < rhs.size() ? 2 : 1;
+        out.append(rhs, i, width);
+        i += width;
+    }
+    return out;
 }
 
-Outcome<FormulaEvaluation, FormulaFault>
-evaluateFormula(const FormulaTemplate&, std::span<const QuantityValue>, const Text&, AngleUnit) {
-    return FormulaFault{FormulaFaultKind::Evaluation, std::nullopt, errorText("未完成")};
+FormulaFault fault(FormulaFaultKind kind, std::optional<std::size_t> quantity, Text text) {
+    return FormulaFault{kind, quantity, std::move(text)};
 }
 
-Text substitutedNumber(double) {
-    return {};
+Text namedFault(const Text& name, const Text& what) {
+    static const Text colon = cp936("：");
+    return name + colon + what;
 }
 
-Text formulaResultLine(const FormulaResult&, const FormulaUnit&) {
-    return {};
+Text unknownUnitText(const Text& name, const Text& unit) {
+    return namedFault(name, cp936("单位“") + unit + cp936("”不可用"));
+}
+
+// The value of an angle in the unit the calculator's trigonometric functions take.
+double inAngleUnit(double value, const FormulaUnit& unit, AngleUnit angleUnit) {
+    const bool givenInDegrees = unit.key == "deg";
+    if (givenInDegrees == (angleUnit == AngleUnit::Degrees)) {
+        return value;
+    }
+    return givenInDegrees ? value * std::numbers::pi / 180.0 : value * 180.0 / std::numbers::pi;
+}
+
+// The digits and the power of ten of the shortest decimal that reads back as `value` (> 0):
+// value = 0.d1d2… × 10^exponent.
+struct ShortestDecimal {
+    std::string digits;
+    int exponent;
+};
+
+ShortestDecimal shortestDecimal(double value) {
+    std::array<char, 64> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                         std::chars_format::scientific);
+    (void)ec;
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const std::size_t e = text.find('e');
+    ShortestDecimal d{std::string(text.substr(0, e)), 0};
+    d.digits.erase(std::remove(d.digits.begin(), d.digits.end(), '.'), d.digits.end());
+    const std::string_view power = text.substr(e + 1);
+    int p = 0;
+    std::from_chars(power.data() + (power[0] == '+' ? 1 : 0), power.data() + power.size(), p);
+    d.exponent = p + 1;
+    return d;
+}
+
+Text fixedForm(const ShortestDecimal& d) {
+    const int n = static_cast<int>(d.digits.size());
+    if (d.exponent <= 0) {
+        return Text("0.").append(static_cast<std::size_t>(-d.exponent), '0').append(d.digits);
+    }
+    if (n <= d.exponent) {
+        return d.digits + std::string(static_cast<std::size_t>(d.exponent - n), '0');
+    }
+    const auto whole = static_cast<std::size_t>(d.exponent);
+    return d.digits.substr(0, whole).append(".").append(d.digits, whole);
+}
+
+// "d1.d2…E-7": what the engine reads as d1.d2… × 10^(−7).
+Text exponentForm(const ShortestDecimal& d) {
+    Text out = d.digits.substr(0, 1);
+    if (d.digits.size() > 1) {
+        out.append(".").append(d.digits, 1);
+    }
+    return out.append("E").append(std::to_string(d.exponent - 1));
+}
+
+bool readsBackAs(const Text& number, double value) {
+    const Outcome<double> read = evaluate(number, {}, {}, AngleUnit::Degrees);
+    return read.ok() && *read == value;
+}
+
+// A number as the number conversion reads it (so that "1.1e8" is the decimal's nearest real,
+// not 1.1 times a power of ten), else whatever the engine makes of the text: a value or its
+// error text.
+Outcome<double> readNumber(const Text& number, AngleUnit angleUnit) {
+    try {
+        return convertNumber(number);
+    } catch (const ConversionError&) {
+        return evaluate(number, {}, {}, angleUnit);
+    }
+}
+
+} // namespace
+
+Text substitutedNumber(double value) {
+    if (value == 0 || !std::isfinite(value)) {
+        return "0";
+    }
+    const ShortestDecimal d = shortestDecimal(std::fabs(value));
+    // As the result field writes numbers: fixed from 10^-4 to below 10^15. Beyond, the power of
+    // ten is a product of the engine's own, which may round apart from the decimal's value.
+    Text number = fixedForm(d);
+    if (d.exponent > 15 || d.exponent < -3) {
+        const Text power = exponentForm(d);
+        if (readsBackAs(power, std::fabs(value))) {
+            number = power;
+        }
+    }
+    return value < 0 ? Text("(-").append(number).append(")") : number;
+}
+
+Outcome<FormulaEvaluation, FormulaFault> evaluateFormula(const FormulaTemplate& formula,
+                                                         std::span<const QuantityValue> values,
+                                                         const Text& resultUnit,
+                                                         AngleUnit angleUnit) {
+    static const QuantityValue K_none;
+    const auto valueOf = [&](std::size_t i) -> const QuantityValue& {
+        return i < values.size() ? values[i] : K_none;
+    };
+
+    // The units first: a unit that does not exist is a slip in how the values were written,
+    // whatever the numbers hold.
+    std::vector<const FormulaUnit*> units;
+    for (std::size_t i = 0; i < formula.quantities.size(); ++i) {
+        const FormulaQuantity& q = formula.quantities[i];
+        const Text& unit = valueOf(i).unit;
+        const FormulaUnit* found = unit.empty() ? &q.units.front() : findUnit(q.units, unit);
+        if (found == nullptr) {
+            return fault(FormulaFaultKind::UnknownUnit, i, unknownUnitText(q.name, unit));
+        }
+        units.push_back(found);
+    }
+    const FormulaUnit* shownUnit = resultUnit.empty() ? &formula.resultUnits.front()
+                                                      : findUnit(formula.resultUnits, resultUnit);
+    if (shownUnit == nullptr) {
+        return fault(FormulaFaultKind::UnknownUnit, std::nullopt,
+                     unknownUnitText(formula.resultName, resultUnit));
+    }
+
+    std::vector<Text> numbers;
+    for (std::size_t i = 0; i < formula.quantities.size(); ++i) {
+        const FormulaQuantity& q = formula.quantities[i];
+        const Text& number = valueOf(i).number;
+        if (number.find_first_not_of(' ') == Text::npos) {
+            return fault(FormulaFaultKind::Empty, i, namedFault(q.name, cp936("请输入数值")));
+        }
+        const Outcome<double> read = readNumber(number, angleUnit);
+        if (!read) {
+            return fault(FormulaFaultKind::WrongNumber, i, namedFault(q.name, read.fault().text));
+        }
+        const double coherent = q.kind == QuantityKind::Angle
+                                    ? inAngleUnit(*read, *units[i], angleUnit)
+                                    : units[i]->toCoherent(*read);
+        if (!std::isfinite(coherent)) {
+            return fault(FormulaFaultKind::WrongNumber, i,
+                         namedFault(q.name, errorText("数值超出范围")));
+        }
+        numbers.push_back(substitutedNumber(coherent));
+    }
+
+    FormulaEvaluation evaluation{{}, shownUnit};
+    const std::string_view signs = formula.twoResults ? "+-" : "+";
+    for (std::size_t k = 0; k < signs.size(); ++k) {
+        Text expression = substituted(formula, numbers, signs[k]);
+        const Outcome<double> value = evaluate(expression, {}, {}, angleUnit);
+        if (!value) {
+            return fault(FormulaFaultKind::Evaluation, std::nullopt, value.fault().text);
+        }
+        Text name = formula.resultName;
+        if (formula.twoResults) {
+            name += static_cast<char>('1' + k);
+        }
+        evaluation.results.push_back(
+            {std::move(name), std::move(expression), *value, shownUnit->fromCoherent(*value)});
+    }
+    return evaluation;
+}
+
+Text formulaResultLine(const FormulaResult& result, const FormulaUnit& unit) {
+    std::array<char, 32> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%g", result.value);
+    Text line = result.name;
+    line.append("=").append(buffer.data());
+    if (!unit.label.empty()) {
+        line.append(" ").append(toCp936(unit.label).value_or(Text(unit.key)));
+    }
+    return line;
 }
 
 } // namespace engcalc

@@ -38,13 +38,18 @@ enum class QuantityKind {
 struct FormulaUnit {
     std::string_view key;   // ASCII, as engcalc-cli writes it: "mm^4", "kN*m", "deg"
     std::string_view label; // UTF-8, as a unit chooser shows it: "mm⁴", "kN·m", "°"
-    // The size of one such unit in the kind's coherent unit (kN: 1000 N; Hz: 2π rad/s; an
-    // angle's units in radians).
+    // The size of one such unit in the kind's coherent unit, factor / per (kN: 1000 N; Pa:
+    // 1/1000000 MPa; Hz: 2π rad/s; Deg: π/180 rad), so that each conversion rounds once.
     double factor;
+    double per = 1.0;
+
+    // A value in this unit in the coherent unit, and back.
+    double toCoherent(double value) const { return value * factor / per; }
+    double fromCoherent(double value) const { return value * per / factor; }
 };
 
-// The units a value of `kind` may be given in; the first is the coherent one (for an angle:
-// Deg, the calculator's default).
+// The units a value of `kind` may be given in; the first is the default one (the coherent one,
+// except kg/m for a mass per length and Deg for an angle).
 std::span<const FormulaUnit> unitsOf(QuantityKind kind);
 
 // The kind in words, for lists: "力", "长度", "弹性模量/应力", ….
@@ -133,7 +138,7 @@ Outcome<FormulaEvaluation, FormulaFault> evaluateFormula(const FormulaTemplate& 
                                                          AngleUnit angleUnit);
 
 // `value` as a number text in an expression: the shortest text that the engine reads back to
-// the same value, a negative one in brackets ("(-2.5)", "1.1E8", "(-1.5E-7)").
+// the same value, a negative one in brackets: "2.5", "110000000", "(-1.5E-7)".
 Text substitutedNumber(double value);
 
 // The result as one line, "w=7.94351 mm": the value to 6 significant digits, the unit's label

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 
 #include "angle_unit_owner.h"
 #include "cp936_edit.h"
@@ -42,8 +43,12 @@ void TForm1::createFormulaFormCommand() {
     N_form->setObjectName(QStringLiteral("N_form"));
     connect(N_form, &QAction::triggered, this, guarded(this, &TForm1::N_formClick));
     static_cast<Cp936Edit*>(Edit_exp)->addContextCommand(N_form);
-    CB_rev->setContextMenuPolicy(Qt::ActionsContextMenu);
-    CB_rev->addAction(N_form);
+    auto* menu = new QMenu(CB_rev);
+    menu->setObjectName(QStringLiteral("PopMenu_rev"));
+    menu->addAction(N_form);
+    CB_rev->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CB_rev, &QWidget::customContextMenuRequested, menu,
+            [this, menu](const QPoint& at) { menu->popup(CB_rev->mapToGlobal(at)); });
     connect(CB_rev, &QComboBox::currentIndexChanged, this,
             guarded(this, &TForm1::enableFormulaFormCommand));
     enableFormulaFormCommand();

@@ -128,7 +128,7 @@ void FormulaFormWindow::createControls() {
                 row.unit = new QComboBox(rows);
                 row.unit->setObjectName(u(quantityUnitListName(quantity.name)));
                 for (const FormulaUnit& unit : quantity.units) {
-                    row.unit->addItem(u(unit.label));
+                    row.unit->addItem(u(unit.label), u(unit.key));
                 }
             } else if (!quantity.units.empty()) {
                 row.fixedUnit = new QLabel(u(quantity.units.front().label), rows);
@@ -172,7 +172,7 @@ void FormulaFormWindow::createControls() {
         auto* list = new QComboBox(rows);
         list->setObjectName(name);
         for (const FormulaUnit& unit : formula.resultUnits) {
-            list->addItem(u(unit.label));
+            list->addItem(u(unit.label), u(unit.key));
         }
         list->hide();
     }
@@ -226,7 +226,8 @@ void FormulaFormWindow::createConnections() {
             connect(row.take, &QToolButton::clicked, this, [this, taken] {
                 runGuarded(this, [&] {
                     offerProperties(*taken);
-                    const QList<QAction*> offered = taken->take->menu()->actions();
+                    QList<QAction*> offered = taken->take->menu()->actions();
+                    offered.removeIf([](const QAction* a) { return !a->data().isValid(); });
                     if (offered.isEmpty()) {
                         return;
                     }
@@ -295,11 +296,10 @@ void FormulaFormWindow::openFor(int discipline, int row) {
 void FormulaFormWindow::layOutRows() {
     const FormulaTemplate* formula = findFormulaTemplate(discipline_, row_);
     while (grid_->count() > 0) {
-        QLayoutItem* item = grid_->takeAt(0);
-        if (item->widget()) {
-            item->widget()->hide();
-        }
-        delete item;
+        delete grid_->takeAt(0);
+    }
+    for (QWidget* w : grid_->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        w->hide();
     }
     int line = 0;
     QWidget* previous = nullptr;

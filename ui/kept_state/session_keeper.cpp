@@ -45,6 +45,18 @@ void chooseItem(QComboBox* combo, int index) {
     }
 }
 
+// A list's item kept by its text: its key where the list gives its items one (a unit's
+// "mm^4", whose label "mm⁴" code page 936 cannot hold), else the text it shows.
+QString keptItemText(const QComboBox* combo) {
+    const QVariant key = combo->currentData();
+    return key.isValid() ? key.toString() : combo->currentText();
+}
+
+int itemKeptAs(const QComboBox* combo, const QString& kept) {
+    const int byKey = combo->findData(kept);
+    return byKey >= 0 ? byKey : combo->findText(kept);
+}
+
 } // namespace
 
 SessionKeeper::SessionKeeper(const QString& historyFile, const QString& settingsFile, TForm1* form1)
@@ -116,7 +128,7 @@ void SessionKeeper::applyOptions(QWidget* window) {
                     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
                         edit->setText(toQString(*text));
                     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-                        chooseItem(combo, combo->findText(toQString(*text)));
+                        chooseItem(combo, itemKeptAs(combo, toQString(*text)));
                     }
                 }
             },
@@ -204,7 +216,7 @@ KeptOptions SessionKeeper::currentOptions() const {
                 } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
                     keptText(options, *bound.row) = toTextLossy(edit->text());
                 } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-                    keptText(options, *bound.row) = toTextLossy(combo->currentText());
+                    keptText(options, *bound.row) = toTextLossy(keptItemText(combo));
                 }
             },
             bound.row->field);

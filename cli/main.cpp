@@ -8,6 +8,7 @@
 
 #include "custom_command.h"
 #include "eval_command.h"
+#include "formula_command.h"
 #include "message_text.h"
 #include "property_table_commands.h"
 #include "section_command.h"
@@ -30,6 +31,7 @@ const Subcommand K_subcommands[] = {
     {"section", engcalc::cli::runSectionCommand, engcalc::cli::K_section_usage},
     {"table", engcalc::cli::runTableCommand, engcalc::cli::K_table_usage},
     {"select", engcalc::cli::runSelectCommand, engcalc::cli::K_select_usage},
+    {"formula", engcalc::cli::runFormulaCommand, engcalc::cli::K_formula_usage},
 };
 
 void printUsage(std::ostream& out) {

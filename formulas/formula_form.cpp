@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 #include "codec.h"
@@ -158,8 +157,12 @@ Text exponentForm(const ShortestDecimal& d) {
 }
 
 bool readsBackAs(const Text& number, double value) {
-    const Outcome<double> read = evaluate(number, {}, {}, AngleUnit::Degrees);
-    return read.ok() && *read == value;
+    try {
+        const Outcome<double> read = evaluate(number, {}, {}, AngleUnit::Degrees);
+        return read.ok() && *read == value;
+    } catch (const ReportedError&) {
+        return false; // the mantissa times the power of ten overflows
+    }
 }
 
 // A number as the number conversion reads it (so that "1.1e8" is the decimal's nearest real,
@@ -260,10 +263,12 @@ Outcome<FormulaEvaluation, FormulaFault> evaluateFormula(const FormulaTemplate& 
 }
 
 Text formulaResultLine(const FormulaResult& result, const FormulaUnit& unit) {
+    // as printf's "%g" writes it, but in no locale's decimal comma
     std::array<char, 32> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%g", result.value);
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), result.value,
+                                       std::chars_format::general, 6);
     Text line = result.name;
-    line.append("=").append(buffer.data());
+    line.append("=").append(buffer.data(), written.ptr);
     if (!unit.label.empty()) {
         line.append(" ").append(toCp936(unit.label).value_or(Text(unit.key)));
     }

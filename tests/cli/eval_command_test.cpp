@@ -265,10 +265,11 @@ TEST(EngcalcCli, PrintsHelpAndVersionOnStandardOutput) {
     EXPECT_NE(select.out.find("2 for wrong usage"), std::string::npos) << select.out;
 
     for (const auto& [commandLine, says] :
-         {std::pair{"nosuch",
-                    "没有命令「nosuch」；可用：eval、custom、section、table、select、help"},
+         {std::pair{
+              "nosuch",
+              "没有命令「nosuch」；可用：eval、custom、section、table、select、formula、help"},
           std::pair{"help nosuch",
-                    "没有「nosuch」的帮助；可用：eval、custom、section、table、select"},
+                    "没有「nosuch」的帮助；可用：eval、custom、section、table、select、formula"},
           std::pair{"help eval custom", "help 后只能写一个命令"}}) {
         const CommandRun r = runProgram(commandLine);
         EXPECT_EQ(r.status, 2) << commandLine;

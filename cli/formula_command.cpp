@@ -1,0 +1,315 @@
+#include "formula_command.h"
+
+#include <cctype>
+#include <cstddef>
+#include <exception>
+#include <optional>
+#include <string_view>
+
+#include "arguments.h"
+#include "codec.h"
+#include "formula_form.h"
+#include "formula_library.h"
+#include "message_text.h"
+#include "number_text.h"
+
+namespace engcalc::cli {
+
+const char* const K_formula_usage =
+    "engcalc-cli formula [DISCIPLINE]\n"
+    "    The formula templates (of one discipline) as tab-separated lines: a header line, then\n"
+    "    学科号, 学科, 行, 名称, 公式, 结果 and 量 (each quantity with its meaning, kind and "
+    "units).\n"
+    "engcalc-cli formula DISCIPLINE ROW NAME=VALUE[UNIT] ... [--unit UNIT] [--rad] [--tsv]\n"
+    "    Evaluates one template and prints 名称=值 单位 (x1 and x2 for the two roots of \"±\").\n"
+    "    DISCIPLINE: 数学, 结构力学, 材料力学, 机械液压 or its number 0-3; ROW: the row as listed\n"
+    "    (its place in the formula list, from 0) or the formula's name. One NAME=VALUE[UNIT] per\n"
+    "    quantity, UNIT one of N kN mm cm m MPa GPa Pa mm^4 cm^4 m^4 N/mm kN/m kg/m deg rad;\n"
+    "    without UNIT: N, mm, MPa, mm^4, N/mm, kg/m, deg. The 机械液压 rows read mm and MPa and\n"
+    "    give t. --unit: the result's unit, also N*mm kN*m (N·mm kN·m) rad/s Hz. --rad: the\n"
+    "    calculator's angles are radians. --tsv: each line, a TAB and the history line of \"=\".\n"
+    "    Exit status 1 for an error text, 2 for a missing or unknown quantity or unit.\n";
+
+namespace {
+
+// `item` after the others in `list`, `separator` between them.
+void appendJoined(std::string& list, std::string_view separator, std::string_view item) {
+    if (!list.empty()) {
+        list.append(separator);
+    }
+    list.append(item);
+}
+
+int usageError(std::ostream& err, const std::string& message) {
+    err << "engcalc-cli: " << message << "\nusage: " << K_formula_usage;
+    return 2;
+}
+
+std::string disciplineChoices() {
+    std::string choices;
+    const std::vector<Text>& names = FormulaDisciplines();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        appendJoined(choices, "、", std::to_string(i) + ' ' + toUtf8(names[i]));
+    }
+    return "可用：" + choices;
+}
+
+std::optional<int> disciplineOf(const std::string& utf8) {
+    const std::vector<Text>& names = FormulaDisciplines();
+    if (const auto index = parseIndex(utf8)) {
+        return *index < names.size() ? std::optional(static_cast<int>(*index)) : std::nullopt;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (toUtf8(names[i]) == utf8) {
+            return static_cast<int>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+// The rows of a discipline that hold a formula: "0 余弦定理、1 黄金分割、…".
+std::string rowChoices(int discipline) {
+    std::string choices;
+    for (const FormulaTemplate& t : FormulaTemplates()) {
+        if (t.discipline == discipline) {
+            appendJoined(choices, "、", std::to_string(t.row) + ' ' + toUtf8(t.name));
+        }
+    }
+    return "可用：" + choices;
+}
+
+const FormulaTemplate* templateOf(int discipline, const std::string& utf8) {
+    if (const auto index = parseIndex(utf8)) {
+        return *index <= 1000 ? findFormulaTemplate(discipline, static_cast<int>(*index)) : nullptr;
+    }
+    for (const FormulaTemplate& t : FormulaTemplates()) {
+        if (t.discipline == discipline && toUtf8(t.name) == utf8) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
+std::string unitKeys(std::span<const FormulaUnit> units) {
+    std::string keys;
+    for (const FormulaUnit& unit : units) {
+        appendJoined(keys, " ", unit.key);
+    }
+    return keys;
+}
+
+// "P：末端集中载荷，力（N kN）"; a pure number has no units to list.
+std::string described(const Text& name, const Text& meaning, QuantityKind kind,
+                      std::span<const FormulaUnit> units) {
+    std::string text = toUtf8(name) + "：" + toUtf8(meaning) + "，" + toUtf8(kindName(kind));
+    const std::string keys = unitKeys(units);
+    return keys.empty() ? text : text + "（" + keys + "）";
+}
+
+void writeList(std::ostream& out, std::optional<int> only) {
+    out << "学科号\t学科\t行\t名称\t公式\t结果\t量\n";
+    for (const FormulaTemplate& t : FormulaTemplates()) {
+        if (only && t.discipline != *only) {
+            continue;
+        }
+        std::string quantities;
+        for (const FormulaQuantity& q : t.quantities) {
+            appendJoined(quantities, "；", described(q.name, q.meaning, q.kind, q.units));
+        }
+        out << t.discipline << '\t'
+            << toUtf8(FormulaDisciplines()[static_cast<std::size_t>(t.discipline)]) << '\t' << t.row
+            << '\t' << toUtf8(t.name) << '\t' << toUtf8(t.resultName + "=" + t.rightHandSide)
+            << '\t' << described(t.resultName, t.resultMeaning, t.resultKind, t.resultUnits) << '\t'
+            << quantities << '\n';
+    }
+}
+
+// The length of the number that begins `text` as the number conversion reads one (blanks, a
+// sign, digits with a point, an exponent), or 0 when it begins with none.
+std::size_t numberPrefix(std::string_view text) {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t first = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            ++i;
+        }
+        return i - first;
+    };
+    while (i < text.size() && text[i] == ' ') {
+        ++i;
+    }
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        ++i;
+    }
+    std::size_t count = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        count += digits();
+    }
+    if (count == 0) {
+        return 0;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        const std::size_t mantissaEnd = i++;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            ++i;
+        }
+        if (digits() == 0) {
+            i = mantissaEnd;
+        }
+    }
+    return i;
+}
+
+Text trimmed(const Text& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == Text::npos ? Text()
+                               : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// VALUE[UNIT] split into the number and the unit, or the unit that the quantity has not.
+struct SplitValue {
+    QuantityValue value;
+    std::optional<Text> unknownUnit;
+};
+
+SplitValue splitValue(const Text& text, std::span<const FormulaUnit> units) {
+    // The longest ending that is a unit of the quantity: "mm" before "m", "MPa" before "Pa".
+    for (std::size_t at = 0; at < text.size();) {
+        const Text ending = trimmed(text.substr(at));
+        if (!ending.empty() && findUnit(units, ending) != nullptr) {
+            return {{trimmed(text.substr(0, at)), ending}, std::nullopt};
+        }
+        at += (static_cast<unsigned char>(text[at]) & 0x80) != 0 ? 2 : 1;
+    }
+    // A number followed by a word is a number in a unit the quantity has not; followed by
+    // anything else ("1/0", "2*3") it is an expression for the engine to judge.
+    const std::size_t number = numberPrefix(text);
+    const Text rest = trimmed(text.substr(number));
+    if (number > 0 && !rest.empty() &&
+        (std::isalpha(static_cast<unsigned char>(rest[0])) != 0 ||
+         (static_cast<unsigned char>(rest[0]) & 0x80) != 0)) {
+        return {{}, rest};
+    }
+    return {{text, Text()}, std::nullopt};
+}
+
+std::string quantityChoices(const FormulaTemplate& t) {
+    std::string names;
+    for (const FormulaQuantity& q : t.quantities) {
+        appendJoined(names, "、", toUtf8(q.name));
+    }
+    return names.empty() ? "本公式没有量" : "可用：" + names;
+}
+
+std::string unitChoices(std::span<const FormulaUnit> units) {
+    std::string keys;
+    for (const FormulaUnit& unit : units) {
+        appendJoined(keys, "、", unit.key);
+    }
+    return keys.empty() ? std::string("它是纯数，没有单位") : "可用：" + keys;
+}
+
+int evaluateOne(const FormulaTemplate& t, const std::vector<std::string>& assignments,
+                const ParsedArguments& parsed, std::ostream& out, std::ostream& err) {
+    std::vector<std::optional<QuantityValue>> values(t.quantities.size());
+    for (const std::string& assignment : assignments) {
+        const std::size_t equals = assignment.find('=');
+        if (equals == std::string::npos) {
+            return usageError(err,
+                              quotedText(assignment) + "不是 NAME=VALUE；" + quantityChoices(t));
+        }
+        const std::string name = assignment.substr(0, equals);
+        const std::optional<Text> value = toCp936(assignment.substr(equals + 1));
+        std::size_t q = 0;
+        while (q < t.quantities.size() && toUtf8(t.quantities[q].name) != name) {
+            ++q;
+        }
+        if (q == t.quantities.size()) {
+            return usageError(err, quotedText(name) + "不是" + toUtf8(t.name) + "的量；" +
+                                       quantityChoices(t));
+        }
+        if (values[q]) {
+            return usageError(err, "量" + quotedText(name) + "给了两次");
+        }
+        if (!value) {
+            out << "!" << name << "的值含有无效的 UTF-8 或代码页 936 无法表示的字符\n";
+            return 1;
+        }
+        const SplitValue split = splitValue(*value, t.quantities[q].units);
+        if (split.unknownUnit) {
+            return usageError(err, quotedText(toUtf8(*split.unknownUnit)) + "不是" + name +
+                                       "的单位；" + unitChoices(t.quantities[q].units));
+        }
+        values[q] = split.value;
+    }
+    std::vector<QuantityValue> given;
+    for (std::size_t q = 0; q < values.size(); ++q) {
+        if (!values[q]) {
+            return usageError(err, "缺少量" + toUtf8(t.quantities[q].name) + "（" +
+                                       toUtf8(t.quantities[q].meaning) + "）");
+        }
+        given.push_back(*values[q]);
+    }
+    const std::optional<Text> resultUnit = toCp936(parsed.value("unit"));
+    if (!resultUnit || (!resultUnit->empty() && findUnit(t.resultUnits, *resultUnit) == nullptr)) {
+        return usageError(err, quotedText(parsed.value("unit")) + "不是" + toUtf8(t.resultName) +
+                                   "的单位；" + unitChoices(t.resultUnits));
+    }
+
+    try {
+        const AngleUnit angleUnit = parsed.has("rad") ? AngleUnit::Radians : AngleUnit::Degrees;
+        const auto evaluation = evaluateFormula(t, given, *resultUnit, angleUnit);
+        if (!evaluation) {
+            if (evaluation.fault().kind == FormulaFaultKind::UnknownUnit) {
+                return usageError(err, toUtf8(evaluation.fault().text));
+            }
+            out << shownInMessage(toUtf8(evaluation.fault().text)) << "\n";
+            return 1;
+        }
+        for (const FormulaResult& r : evaluation->results) {
+            out << toUtf8(formulaResultLine(r, *evaluation->unit));
+            if (parsed.has("tsv")) {
+                out << '\t' << toUtf8(r.expression + "=" + normalForm(r.coherent));
+            }
+            out << "\n";
+        }
+        return 0;
+    } catch (const std::exception& e) { // the engine's arithmetic and anything else alike
+        out << "!" << shownInMessage(e.what()) << "\n";
+        return 1;
+    }
+}
+
+} // namespace
+
+int runFormulaCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const OrUsageError<ParsedArguments> parsed =
+        parseArguments(args, {{"unit", true}, {"rad", false}, {"tsv", false}});
+    if (!parsed) {
+        return usageError(err, parsed.fault());
+    }
+    const std::vector<std::string>& operands = parsed->positional;
+    if (operands.empty()) {
+        writeList(out, std::nullopt);
+        return 0;
+    }
+    const std::optional<int> discipline = disciplineOf(operands[0]);
+    if (!discipline) {
+        return usageError(err, quotedText(operands[0]) + "不是学科；" + disciplineChoices());
+    }
+    if (operands.size() == 1) {
+        writeList(out, discipline);
+        return 0;
+    }
+    const FormulaTemplate* t = templateOf(*discipline, operands[1]);
+    if (t == nullptr) {
+        return usageError(err,
+                          quotedText(operands[1]) + "不是" +
+                              toUtf8(FormulaDisciplines()[static_cast<std::size_t>(*discipline)]) +
+                              "的公式；" + rowChoices(*discipline));
+    }
+    return evaluateOne(*t, {operands.begin() + 2, operands.end()}, *parsed, out, err);
+}
+
+} // namespace engcalc::cli

@@ -15,6 +15,7 @@
 #include "fonts.h"
 #include "tform1.h"
 #include "tform3.h"
+#include "window_controls.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ double millisecondsSince(Clock::time_point start) {
 }
 
 void chooseType(int type) {
-    Form1->CB_type->setCurrentIndex(type);
-    emit Form1->CB_type->activated(type);
+    form1().CB_type->setCurrentIndex(type);
+    emit form1().CB_type->activated(type);
 }
 
 // One define/view click per iteration, walking through every size of the family (or every
@@ -44,25 +45,25 @@ void chooseType(int type) {
 void BM_PrepareDialogForEverySize(benchmark::State& state) {
     const int type = static_cast<int>(state.range(0));
     chooseType(type);
-    const int sizes = Form1->CB_spec->count();
+    const int sizes = form1().CB_spec->count();
     int next = 0;
     double slowest = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Form3->hide();
-        Form1->CB_spec->setCurrentIndex(next);
+        form1().CB_spec->setCurrentIndex(next);
         next = (next + 1) % sizes;
         QApplication::processEvents();
         state.ResumeTiming();
 
         const Clock::time_point start = Clock::now();
-        Form1->B_def->click();
+        form1().B_def->click();
         QApplication::processEvents();
         slowest = std::max(slowest, millisecondsSince(start));
-        benchmark::DoNotOptimize(Form3->LB_dat->model()->rowCount());
+        benchmark::DoNotOptimize(form3().LB_dat->model()->rowCount());
     }
     state.counters["sizes"] = sizes;
-    state.counters["lines"] = Form3->LB_dat->model()->rowCount();
+    state.counters["lines"] = form3().LB_dat->model()->rowCount();
     state.counters["slowest_ms"] = slowest;
 }
 BENCHMARK(BM_PrepareDialogForEverySize)
@@ -86,7 +87,7 @@ void BM_SwitchTypeToEqualAngles(benchmark::State& state) {
         QApplication::processEvents();
         slowest = std::max(slowest, millisecondsSince(start));
     }
-    state.counters["names"] = Form1->CB_spec->count();
+    state.counters["names"] = form1().CB_spec->count();
     state.counters["slowest_ms"] = slowest;
 }
 BENCHMARK(BM_SwitchTypeToEqualAngles)->Iterations(500)->Unit(benchmark::kMillisecond);
@@ -106,7 +107,7 @@ int main(int argc, char** argv) {
     Form1->show();
     // The first showing of the dialog creates its window and loads the fonts once, as the first
     // click of a session does; the benchmarks measure the clicks after it.
-    Form1->B_def->click();
+    form1().B_def->click();
     QApplication::processEvents();
 
     benchmark::Initialize(&argc, argv);

@@ -28,6 +28,7 @@
 #include "session_keeper.h"
 #include "tform1.h"
 #include "tform3.h"
+#include "window_controls.h"
 
 namespace {
 
@@ -96,10 +97,10 @@ void BM_EqualsWithKeptHistory(benchmark::State& state) {
     startAndShow();
     int next = K_lines;
     for (auto _ : state) {
-        Form1->Edit_exp->setText(QStringLiteral("sqrt(%1)*(1+%1/7)").arg(next++));
-        Form1->B_eq->click();
+        form1().Edit_exp->setText(QStringLiteral("sqrt(%1)*(1+%1/7)").arg(next++));
+        form1().B_eq->click();
     }
-    state.counters["lines"] = Form1->LB_histry->count();
+    state.counters["lines"] = form1().LB_histry->count();
     destroyWindows();
 }
 BENCHMARK(BM_EqualsWithKeptHistory)->Iterations(2000)->Unit(benchmark::kMicrosecond);
@@ -110,9 +111,9 @@ void BM_ClearAllOfKeptHistory(benchmark::State& state) {
         state.PauseTiming();
         writeHistory(K_lines);
         startAndShow();
-        Form1->N2->setEnabled(true); // as the opened menu leaves it
+        form1().N2->setEnabled(true); // as the opened menu leaves it
         state.ResumeTiming();
-        Form1->N2->trigger();
+        form1().N2->trigger();
         state.PauseTiming();
         destroyWindows();
         state.ResumeTiming();
@@ -136,7 +137,7 @@ int startOnce(int argc, char** argv) {
     shown.start();
     engcalc::InstallFontSubstitutions();
     startAndShow();
-    std::printf("start with %d kept lines: %.1f ms\n", Form1->LB_histry->count(),
+    std::printf("start with %d kept lines: %.1f ms\n", form1().LB_histry->count(),
                 static_cast<double>(shown.nsecsElapsed()) / 1e6);
     destroyWindows();
     return 0;

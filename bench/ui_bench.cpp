@@ -15,6 +15,7 @@
 #include "history_list_box.h"
 #include "tform1.h"
 #include "tform3.h"
+#include "window_controls.h"
 
 namespace {
 
@@ -48,15 +49,15 @@ void BM_EqualsWithThousandHistoryLines(benchmark::State& state) {
     const bool newLine = state.range(0) != 0;
     buildAndShow();
     for (int i = 0; i < 1000; ++i) {
-        Form1->Edit_exp->setText(QStringLiteral("sqrt(%1)*(1+%1/7)").arg(i));
-        Form1->B_eq->click();
+        form1().Edit_exp->setText(QStringLiteral("sqrt(%1)*(1+%1/7)").arg(i));
+        form1().B_eq->click();
     }
     int next = 1000;
     for (auto _ : state) {
-        Form1->Edit_exp->setText(QStringLiteral("sqrt(%1)*(1+%1/7)").arg(newLine ? next++ : 500));
-        Form1->B_eq->click();
+        form1().Edit_exp->setText(QStringLiteral("sqrt(%1)*(1+%1/7)").arg(newLine ? next++ : 500));
+        form1().B_eq->click();
     }
-    state.counters["lines"] = Form1->LB_histry->count();
+    state.counters["lines"] = form1().LB_histry->count();
     destroyWindows();
 }
 BENCHMARK(BM_EqualsWithThousandHistoryLines)

@@ -51,9 +51,36 @@ const FullWidthTable& fullWidthTable() {
     return table;
 }
 
-constexpr ByteSet K_number_bytes("0.123456789");
-constexpr ByteSet K_factor_starts("XYP(ASCTDRL");
-constexpr ByteSet K_factors_before_numbers("XYP)");
+// What one ASCII byte is to the pipeline, looked up once: the byte it becomes (lower-case
+// letters upper-cased), whether it goes, and its part in a product by juxtaposition: a number
+// before a factor; a variable, pi or ")" before a factor or a number. A "*" goes between two
+// characters when the first one's `before` and the second one's `after` share a bit.
+struct AsciiClass {
+    char to = 0;
+    bool dropped = false;
+    unsigned char before = 0; // 1 a number byte, 2 a factor that takes a number after it
+    unsigned char after = 0;  // 1 a factor start, 2 a factor start or a number byte
+};
+
+constexpr std::array<AsciiClass, 128> asciiClasses() {
+    constexpr ByteSet numberBytes("0.123456789");
+    constexpr ByteSet factorStarts("XYP(ASCTDRL");
+    constexpr ByteSet factorsBeforeNumbers("XYP)");
+    std::array<AsciiClass, 128> classes{};
+    for (unsigned b = 0; b < 128; ++b) {
+        AsciiClass& k = classes[b];
+        k.to = static_cast<char>(b >= 'a' && b <= 'z' ? b - 'a' + 'A' : b);
+        k.dropped = k.to == ' ' || k.to == ',';
+        k.before = static_cast<unsigned char>((numberBytes.contains(k.to) ? 1 : 0) |
+                                              (factorsBeforeNumbers.contains(k.to) ? 2 : 0));
+        k.after = static_cast<unsigned char>(
+            (factorStarts.contains(k.to) ? 1 : 0) |
+            (factorStarts.contains(k.to) || numberBytes.contains(k.to) ? 2 : 0));
+    }
+    return classes;
+}
+
+constexpr std::array<AsciiClass, 128> K_ascii_classes = asciiClasses();
 
 // Upper-cases the full-width Latin letters and the Greek letters (the ASCII ones are done
 // byte by byte), so that «ｓｉｎ» and «π» reach the full-width mapping as «ＳＩＮ» and «Π».
@@ -74,55 +101,49 @@ void NormalizeExpression(std::string_view expression, SmallText& out) {
     const FullWidthTable& table = fullWidthTable();
     out.reserve(out.size() + expression.size() + expression.size() / 2 + 1);
     bool afterP = false; // the last character after the full-width blanks went was "P"
-    char previous = 0;   // the last character written, 0 for a two-byte one
+    // `before` of the last character written; 0 after a character of its own.
+    unsigned char previousBefore = 0;
     for (std::size_t i = 0; i < expression.size();) {
-        const std::size_t n = unitLength(expression, i);
-        unsigned char unit[2] = {static_cast<unsigned char>(expression[i]), 0};
-        std::size_t length = 1;
-        if (n == 1) {
-            if (unit[0] >= 'a' && unit[0] <= 'z') {
-                unit[0] = static_cast<unsigned char>(unit[0] - 'a' + 'A');
-            }
-        } else {
-            unit[1] = static_cast<unsigned char>(expression[i + 1]);
-            upperCaseWide(unit[0], unit[1]);
-            length = 2;
-            if (inTable(unit[0])) {
-                const char mapped = table[tableIndex(unit[0], unit[1])];
+        auto byte = static_cast<unsigned char>(expression[i]);
+        if (byte >= 0x80) {
+            unsigned char unit[2] = {byte, 0};
+            const std::size_t n = unitLength(expression, i);
+            i += n;
+            if (n == 2) {
+                unit[1] = static_cast<unsigned char>(expression[i - 1]);
+                upperCaseWide(unit[0], unit[1]);
+                const char mapped = inTable(unit[0]) ? table[tableIndex(unit[0], unit[1])] : 0;
                 if (mapped == K_full_width_blank) {
-                    i += n;
                     continue;
                 }
-                if (mapped != 0) {
-                    unit[0] = static_cast<unsigned char>(mapped);
-                    length = 1;
-                }
+                byte = static_cast<unsigned char>(mapped);
             }
+            if (n == 1 || byte == 0) {
+                // A character of its own (two bytes, or a lead byte cut off at the end): it
+                // ends a "P" and takes no product.
+                afterP = false;
+                previousBefore = 0;
+                out.append(reinterpret_cast<const char*>(unit), n);
+                continue;
+            }
+        } else {
+            ++i;
         }
-        i += n;
-        const char c = length == 1 ? static_cast<char>(unit[0]) : 0;
+        // An ASCII character, typed so or mapped from its full-width form.
+        const AsciiClass& k = K_ascii_classes[byte];
         // "PI" is pi; dropping its "I" may bring the "P" next to another "I".
-        if (afterP && c == 'I') {
+        if (afterP && k.to == 'I') {
             continue;
         }
-        afterP = c == 'P';
-        if (c == ' ' || c == ',') {
+        afterP = k.to == 'P';
+        if (k.dropped) {
             continue;
         }
-        // A product by juxtaposition: a number before a factor; a variable, pi or ")" before
-        // a factor or a number.
-        if (c != 0 && previous != 0 &&
-            ((K_number_bytes.contains(previous) && K_factor_starts.contains(c)) ||
-             (K_factors_before_numbers.contains(previous) &&
-              (K_factor_starts.contains(c) || K_number_bytes.contains(c))))) {
+        if ((previousBefore & k.after) != 0) {
             out.push_back('*');
         }
-        previous = c;
-        if (length == 1) {
-            out.push_back(static_cast<char>(unit[0]));
-        } else {
-            out.append(reinterpret_cast<const char*>(unit), 2);
-        }
+        previousBefore = k.before;
+        out.push_back(k.to);
     }
 }
 

@@ -60,6 +60,7 @@
 #include "session_keeper.h"
 #include "tform1.h"
 #include "tform3.h"
+#include "window_controls.h"
 
 namespace {
 
@@ -627,7 +628,7 @@ private:
             evaluate();
             break;
         case 14: {
-            QWidget* list = Form1->LB_histry->viewport();
+            QWidget* list = form1().LB_histry->viewport();
             clickAt(list, somewhereIn(list), chance(50) ? Qt::RightButton : Qt::LeftButton);
             break;
         }
@@ -636,7 +637,7 @@ private:
             workTheDialog();
             break;
         case 17:
-            clickAt(Form1->B_def, somewhereIn(Form1->B_def), Qt::LeftButton);
+            clickAt(form1().B_def, somewhereIn(form1().B_def), Qt::LeftButton);
             break;
         case 18:
             wheel(window);
@@ -707,13 +708,13 @@ private:
     void evaluate() {
         // Variables with a text that is no number refuse every expression: cleared now and then.
         if (chance(50)) {
-            for (QLineEdit* variable : {Form1->Edit_x, Form1->Edit_y}) {
+            for (QLineEdit* variable : {form1().Edit_x, form1().Edit_y}) {
                 clickAt(variable, somewhereIn(variable), Qt::LeftButton);
                 key(Qt::Key_A, Qt::ControlModifier);
                 key(Qt::Key_Backspace, {});
             }
         }
-        clickAt(Form1->Edit_exp, somewhereIn(Form1->Edit_exp), Qt::LeftButton);
+        clickAt(form1().Edit_exp, somewhereIn(form1().Edit_exp), Qt::LeftButton);
         key(Qt::Key_A, Qt::ControlModifier);
         QString expression = QString::number(1 + below(9));
         const int length = below(130);
@@ -727,11 +728,11 @@ private:
 
     void workTheDialog() {
         if (!Form3->isVisible()) {
-            clickAt(Form1->B_def, somewhereIn(Form1->B_def), Qt::LeftButton);
+            clickAt(form1().B_def, somewhereIn(form1().B_def), Qt::LeftButton);
             return;
         }
-        QLineEdit* edits[] = {Form3->E_para1, Form3->E_para2, Form3->E_para3, Form3->E_para4,
-                              Form3->E_para5, Form3->E_para6, Form3->E_para7};
+        QLineEdit* edits[] = {form3().E_para1, form3().E_para2, form3().E_para3, form3().E_para4,
+                              form3().E_para5, form3().E_para6, form3().E_para7};
         switch (below(6)) {
         case 0:
         case 1:
@@ -743,22 +744,22 @@ private:
                     typeText(pick(K_dimensions));
                 }
             }
-            clickAt(Form3->B_calc, somewhereIn(Form3->B_calc), Qt::LeftButton);
+            clickAt(form3().B_calc, somewhereIn(form3().B_calc), Qt::LeftButton);
             break;
         case 3:
-            if (Form3->LB_dat->model()->rowCount() > 0) {
-                const QRect line = Form3->LB_dat->visualRect(
-                    Form3->LB_dat->model()->index(below(Form3->LB_dat->model()->rowCount()), 0));
-                if (line.intersects(Form3->LB_dat->viewport()->rect())) {
-                    clickAt(Form3->LB_dat->viewport(), line.center(), Qt::LeftButton);
+            if (form3().LB_dat->model()->rowCount() > 0) {
+                const QRect line = form3().LB_dat->visualRect(
+                    form3().LB_dat->model()->index(below(form3().LB_dat->model()->rowCount()), 0));
+                if (line.intersects(form3().LB_dat->viewport()->rect())) {
+                    clickAt(form3().LB_dat->viewport(), line.center(), Qt::LeftButton);
                 }
             }
             break;
         case 4:
-            clickAt(Form3->B_ins, somewhereIn(Form3->B_ins), Qt::LeftButton);
+            clickAt(form3().B_ins, somewhereIn(form3().B_ins), Qt::LeftButton);
             break;
         default:
-            clickAt(Form3->B_close, somewhereIn(Form3->B_close), Qt::LeftButton);
+            clickAt(form3().B_close, somewhereIn(form3().B_close), Qt::LeftButton);
             break;
         }
     }
@@ -767,9 +768,9 @@ private:
         engcalc::SectionTableWindow* t = table();
         if (!t || !t->isVisible()) {
             if (chance(50)) {
-                clickAt(Form1->B_table, somewhereIn(Form1->B_table), Qt::LeftButton);
+                clickAt(form1().B_table, somewhereIn(form1().B_table), Qt::LeftButton);
             } else {
-                clickAt(Form1->Edit_exp, somewhereIn(Form1->Edit_exp), Qt::LeftButton);
+                clickAt(form1().Edit_exp, somewhereIn(form1().Edit_exp), Qt::LeftButton);
                 key(Qt::Key_T, Qt::ControlModifier);
             }
             return;

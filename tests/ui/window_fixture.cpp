@@ -50,8 +50,8 @@ void WindowFixture::setUpWindows() {
     Form3->hide();
     // Every change of the history and property lines, through every test's gestures, checked
     // against the rules of Qt's models.
-    for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(Form1->LB_histry),
-                                    static_cast<QAbstractItemView*>(Form3->LB_dat)}) {
+    for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(form1().LB_histry),
+                                    static_cast<QAbstractItemView*>(form3().LB_dat)}) {
         new QAbstractItemModelTester(list->model(),
                                      QAbstractItemModelTester::FailureReportingMode::QtTest, list);
     }
@@ -215,7 +215,7 @@ void WindowFixture::openHistoryMenu() {
     if (failedAlready()) {
         return;
     }
-    QWidget* viewport = Form1->LB_histry->viewport();
+    QWidget* viewport = form1().LB_histry->viewport();
     rightClick(viewport, viewport->rect().bottomRight() - QPoint(5, 5));
 }
 
@@ -244,14 +244,14 @@ void WindowFixture::closeHistoryMenu() {
 }
 
 void WindowFixture::chooseSection(int type, int item) {
-    if (Form1->CB_type->currentIndex() != type) {
-        chooseItem(Form1->CB_type, type);
+    if (form1().CB_type->currentIndex() != type) {
+        chooseItem(form1().CB_type, type);
     }
     if (failedAlready()) {
         return;
     }
-    if (Form1->CB_spec->currentIndex() != item) {
-        chooseItem(Form1->CB_spec, item);
+    if (form1().CB_spec->currentIndex() != item) {
+        chooseItem(form1().CB_spec, item);
     }
 }
 
@@ -260,15 +260,15 @@ void WindowFixture::defineSection(int type, int item) {
     if (failedAlready()) {
         return;
     }
-    click(Form1->B_def);
+    click(form1().B_def);
 }
 
 void WindowFixture::evaluate(const QString& expression) {
-    type(Form1->Edit_exp, expression);
+    type(form1().Edit_exp, expression);
     if (failedAlready()) {
         return;
     }
-    click(Form1->B_eq);
+    click(form1().B_eq);
 }
 
 QRect WindowFixture::lineRect(const QAbstractItemView* list, int row) {
@@ -285,16 +285,16 @@ QStringList WindowFixture::lines(const QAbstractItemView* list) {
 }
 
 QStringList WindowFixture::historyLines() {
-    return lines(Form1->LB_histry);
+    return lines(form1().LB_histry);
 }
 
 QStringList WindowFixture::dialogLines() {
-    return lines(Form3->LB_dat);
+    return lines(form3().LB_dat);
 }
 
 QList<bool> WindowFixture::historyMenuFlags() {
-    return {Form1->N1->isEnabled(), Form1->N2->isEnabled(), Form1->N3->isEnabled(),
-            Form1->N4->isEnabled()};
+    return {form1().N1->isEnabled(), form1().N2->isEnabled(), form1().N3->isEnabled(),
+            form1().N4->isEnabled()};
 }
 
 QList<QMessageBox*> WindowFixture::openReports() {

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <Qt>
 
+#include "window_controls.h"
+
 // The gesture, then the test ends if the gesture failed.
 #define GESTURE(...)                                                                               \
     do {                                                                                           \

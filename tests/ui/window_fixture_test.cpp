@@ -17,41 +17,41 @@ class WindowFixtureTest : public WindowFixture {
 
 private slots:
     void typingReplacesTheWholeText() {
-        type(Form1->Edit_x, QStringLiteral("夹角+1"));
-        QCOMPARE(Form1->Edit_x->text(), QStringLiteral("夹角+1"));
-        type(Form1->Edit_x, QStringLiteral("2"));
-        QCOMPARE(Form1->Edit_x->text(), QStringLiteral("2"));
-        type(Form1->Edit_x, QString());
-        QCOMPARE(Form1->Edit_x->text(), QString());
+        type(form1().Edit_x, QStringLiteral("夹角+1"));
+        QCOMPARE(form1().Edit_x->text(), QStringLiteral("夹角+1"));
+        type(form1().Edit_x, QStringLiteral("2"));
+        QCOMPARE(form1().Edit_x->text(), QStringLiteral("2"));
+        type(form1().Edit_x, QString());
+        QCOMPARE(form1().Edit_x->text(), QString());
     }
 
     void selectionByArrowKeysGoesEitherWay() {
-        type(Form1->Edit_exp, QStringLiteral("x+abc"));
-        select(Form1->Edit_exp, 2, 3);
-        QCOMPARE(Form1->Edit_exp->selectedText(), QStringLiteral("abc"));
-        QCOMPARE(Form1->Edit_exp->cursorPosition(), 5);
-        select(Form1->Edit_exp, 5, -3);
-        QCOMPARE(Form1->Edit_exp->selectedText(), QStringLiteral("abc"));
-        QCOMPARE(Form1->Edit_exp->cursorPosition(), 2);
-        select(Form1->Edit_exp, 1);
-        QVERIFY(!Form1->Edit_exp->hasSelectedText());
-        QCOMPARE(Form1->Edit_exp->cursorPosition(), 1);
+        type(form1().Edit_exp, QStringLiteral("x+abc"));
+        select(form1().Edit_exp, 2, 3);
+        QCOMPARE(form1().Edit_exp->selectedText(), QStringLiteral("abc"));
+        QCOMPARE(form1().Edit_exp->cursorPosition(), 5);
+        select(form1().Edit_exp, 5, -3);
+        QCOMPARE(form1().Edit_exp->selectedText(), QStringLiteral("abc"));
+        QCOMPARE(form1().Edit_exp->cursorPosition(), 2);
+        select(form1().Edit_exp, 1);
+        QVERIFY(!form1().Edit_exp->hasSelectedText());
+        QCOMPARE(form1().Edit_exp->cursorPosition(), 1);
     }
 
     void tabbingReachesControlsBehindTheFocus() {
-        tabTo(Form1->M_help);
-        QCOMPARE(Form1->focusWidget(), Form1->M_help);
-        tabTo(Form1->Edit_exp);
-        QCOMPARE(Form1->focusWidget(), Form1->Edit_exp);
+        tabTo(form1().M_help);
+        QCOMPARE(Form1->focusWidget(), form1().M_help);
+        tabTo(form1().Edit_exp);
+        QCOMPARE(Form1->focusWidget(), form1().Edit_exp);
     }
 
     void listItemsAreChosenByMouseAndByKeys() {
-        chooseItem(Form1->CB_fn_sel, 2);
-        QCOMPARE(Form1->CB_fn_sel->currentIndex(), 2);
-        QVERIFY(!Form1->CB_fn_sel->view()->isVisible());
-        chooseItemByKeys(Form1->CB_fn_sel, 1);
-        QCOMPARE(Form1->CB_fn_sel->currentIndex(), 1);
-        QVERIFY(!Form1->CB_fn_sel->view()->isVisible());
+        chooseItem(form1().CB_fn_sel, 2);
+        QCOMPARE(form1().CB_fn_sel->currentIndex(), 2);
+        QVERIFY(!form1().CB_fn_sel->view()->isVisible());
+        chooseItemByKeys(form1().CB_fn_sel, 1);
+        QCOMPARE(form1().CB_fn_sel->currentIndex(), 1);
+        QVERIFY(!form1().CB_fn_sel->view()->isVisible());
     }
 
     void aRightClickInTheHistoryOpensItsMenu() {

@@ -53,7 +53,7 @@ void applyLook(QWidget* w, const ControlLook& look) {
 // The desktop's colours on the window: the background of the caption gradient worked out from
 // the palette, blue texts that read on the edits' base, the money-green memo in black. Every
 // other colour is the palette's own.
-void applyDesktopColours(TForm1* form, const std::vector<QWidget*>& blueTexts,
+void applyDesktopColours(TForm1* form, const std::vector<QWidget*>& blueTexts, QWidget* memoField,
                          const QPalette& desktop) {
     const PaletteColours colours = paletteColours(desktop);
     QPalette window;
@@ -67,7 +67,7 @@ void applyDesktopColours(TForm1* form, const std::vector<QWidget*>& blueTexts,
     QPalette memo;
     memo.setColor(QPalette::Base, toQColor(K_money_green));
     memo.setColor(QPalette::Text, toQColor(K_black));
-    form->M_help->setPalette(memo);
+    memoField->setPalette(memo);
 }
 
 } // namespace
@@ -93,7 +93,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         }
     }
     followDesktopPalette(this, [this, blueTexts](const QPalette& desktop) {
-        applyDesktopColours(this, blueTexts, desktop);
+        applyDesktopColours(this, blueTexts, M_help, desktop);
     });
     createKeypad();
     createHistoryMenu();
@@ -214,6 +214,7 @@ void TForm1::createKeypad() {
 void TForm1::createHistoryMenu() {
     PopMenu = new QMenu(this);
     PopMenu->setObjectName(QStringLiteral("PopMenu"));
+    connect(PopMenu, &QMenu::aboutToShow, this, &TForm1::historyMenuAboutToShow);
     const auto item = [&](QAction*& slot, const char* name, const char* caption,
                           void (TForm1::*click)()) {
         slot = PopMenu->addAction(qs(caption));

@@ -45,8 +45,43 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The controls, by their names, that the kept state and the tests reach; the others are
-    // private below.
+    // The history's commands that the keeper follows: whether the history is kept across
+    // sessions, and putting back the lines of the last clear (enabled by whoever keeps them).
+    QAction* N8 = nullptr;
+    QAction* N10 = nullptr;
+
+    // The angle unit's one owner: RG_angle sets it, and the evaluation, RG_angle and the section
+    // windows follow it.
+    engcalc::AngleUnitOwner& angleUnit() const { return *angleUnit_; }
+
+    // The lines of an earlier session join the list by its rules, oldest first.
+    void restoreHistory(const std::vector<engcalc::Text>& lines);
+    const std::vector<engcalc::Text>& historyLines() const;
+    // Cleared lines go back in front of the list, by its rules.
+    void putBackHistory(const std::vector<engcalc::Text>& lines);
+    // The file where the history is kept, if it is: an export onto it is written as the keeper
+    // writes it.
+    void setKeptHistoryFile(const QString& path) { keptHistoryFile_ = path; }
+
+signals:
+    // A calculation added its line to the history; "清除选中行" deleted a line and "清除全部"
+    // all of them; the user asked for the lines of the last clear back.
+    void historyLineAdded(const engcalc::Text& line);
+    void historyLinesDeleted(const std::vector<engcalc::Text>& lines);
+    void historyLinesCleared(const std::vector<engcalc::Text>& lines);
+    void historyPutBackRequested();
+    // The history menu is about to open.
+    void historyMenuAboutToShow();
+    // The section table was built, before it is first shown.
+    void sectionTableBuilt(engcalc::SectionTableWindow* window);
+    // The formula form was built, before it is first shown.
+    void formulaFormBuilt(engcalc::FormulaFormWindow* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The controls, by the names the window gives them (tests find them by those names).
     QLineEdit* Edit_exp = nullptr;
     QLineEdit* Edit_ans = nullptr;
     QLineEdit* Edit_x = nullptr;
@@ -78,45 +113,13 @@ public:
     QAction* N5 = nullptr;
     QAction* N4 = nullptr;
     QAction* N3 = nullptr;
-    // The history's copy and export commands and whether it is kept, and the result field's
-    // copy menu.
+    // The history's copy and export commands, and the result field's copy menu.
     QAction* N6 = nullptr;
     QAction* N7 = nullptr;
-    QAction* N8 = nullptr;  // checked while the history is kept across sessions
-    QAction* N10 = nullptr; // puts the lines of the last clear back; enabled by whoever keeps them
     QMenu* PopMenu_ans = nullptr;
     QAction* N9 = nullptr;
 
-    // The angle unit's one owner: RG_angle sets it, and the evaluation, RG_angle and the section
-    // windows follow it.
-    engcalc::AngleUnitOwner& angleUnit() const { return *angleUnit_; }
-
-    // The lines of an earlier session join the list by its rules, oldest first.
-    void restoreHistory(const std::vector<engcalc::Text>& lines);
-    const std::vector<engcalc::Text>& historyLines() const;
-    // Cleared lines go back in front of the list, by its rules.
-    void putBackHistory(const std::vector<engcalc::Text>& lines);
-    // The file where the history is kept, if it is: an export onto it is written as the keeper
-    // writes it.
-    void setKeptHistoryFile(const QString& path) { keptHistoryFile_ = path; }
-
-signals:
-    // A calculation added its line to the history; "清除选中行" deleted a line and "清除全部"
-    // all of them; the user asked for the lines of the last clear back.
-    void historyLineAdded(const engcalc::Text& line);
-    void historyLinesDeleted(const std::vector<engcalc::Text>& lines);
-    void historyLinesCleared(const std::vector<engcalc::Text>& lines);
-    void historyPutBackRequested();
-    // The section table was built, before it is first shown.
-    void sectionTableBuilt(engcalc::SectionTableWindow* window);
-    // The formula form was built, before it is first shown.
-    void formulaFormBuilt(engcalc::FormulaFormWindow* window);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    // The captions, the variables' group and the keypad buttons that only this window uses.
+    // The captions, the variables' group and the rest of the keypad.
     QGroupBox* GB_var = nullptr;
     QLabel* Label_x = nullptr;
     QLabel* Label_y = nullptr;

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <algorithm>
@@ -170,7 +169,7 @@ void SessionKeeper::followWindows() {
             history_->clear(lines);
         }
     });
-    connect(form1_->PopMenu, &QMenu::aboutToShow, this,
+    connect(form1_, &TForm1::historyMenuAboutToShow, this,
             [this] { form1_->N10->setEnabled(history_->hasClearedLines()); });
     connect(form1_, &TForm1::historyPutBackRequested, this,
             [this] { runGuarded(form1_, [this] { putBackClearedHistory(); }); });

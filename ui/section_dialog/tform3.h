@@ -30,19 +30,6 @@ public:
     explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;
 
-    QLabel *L_para1 = nullptr, *L_para2 = nullptr, *L_para3 = nullptr, *L_para4 = nullptr;
-    QLabel *L_para5 = nullptr, *L_para6 = nullptr, *L_para7 = nullptr;
-    QLineEdit *E_para1 = nullptr, *E_para2 = nullptr, *E_para3 = nullptr, *E_para4 = nullptr;
-    QLineEdit *E_para5 = nullptr, *E_para6 = nullptr, *E_para7 = nullptr;
-    QListView* LB_dat = nullptr;
-    QPushButton* B_calc = nullptr;
-    QPushButton* B_ins = nullptr;
-    QPushButton* B_close = nullptr;
-    // The property list's menu: the selected line, or every property line, for the clipboard.
-    QMenu* PopMenu_dat = nullptr;
-    QAction* N_copy = nullptr;
-    QAction* N_copy_all = nullptr;
-
     // The define/view command for the main window's choice: the common reset, then the rolled
     // family's fields, diagram and property list (`row` the working-table row of the chosen
     // size) or the custom shape (specIndex the shape); then the dialog is shown and brought to
@@ -62,6 +49,20 @@ public:
     const std::optional<CalculatedShape>& lastCalculatedShape() const { return lastShape_; }
 
 private:
+    // The controls, by the names the window gives them (tests find them by those names).
+    QLabel *L_para1 = nullptr, *L_para2 = nullptr, *L_para3 = nullptr, *L_para4 = nullptr;
+    QLabel *L_para5 = nullptr, *L_para6 = nullptr, *L_para7 = nullptr;
+    QLineEdit *E_para1 = nullptr, *E_para2 = nullptr, *E_para3 = nullptr, *E_para4 = nullptr;
+    QLineEdit *E_para5 = nullptr, *E_para6 = nullptr, *E_para7 = nullptr;
+    QListView* LB_dat = nullptr;
+    QPushButton* B_calc = nullptr;
+    QPushButton* B_ins = nullptr;
+    QPushButton* B_close = nullptr;
+    // The property list's menu: the selected line, or every property line, for the clipboard.
+    QMenu* PopMenu_dat = nullptr;
+    QAction* N_copy = nullptr;
+    QAction* N_copy_all = nullptr;
+
     // The twelve diagrams, all on the same spot; one is visible after each preparation.
     engcalc::SectionDiagram *I_section1 = nullptr, *I_section2 = nullptr, *I_section3 = nullptr;
     engcalc::SectionDiagram *I_section4 = nullptr, *I_section5 = nullptr;

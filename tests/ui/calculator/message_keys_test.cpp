@@ -87,18 +87,18 @@ private slots:
         QTRY_VERIFY(openReports().isEmpty());
         keyboardToThePointer();
 
-        click(Form1->Edit_exp);
+        click(form1().Edit_exp);
         for (const Qt::Key typed : {Qt::Key_2, Qt::Key_Plus, Qt::Key_2}) {
             keyToWindow(Form1, typed);
         }
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("2+2"));
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("2+2"));
         click(Form1->findChild<QLineEdit*>(focus));
         if (key == Qt::Key_A) {
             QTest::keyClick(Form1->windowHandle(), Qt::Key_A, Qt::ControlModifier);
-            QCOMPARE(Form1->Edit_exp->selectedText(), QStringLiteral("2+2"));
+            QCOMPARE(form1().Edit_exp->selectedText(), QStringLiteral("2+2"));
         } else {
             keyToWindow(Form1, Qt::Key(key));
-            QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("4"));
+            QCOMPARE(form1().Edit_ans->text(), QStringLiteral("4"));
             QCOMPARE(historyLines().value(historyLines().size() - 1), QStringLiteral("2+2=4"));
         }
     }

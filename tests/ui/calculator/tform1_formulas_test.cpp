@@ -35,20 +35,20 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, expression);
         evaluate("3+4");
-        type(Form1->Edit_exp, "old");
-        click(Form1->Edit_x);
+        type(form1().Edit_exp, "old");
+        click(form1().Edit_x);
         if (discipline != 0) {
-            chooseItem(Form1->CB_fn_sel, discipline);
-            QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("old"));
-            QCOMPARE(Form1->CB_rev->currentIndex(), 0);
+            chooseItem(form1().CB_fn_sel, discipline);
+            QCOMPARE(form1().Edit_exp->text(), QStringLiteral("old"));
+            QCOMPARE(form1().CB_rev->currentIndex(), 0);
         }
-        chooseItem(Form1->CB_rev, row);
-        QCOMPARE(Form1->Edit_exp->text(), expression);
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("7"));
+        chooseItem(form1().CB_rev, row);
+        QCOMPARE(form1().Edit_exp->text(), expression);
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("7"));
         // The keypad still works on the variable field clicked last.
-        click(Form1->B_1);
-        QCOMPARE(Form1->Edit_x->text(), QStringLiteral("1"));
-        QCOMPARE(Form1->Edit_exp->text(), expression);
+        click(form1().B_1);
+        QCOMPARE(form1().Edit_x->text(), QStringLiteral("1"));
+        QCOMPARE(form1().Edit_exp->text(), expression);
     }
 
     static void turnWheel(QWidget* target) {
@@ -59,20 +59,20 @@ private slots:
     }
 
     void theWheelOverAnUnfocusedListKeepsTheExpression() {
-        type(Form1->Edit_exp, "2*3");
-        tabTo(Form1->Edit_exp);
-        turnWheel(Form1->CB_rev);
-        QCOMPARE(Form1->CB_rev->currentIndex(), 0);
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("2*3"));
-        turnWheel(Form1->CB_fn_sel);
-        QCOMPARE(Form1->CB_fn_sel->currentIndex(), 0);
-        QCOMPARE(Form1->CB_rev->count(), 3);
+        type(form1().Edit_exp, "2*3");
+        tabTo(form1().Edit_exp);
+        turnWheel(form1().CB_rev);
+        QCOMPARE(form1().CB_rev->currentIndex(), 0);
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("2*3"));
+        turnWheel(form1().CB_fn_sel);
+        QCOMPARE(form1().CB_fn_sel->currentIndex(), 0);
+        QCOMPARE(form1().CB_rev->count(), 3);
 
         // In the list the user works in, the wheel chooses the next row like the arrow keys.
-        tabTo(Form1->CB_rev);
-        turnWheel(Form1->CB_rev);
-        QCOMPARE(Form1->CB_rev->currentIndex(), 1);
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("(sqrt(5)-1)/2"));
+        tabTo(form1().CB_rev);
+        turnWheel(form1().CB_rev);
+        QCOMPARE(form1().CB_rev->currentIndex(), 1);
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("(sqrt(5)-1)/2"));
     }
 
     void disciplineFillsTheFormulaList_data() {
@@ -91,13 +91,13 @@ private slots:
         QFETCH(int, discipline);
         QFETCH(int, rows);
         QFETCH(QString, first);
-        chooseItem(Form1->CB_fn_sel, 1);
-        chooseItem(Form1->CB_rev, 5);
-        chooseItem(Form1->CB_fn_sel, discipline);
-        QCOMPARE(Form1->CB_rev->count(), rows);
-        QCOMPARE(Form1->CB_rev->currentIndex(), 0);
-        QCOMPARE(Form1->CB_rev->currentText(), first);
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("P*L^3/(48*E*I)"));
+        chooseItem(form1().CB_fn_sel, 1);
+        chooseItem(form1().CB_rev, 5);
+        chooseItem(form1().CB_fn_sel, discipline);
+        QCOMPARE(form1().CB_rev->count(), rows);
+        QCOMPARE(form1().CB_rev->currentIndex(), 0);
+        QCOMPARE(form1().CB_rev->currentText(), first);
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("P*L^3/(48*E*I)"));
     }
 };
 

@@ -21,14 +21,14 @@ class Form1HistoryTest : public WindowFixture {
 
     // Whether the history line stands whole in the list's visible part.
     static bool inView(int row) {
-        const auto* list = Form1->LB_histry;
+        const auto* list = form1().LB_histry;
         const QRect line = lineRect(list, row);
         return list->viewport()->rect().contains(QRect(0, line.top(), 1, line.height()));
     }
 
     // The mouse wheel turned over the history's lines, `notches` away from the user.
     static void turnWheel(int notches) {
-        QWidget* lines = Form1->LB_histry->viewport();
+        QWidget* lines = form1().LB_histry->viewport();
         const QPoint at = lines->rect().center();
         QWheelEvent event(at, lines->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -38,10 +38,10 @@ class Form1HistoryTest : public WindowFixture {
 private slots:
     void equalsShowsTheResultAndRecordsIt() {
         evaluate("((1+2)*3)");
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("9"));
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("9"));
         QCOMPARE(historyLines(), QStringList{"((1+2)*3)=9"});
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("((1+2)*3)")); // the editor stays
-        QCOMPARE(lineRect(Form1->LB_histry, 0).height(), 16);
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("((1+2)*3)")); // the editor stays
+        QCOMPARE(lineRect(form1().LB_histry, 0).height(), 16);
 
         evaluate("((1+2)*3)");
         evaluate("sin(30)");
@@ -50,29 +50,29 @@ private slots:
 
         // A failure shows its text and leaves the history alone.
         evaluate("(()");
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("E：1个“(”未闭合"));
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("E：1个“(”未闭合"));
         QCOMPARE(historyLines().size(), 2);
 
         // The scientific display shows the short form; the history keeps the normal one.
-        chooseRadio(Form1->RG_format, 1);
+        chooseRadio(form1().RG_format, 1);
         evaluate("12345.678");
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("1.2346E4"));
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("1.2346E4"));
         QCOMPARE(historyLines().last(), QStringLiteral("12345.678=12345.678"));
 
         // An empty expression changes nothing, even with an invalid variable.
-        type(Form1->Edit_x, "abc");
+        type(form1().Edit_x, "abc");
         evaluate("");
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("1.2346E4"));
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("1.2346E4"));
         evaluate("1+2");
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("E：自定义变量无效"));
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("E：自定义变量无效"));
     }
 
     void variablesChangeWhatCountsAsANewLine() {
-        type(Form1->Edit_x, "2");
+        type(form1().Edit_x, "2");
         evaluate("x+1");
         evaluate("X+1");
         QCOMPARE(historyLines(), QStringList{"x+1=3"});
-        type(Form1->Edit_x, "5");
+        type(form1().Edit_x, "5");
         evaluate("x+1");
         QCOMPARE(historyLines(), (QStringList{"x+1=3", "x+1=6"}));
     }
@@ -80,21 +80,21 @@ private slots:
     void horizontalExtentGrowsWithTheWidestLineAndNeverShrinks() {
         QFont measure(QStringLiteral("宋体"));
         measure.setPointSize(16);
-        const QFontMetrics m(measure, Form1->LB_histry);
+        const QFontMetrics m(measure, form1().LB_histry);
         const QString longExpression = QString("1+").repeated(60) + "1";
         evaluate(longExpression);
         const int width = m.horizontalAdvance(longExpression + "=61");
-        QCOMPARE(Form1->LB_histry->horizontalExtent(), width);
-        QVERIFY(width > Form1->LB_histry->viewport()->width());
-        QCOMPARE(Form1->LB_histry->horizontalScrollBar()->maximum(),
-                 width - Form1->LB_histry->viewport()->width());
+        QCOMPARE(form1().LB_histry->horizontalExtent(), width);
+        QVERIFY(width > form1().LB_histry->viewport()->width());
+        QCOMPARE(form1().LB_histry->horizontalScrollBar()->maximum(),
+                 width - form1().LB_histry->viewport()->width());
 
         evaluate("2+2");
-        QCOMPARE(Form1->LB_histry->horizontalExtent(), width);
+        QCOMPARE(form1().LB_histry->horizontalExtent(), width);
         openHistoryMenu();
         historyCommand(Qt::Key_A); // clear all
-        QCOMPARE(Form1->LB_histry->count(), 0);
-        QCOMPARE(Form1->LB_histry->horizontalExtent(), width);
+        QCOMPARE(form1().LB_histry->count(), 0);
+        QCOMPARE(form1().LB_histry->horizontalExtent(), width);
     }
 
     void theNewestLineComesIntoViewAfterEachEquals() {
@@ -108,10 +108,10 @@ private slots:
         turnWheel(20);
         QVERIFY(inView(0));
         QVERIFY(!inView(8));
-        type(Form1->Edit_exp, QStringLiteral("10*11"));
-        chooseRadio(Form1->RG_angle, 1);
+        type(form1().Edit_exp, QStringLiteral("10*11"));
+        chooseRadio(form1().RG_angle, 1);
         QVERIFY(inView(0));
-        click(Form1->B_eq);
+        click(form1().B_eq);
         QVERIFY(inView(9));
 
         // A calculation already in the list adds no line and still shows the newest.
@@ -139,17 +139,17 @@ private slots:
 
         evaluate("1+1");
         openHistoryMenu();
-        QVERIFY(Form1->PopMenu->isVisible());
+        QVERIFY(form1().PopMenu->isVisible());
         QCOMPARE(historyMenuFlags(), QList<bool>({false, true, false, false}));
         historyCommand(Qt::Key_R); // disabled: inserts nothing
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("1+1"));
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("1+1"));
 
-        clickLine(Form1->LB_histry, 0);
+        clickLine(form1().LB_histry, 0);
         openHistoryMenu();
         QCOMPARE(historyMenuFlags(), QList<bool>({true, true, true, true}));
         historyCommand(Qt::Key_L); // clear the selected line
-        QCOMPARE(Form1->LB_histry->count(), 0);
-        QCOMPARE(Form1->LB_histry->selectedRow(), -1);
+        QCOMPARE(form1().LB_histry->count(), 0);
+        QCOMPARE(form1().LB_histry->selectedRow(), -1);
         QCOMPARE(historyMenuFlags(), QList<bool>({false, false, false, false}));
         openHistoryMenu();
         QCOMPARE(historyMenuFlags(), QList<bool>({false, false, false, false}));
@@ -157,10 +157,10 @@ private slots:
 
         // A right click opens the menu but chooses no line.
         evaluate("2+2");
-        const QRect first = lineRect(Form1->LB_histry, 0);
-        rightClick(Form1->LB_histry->viewport(), first.center());
-        QVERIFY(Form1->PopMenu->isVisible());
-        QCOMPARE(Form1->LB_histry->selectedRow(), -1);
+        const QRect first = lineRect(form1().LB_histry, 0);
+        rightClick(form1().LB_histry->viewport(), first.center());
+        QVERIFY(form1().PopMenu->isVisible());
+        QCOMPARE(form1().LB_histry->selectedRow(), -1);
     }
 
     // Gestures that would leave no line selected while the menu still offers the line commands.
@@ -175,25 +175,25 @@ private slots:
         QFETCH(QString, gesture);
         evaluate("2*3");
         evaluate("1+1");
-        clickLine(Form1->LB_histry, 0);
+        clickLine(form1().LB_histry, 0);
         openHistoryMenu();
         closeHistoryMenu();
         QCOMPARE(historyMenuFlags(), QList<bool>({true, true, true, true}));
-        QWidget* viewport = Form1->LB_histry->viewport();
-        const QPoint line = lineRect(Form1->LB_histry, 0).center();
+        QWidget* viewport = form1().LB_histry->viewport();
+        const QPoint line = lineRect(form1().LB_histry, 0).center();
         if (gesture == "ctrl_click") {
             QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, line);
         } else if (gesture == "blank_click") {
             QTest::mouseClick(viewport, Qt::LeftButton, {},
                               viewport->rect().bottomLeft() + QPoint(20, -5));
         } else {
-            press(Form1->LB_histry, Qt::Key_Space, Qt::ControlModifier);
+            press(form1().LB_histry, Qt::Key_Space, Qt::ControlModifier);
         }
-        QCOMPARE(Form1->LB_histry->selectedRow(), 0);
+        QCOMPARE(form1().LB_histry->selectedRow(), 0);
         openHistoryMenu();
         historyCommand(Qt::Key_E);
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("2*3"));
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("6"));
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("2*3"));
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("6"));
     }
 
     void clearingTheSelectedLineKeepsTheOthers() {
@@ -201,14 +201,14 @@ private slots:
         evaluate("2+2");
         evaluate("3+3");
         // A click gives the list the focus, and the arrow keys move the selected line.
-        clickLine(Form1->LB_histry, 0);
-        QCOMPARE(QApplication::focusWidget(), Form1->LB_histry);
-        QTest::keyClick(Form1->LB_histry, Qt::Key_Down);
-        QCOMPARE(Form1->LB_histry->selectedRow(), 1);
+        clickLine(form1().LB_histry, 0);
+        QCOMPARE(QApplication::focusWidget(), form1().LB_histry);
+        QTest::keyClick(form1().LB_histry, Qt::Key_Down);
+        QCOMPARE(form1().LB_histry->selectedRow(), 1);
         openHistoryMenu();
         historyCommand(Qt::Key_L);
         QCOMPARE(historyLines(), (QStringList{"1+1=2", "3+3=6"}));
-        QCOMPARE(Form1->LB_histry->selectedRow(), -1);
+        QCOMPARE(form1().LB_histry->selectedRow(), -1);
         // The cleared line may come back.
         evaluate("2+2");
         QCOMPARE(historyLines(), (QStringList{"1+1=2", "3+3=6", "2+2=4"}));
@@ -216,39 +216,39 @@ private slots:
 
     void insertResultGoesOneBeyondTheResult() {
         evaluate("1+1");
-        clickLine(Form1->LB_histry, 0);
-        type(Form1->Edit_exp, "2*()");
-        select(Form1->Edit_exp, 3);
+        clickLine(form1().LB_histry, 0);
+        type(form1().Edit_exp, "2*()");
+        select(form1().Edit_exp, 3);
         openHistoryMenu();
         historyCommand(Qt::Key_R);
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("2*(2)"));
-        QCOMPARE(Form1->Edit_exp->cursorPosition(), 5);
-        QCOMPARE(QApplication::focusWidget(), Form1->Edit_exp);
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("2*(2)"));
+        QCOMPARE(form1().Edit_exp->cursorPosition(), 5);
+        QCOMPARE(QApplication::focusWidget(), form1().Edit_exp);
 
         // The selected text stays behind the result; a Chinese character after it is not cut.
-        type(Form1->Edit_exp, "a夹角");
-        select(Form1->Edit_exp, 1, 1);
+        type(form1().Edit_exp, "a夹角");
+        select(form1().Edit_exp, 1, 1);
         openHistoryMenu();
         historyCommand(Qt::Key_R);
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("a2夹角"));
-        QCOMPARE(Form1->Edit_exp->cursorPosition(), 3);
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("a2夹角"));
+        QCOMPARE(form1().Edit_exp->cursorPosition(), 3);
         QCOMPARE(historyMenuFlags(), QList<bool>({true, true, true, true}));
     }
 
     void replaceExpressionShowsTheLineUntilTheFormChanges() {
         evaluate("2*3");
         evaluate("10/4");
-        chooseRadio(Form1->RG_format, 1);
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("2.5E0"));
-        clickLine(Form1->LB_histry, 0);
+        chooseRadio(form1().RG_format, 1);
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("2.5E0"));
+        clickLine(form1().LB_histry, 0);
         openHistoryMenu();
         historyCommand(Qt::Key_E);
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("2*3"));
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("6"));
-        QCOMPARE(Form1->Edit_exp->cursorPosition(), 3);
-        QCOMPARE(QApplication::focusWidget(), Form1->Edit_exp);
-        chooseRadio(Form1->RG_format, 0);
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("2.5"));
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("2*3"));
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("6"));
+        QCOMPARE(form1().Edit_exp->cursorPosition(), 3);
+        QCOMPARE(QApplication::focusWidget(), form1().Edit_exp);
+        chooseRadio(form1().RG_format, 0);
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("2.5"));
     }
 };
 

@@ -47,8 +47,8 @@ private slots:
         QFETCH(QString, after);
         QFETCH(int, caret);
         click(Form1->findChild<QPushButton*>(QString::fromLatin1(QTest::currentDataTag())));
-        QCOMPARE(Form1->Edit_exp->text(), after);
-        QCOMPARE(Form1->Edit_exp->cursorPosition(), caret);
+        QCOMPARE(form1().Edit_exp->text(), after);
+        QCOMPARE(form1().Edit_exp->cursorPosition(), caret);
     }
 
     // Keypad commands on Edit_exp: text and selection before, the button, text and caret after.
@@ -87,14 +87,14 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, after);
         QFETCH(int, caret);
-        chooseRadio(Form1->RG_sel, wrap ? 1 : 0);
-        type(Form1->Edit_exp, text);
-        select(Form1->Edit_exp, start, length);
+        chooseRadio(form1().RG_sel, wrap ? 1 : 0);
+        type(form1().Edit_exp, text);
+        select(form1().Edit_exp, start, length);
         click(Form1->findChild<QPushButton*>(button));
-        QCOMPARE(Form1->Edit_exp->text(), after);
-        QCOMPARE(QApplication::focusWidget(), Form1->Edit_exp);
-        QVERIFY(!Form1->Edit_exp->hasSelectedText());
-        QCOMPARE(Form1->Edit_exp->cursorPosition(), caret);
+        QCOMPARE(form1().Edit_exp->text(), after);
+        QCOMPARE(QApplication::focusWidget(), form1().Edit_exp);
+        QVERIFY(!form1().Edit_exp->hasSelectedText());
+        QCOMPARE(form1().Edit_exp->cursorPosition(), caret);
     }
 
     // A keypad command is one step of the edit's own undo: Ctrl+Z takes it back whole and
@@ -133,7 +133,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, after);
         auto* target = Form1->findChild<QLineEdit*>(edit);
-        chooseRadio(Form1->RG_sel, wrap ? 1 : 0);
+        chooseRadio(form1().RG_sel, wrap ? 1 : 0);
         click(target);
         type(target, text);
         select(target, start, length);
@@ -147,107 +147,107 @@ private slots:
 
     // Each key is a step of its own, apart from the typing before and after it.
     void undoTakesBackOneKeyAtATime() {
-        tabTo(Form1->Edit_exp);
-        QTest::keyClicks(Form1->Edit_exp, QStringLiteral("56"));
-        click(Form1->B_add);
-        click(Form1->B_sin);
-        QTest::keyClicks(Form1->Edit_exp, QStringLiteral("30"));
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("56+sin(30)"));
+        tabTo(form1().Edit_exp);
+        QTest::keyClicks(form1().Edit_exp, QStringLiteral("56"));
+        click(form1().B_add);
+        click(form1().B_sin);
+        QTest::keyClicks(form1().Edit_exp, QStringLiteral("30"));
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("56+sin(30)"));
         const QStringList steps = {QStringLiteral("56+sin()"), QStringLiteral("56+"),
                                    QStringLiteral("56")};
         for (const QString& step : steps) {
-            QTest::keySequence(Form1->Edit_exp, QKeySequence::Undo);
-            QCOMPARE(Form1->Edit_exp->text(), step);
+            QTest::keySequence(form1().Edit_exp, QKeySequence::Undo);
+            QCOMPARE(form1().Edit_exp->text(), step);
         }
-        QTest::keyClick(Form1->Edit_exp, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("56+"));
+        QTest::keyClick(form1().Edit_exp, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("56+"));
     }
 
     // A formula chosen from the list replaces the expression as one step of the same undo.
     void aFormulaTemplateIsUndoneAsOneStep() {
-        type(Form1->Edit_exp, QStringLiteral("1+2"));
-        chooseItem(Form1->CB_rev, 1);
-        const QString formula = Form1->Edit_exp->text();
+        type(form1().Edit_exp, QStringLiteral("1+2"));
+        chooseItem(form1().CB_rev, 1);
+        const QString formula = form1().Edit_exp->text();
         QVERIFY(formula != QStringLiteral("1+2") && !formula.isEmpty());
-        QTest::keySequence(Form1->Edit_exp, QKeySequence::Undo);
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("1+2"));
-        QTest::keyClick(Form1->Edit_exp, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(Form1->Edit_exp->text(), formula);
+        QTest::keySequence(form1().Edit_exp, QKeySequence::Undo);
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("1+2"));
+        QTest::keyClick(form1().Edit_exp, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(form1().Edit_exp->text(), formula);
     }
 
     void keypadFollowsTheLastClickedEdit() {
-        click(Form1->Edit_x);
-        click(Form1->B_7);
-        QCOMPARE(Form1->Edit_x->text(), QStringLiteral("7"));
-        click(Form1->B_sin);
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("sin()"));
-        QCOMPARE(QApplication::focusWidget(), Form1->Edit_exp);
-        click(Form1->B_7); // focus by a command is no click
-        QCOMPARE(Form1->Edit_x->text(), QStringLiteral("77"));
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("sin()"));
+        click(form1().Edit_x);
+        click(form1().B_7);
+        QCOMPARE(form1().Edit_x->text(), QStringLiteral("7"));
+        click(form1().B_sin);
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("sin()"));
+        QCOMPARE(QApplication::focusWidget(), form1().Edit_exp);
+        click(form1().B_7); // focus by a command is no click
+        QCOMPARE(form1().Edit_x->text(), QStringLiteral("77"));
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("sin()"));
 
         // π, x and y insert nothing into a variable field; they return the focus to it with
         // the selection collapsed to its start.
-        select(Form1->Edit_x, 0, 1);
-        click(Form1->B_pi);
-        QVERIFY(!Form1->Edit_x->hasSelectedText());
-        tabTo(Form1->Edit_exp);
-        click(Form1->B_x);
-        QCOMPARE(Form1->Edit_x->text(), QStringLiteral("77"));
-        QCOMPARE(QApplication::focusWidget(), Form1->Edit_x);
-        QVERIFY(!Form1->Edit_x->hasSelectedText());
-        QCOMPARE(Form1->Edit_x->cursorPosition(), 0);
+        select(form1().Edit_x, 0, 1);
+        click(form1().B_pi);
+        QVERIFY(!form1().Edit_x->hasSelectedText());
+        tabTo(form1().Edit_exp);
+        click(form1().B_x);
+        QCOMPARE(form1().Edit_x->text(), QStringLiteral("77"));
+        QCOMPARE(QApplication::focusWidget(), form1().Edit_x);
+        QVERIFY(!form1().Edit_x->hasSelectedText());
+        QCOMPARE(form1().Edit_x->cursorPosition(), 0);
 
-        click(Form1->Edit_y);
-        type(Form1->Edit_y, "12");
-        type(Form1->Edit_exp, "1+2");
-        click(Form1->B_ca);
-        QCOMPARE(Form1->Edit_y->text(), QString());
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("1+2"));
-        QCOMPARE(Form1->Edit_x->text(), QStringLiteral("77"));
+        click(form1().Edit_y);
+        type(form1().Edit_y, "12");
+        type(form1().Edit_exp, "1+2");
+        click(form1().B_ca);
+        QCOMPARE(form1().Edit_y->text(), QString());
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("1+2"));
+        QCOMPARE(form1().Edit_x->text(), QStringLiteral("77"));
 
         // Tabbing back into the expression leaves keypad input with the y field.
-        for (int i = 0; i < 10 && QApplication::focusWidget() != Form1->Edit_exp; ++i) {
+        for (int i = 0; i < 10 && QApplication::focusWidget() != form1().Edit_exp; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         }
-        QCOMPARE(QApplication::focusWidget(), Form1->Edit_exp);
-        click(Form1->B_3);
-        QCOMPARE(Form1->Edit_y->text(), QStringLiteral("3"));
+        QCOMPARE(QApplication::focusWidget(), form1().Edit_exp);
+        click(form1().B_3);
+        QCOMPARE(form1().Edit_y->text(), QStringLiteral("3"));
 
-        click(Form1->Edit_exp);
-        select(Form1->Edit_exp, 0);
-        click(Form1->B_y);
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("y1+2"));
+        click(form1().Edit_exp);
+        select(form1().Edit_exp, 0);
+        click(form1().B_y);
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("y1+2"));
     }
 
     void insertAnswerTakesTheShownText() {
         // Empty result field: the selection goes and nothing comes.
-        type(Form1->Edit_exp, "1+23");
-        select(Form1->Edit_exp, 2, 2);
-        click(Form1->B_ins);
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("1+"));
+        type(form1().Edit_exp, "1+23");
+        select(form1().Edit_exp, 2, 2);
+        click(form1().B_ins);
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("1+"));
 
         evaluate("1/8");
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("0.125"));
-        chooseRadio(Form1->RG_format, 1);
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("1.25E-1"));
-        type(Form1->Edit_exp, "2*");
-        select(Form1->Edit_exp, 2);
-        click(Form1->B_ins);
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("2*1.25E-1"));
-        QCOMPARE(Form1->Edit_exp->cursorPosition(), 9);
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("0.125"));
+        chooseRadio(form1().RG_format, 1);
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("1.25E-1"));
+        type(form1().Edit_exp, "2*");
+        select(form1().Edit_exp, 2);
+        click(form1().B_ins);
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("2*1.25E-1"));
+        QCOMPARE(form1().Edit_exp->cursorPosition(), 9);
 
         // An error text is never inserted and the focus stays where it is.
         evaluate("1/0");
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("E：除数不能为0"));
-        type(Form1->Edit_exp, "2*");
-        select(Form1->Edit_exp, 1, 1);
-        click(Form1->B_ins);
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("2*"));
-        QCOMPARE(Form1->Edit_exp->selectedText(), QStringLiteral("*"));
-        tabTo(Form1->Edit_x);
-        click(Form1->B_ins);
-        QCOMPARE(QApplication::focusWidget(), Form1->Edit_x);
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("E：除数不能为0"));
+        type(form1().Edit_exp, "2*");
+        select(form1().Edit_exp, 1, 1);
+        click(form1().B_ins);
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("2*"));
+        QCOMPARE(form1().Edit_exp->selectedText(), QStringLiteral("*"));
+        tabTo(form1().Edit_x);
+        click(form1().B_ins);
+        QCOMPARE(QApplication::focusWidget(), form1().Edit_x);
     }
 
     void editsRefuseWhatCodePage936CannotHold_data() {
@@ -263,7 +263,7 @@ private slots:
     void editsRefuseWhatCodePage936CannotHold() {
         QFETCH(QString, pasted);
         QFETCH(bool, accepted);
-        for (QLineEdit* edit : {Form1->Edit_exp, Form1->Edit_x, Form1->Edit_y}) {
+        for (QLineEdit* edit : {form1().Edit_exp, form1().Edit_x, form1().Edit_y}) {
             type(edit, "1+2");
             select(edit, 2);
             QGuiApplication::clipboard()->setText(pasted);
@@ -275,15 +275,15 @@ private slots:
 
     void aFullExpressionRefusesMoreText() {
         const QString full(32767, QLatin1Char('1'));
-        type(Form1->Edit_exp, full); // the caret stands behind the pasted text
-        click(Form1->B_sin);
-        click(Form1->B_2);
-        QCOMPARE(Form1->Edit_exp->text(), full);
-        click(Form1->B_bs);
-        QCOMPARE(Form1->Edit_exp->text().size(), 32766);
-        click(Form1->B_2);
-        QCOMPARE(Form1->Edit_exp->text().size(), 32767);
-        QCOMPARE(Form1->Edit_exp->text().right(1), QStringLiteral("2"));
+        type(form1().Edit_exp, full); // the caret stands behind the pasted text
+        click(form1().B_sin);
+        click(form1().B_2);
+        QCOMPARE(form1().Edit_exp->text(), full);
+        click(form1().B_bs);
+        QCOMPARE(form1().Edit_exp->text().size(), 32766);
+        click(form1().B_2);
+        QCOMPARE(form1().Edit_exp->text().size(), 32767);
+        QCOMPARE(form1().Edit_exp->text().right(1), QStringLiteral("2"));
     }
 };
 

@@ -34,29 +34,30 @@ class Form1LayoutTest : public WindowFixture {
 private slots:
     void startsEmptyWithFirstItemsChosen() {
         QCOMPARE(Form1->windowTitle(), QStringLiteral("计算器"));
-        for (QLineEdit* edit : {Form1->Edit_exp, Form1->Edit_ans, Form1->Edit_x, Form1->Edit_y}) {
+        for (QLineEdit* edit :
+             {form1().Edit_exp, form1().Edit_ans, form1().Edit_x, form1().Edit_y}) {
             QCOMPARE(edit->text(), QString());
         }
-        QVERIFY(Form1->Edit_ans->isReadOnly());
-        for (RadioGroup* group : {Form1->RG_sel, Form1->RG_angle, Form1->RG_format}) {
+        QVERIFY(form1().Edit_ans->isReadOnly());
+        for (RadioGroup* group : {form1().RG_sel, form1().RG_angle, form1().RG_format}) {
             QCOMPARE(group->itemIndex(), 0);
         }
-        QCOMPARE(Form1->CB_fn_sel->currentText(), QStringLiteral("数学"));
-        QCOMPARE(Form1->CB_rev->count(), 3);
-        QCOMPARE(Form1->CB_rev->currentText(),
+        QCOMPARE(form1().CB_fn_sel->currentText(), QStringLiteral("数学"));
+        QCOMPARE(form1().CB_rev->count(), 3);
+        QCOMPARE(form1().CB_rev->currentText(),
                  QStringLiteral("余弦定理：c=sqrt(x^2+y^2-2xycos(夹角))"));
-        QCOMPARE(Form1->CB_type->currentText(), QStringLiteral("自定义截面"));
-        QCOMPARE(Form1->CB_spec->currentText(), QStringLiteral("圆管"));
-        QCOMPARE(Form1->CB_spec->count(), 7);
-        QCOMPARE(Form1->LB_histry->count(), 0);
+        QCOMPARE(form1().CB_type->currentText(), QStringLiteral("自定义截面"));
+        QCOMPARE(form1().CB_spec->currentText(), QStringLiteral("圆管"));
+        QCOMPARE(form1().CB_spec->count(), 7);
+        QCOMPARE(form1().LB_histry->count(), 0);
         QCOMPARE(historyMenuFlags(), QList<bool>({false, false, false, false}));
-        QVERIFY(Form1->N5->isSeparator());
-        QCOMPARE(QApplication::focusWidget(), Form1->Edit_exp);
+        QVERIFY(form1().N5->isSeparator());
+        QCOMPARE(QApplication::focusWidget(), form1().Edit_exp);
 
         QVERIFY(!Form3->isVisible());
         // Keypad text goes to the expression.
-        click(Form1->B_7);
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("7"));
+        click(form1().B_7);
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("7"));
     }
 
     void keepsItsSizeAndHasNoMaximizeButton() {
@@ -69,9 +70,9 @@ private slots:
         Form1->resize(900, 700);
         QCOMPARE(Form1->size(), QSize(659, 433));
         QCOMPARE(Form1->palette().color(QPalette::Window), QColor(215, 228, 242));
-        QCOMPARE(Form1->Panel1->palette().color(QPalette::Window), QColor(215, 228, 242));
-        QCOMPARE(Form1->M_help->palette().color(QPalette::Base), QColor(192, 220, 192));
-        QCOMPARE(Form1->Edit_exp->palette().color(QPalette::Text), QColor(Qt::blue));
+        QCOMPARE(form1().Panel1->palette().color(QPalette::Window), QColor(215, 228, 242));
+        QCOMPARE(form1().M_help->palette().color(QPalette::Base), QColor(192, 220, 192));
+        QCOMPARE(form1().Edit_exp->palette().color(QPalette::Text), QColor(Qt::blue));
     }
 
     void controlsShowTheirTextsHintsAndFaces_data() {
@@ -236,14 +237,14 @@ private slots:
     }
 
     void fontsResolveToTheInstalledFaces() {
-        QCOMPARE(QFontInfo(Form1->Edit_exp->font()).family(), QStringLiteral("AR PL UMing CN"));
-        QCOMPARE(QFontInfo(Form1->CB_rev->font()).family(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(QFontInfo(form1().Edit_exp->font()).family(), QStringLiteral("AR PL UMing CN"));
+        QCOMPARE(QFontInfo(form1().CB_rev->font()).family(), QStringLiteral("Liberation Serif"));
         QCOMPARE(QFontInfo(engcalc::pixelFont(engcalc::K_new_song, 16)).family(),
                  QStringLiteral("AR PL UMing CN"));
         QCOMPARE(QFontInfo(engcalc::pixelFont(engcalc::K_ms_sans, 16)).family(),
                  QStringLiteral("DejaVu Sans"));
         // The Ming face draws a Chinese character twice as wide as a Latin letter.
-        const QFontMetrics m(Form1->LB_histry->font());
+        const QFontMetrics m(form1().LB_histry->font());
         QCOMPARE(m.horizontalAdvance(QStringLiteral("夹")), 2 * m.horizontalAdvance('x'));
     }
 
@@ -258,7 +259,7 @@ private slots:
             "B_x",       "B_y",      "B_E",    "CB_rev",    "RG_sel",   "B_ln",   "CB_fn_sel",
             "CB_type",   "CB_spec",  "B_def",  "B_table",   "M_help"};
         // Round the whole cycle and back to the start: each stop once, in this order.
-        QCOMPARE(layout::tabCycle(Form1->Edit_exp), expected);
+        QCOMPARE(layout::tabCycle(form1().Edit_exp), expected);
         // And no enabled control is left out of it.
         QStringList stops = layout::tabStops(Form1);
         QStringList inOrder = expected;
@@ -283,7 +284,7 @@ private slots:
         const QStringList faults = layout::overlappingSiblings(
             Form1, {{QStringLiteral("CB_fn_sel"), QStringLiteral("CB_rev")}});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
-        QCOMPARE(Form1->CB_fn_sel->geometry().intersected(Form1->CB_rev->geometry()).width(), 1);
+        QCOMPARE(form1().CB_fn_sel->geometry().intersected(form1().CB_rev->geometry()).width(), 1);
     }
 
     void everyCaptionFitsItsControl() {
@@ -331,44 +332,44 @@ private slots:
     }
 
     void historyMenuItems() {
-        const auto actions = Form1->PopMenu->actions();
+        const auto actions = form1().PopMenu->actions();
         QCOMPARE(actions.size(), 11);
-        QCOMPARE(actions[0], Form1->N1);
-        QCOMPARE(actions[1], Form1->N2);
-        QCOMPARE(actions[2], Form1->N5);
-        QCOMPARE(actions[3], Form1->N4);
-        QCOMPARE(actions[4], Form1->N3);
+        QCOMPARE(actions[0], form1().N1);
+        QCOMPARE(actions[1], form1().N2);
+        QCOMPARE(actions[2], form1().N5);
+        QCOMPARE(actions[3], form1().N4);
+        QCOMPARE(actions[4], form1().N3);
         // Copy, export and keeping follow, each group behind a separator.
         QVERIFY(actions[5]->isSeparator() && actions[8]->isSeparator());
-        QCOMPARE(actions[6], Form1->N6);
-        QCOMPARE(actions[7], Form1->N7);
+        QCOMPARE(actions[6], form1().N6);
+        QCOMPARE(actions[7], form1().N7);
         QCOMPARE(actions[9], Form1->N8);
         // Putting the last clear back stands beside the keeping, disabled while nothing keeps it.
         QCOMPARE(actions[10], Form1->N10);
         QCOMPARE(Form1->N10->text(), QStringLiteral("恢复清除的记录(&U)"));
         QVERIFY(!Form1->N10->isEnabled());
-        QCOMPARE(Form1->N6->text(), QStringLiteral("复制(&C)"));
-        QCOMPARE(Form1->N7->text(), QStringLiteral("导出记录(&X)…"));
+        QCOMPARE(form1().N6->text(), QStringLiteral("复制(&C)"));
+        QCOMPARE(form1().N7->text(), QStringLiteral("导出记录(&X)…"));
         QCOMPARE(Form1->N8->text(), QStringLiteral("保留记录(&K)"));
         QVERIFY(Form1->N8->isCheckable() && Form1->N8->isChecked());
-        QCOMPARE(Form1->N1->text(), QStringLiteral("清除选中行(&L)"));
-        QCOMPARE(Form1->N2->text(), QStringLiteral("清除全部(&A)"));
-        QCOMPARE(Form1->N4->text(), QStringLiteral("插入结果(&R)"));
-        QCOMPARE(Form1->N3->text(), QStringLiteral("替换表达式(&E)"));
-        QVERIFY(Form1->N5->isSeparator() && Form1->N5->isEnabled());
-        for (QAction* a : {Form1->N1, Form1->N2, Form1->N3, Form1->N4}) {
+        QCOMPARE(form1().N1->text(), QStringLiteral("清除选中行(&L)"));
+        QCOMPARE(form1().N2->text(), QStringLiteral("清除全部(&A)"));
+        QCOMPARE(form1().N4->text(), QStringLiteral("插入结果(&R)"));
+        QCOMPARE(form1().N3->text(), QStringLiteral("替换表达式(&E)"));
+        QVERIFY(form1().N5->isSeparator() && form1().N5->isEnabled());
+        for (QAction* a : {form1().N1, form1().N2, form1().N3, form1().N4}) {
             QCOMPARE(a->objectName().isEmpty(), false);
         }
     }
 
     void referenceMemo() {
-        const QStringList lines = Form1->M_help->toPlainText().split('\n');
+        const QStringList lines = form1().M_help->toPlainText().split('\n');
         QCOMPARE(lines.size(), 17);
         QCOMPARE(lines[0], QStringLiteral("e（自然对数的底）：2.718281828459"));
         QCOMPARE(lines[11], QStringLiteral("1巴（bar）= 100（kPa）"));
         QCOMPARE(lines[16], QStringLiteral("1牛·米/秒 = 1（W） = 1（J/s）"));
-        QVERIFY(Form1->M_help->isReadOnly());
-        QCOMPARE(Form1->M_help->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(form1().M_help->isReadOnly());
+        QCOMPARE(form1().M_help->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
 
     // The pictures of the README, each checked for what it is there to show.
@@ -379,22 +380,23 @@ private slots:
         QCOMPARE(picture::blankIn(start), QString());
         // The memo's lines are drawn in it.
         QCOMPARE(
-            picture::blankIn(start, Form1->M_help->geometry().translated(Form1->Panel1->pos())),
+            picture::blankIn(start, form1().M_help->geometry().translated(form1().Panel1->pos())),
             QString());
-        type(Form1->Edit_x, "2");
+        type(form1().Edit_x, "2");
         evaluate("sqrt(x^2+3^2)*sin(30)");
         evaluate("(sqrt(5)-1)/2");
         evaluate("1/3");
-        type(Form1->Edit_exp, "2*x+夹角");
-        select(Form1->Edit_exp, 4);
+        type(form1().Edit_exp, "2*x+夹角");
+        select(form1().Edit_exp, 4);
         const QImage inUse = picture::of(Form1);
         QVERIFY(Form1->grab().save(dir + "/form1_in_use.png"));
         // The expression in blue, the result and each of the three history lines drawn.
-        QCOMPARE(picture::lacksColour(inUse, Form1->Edit_exp->geometry(), Qt::blue, 40), QString());
-        QCOMPARE(picture::blankIn(inUse, Form1->Edit_ans->geometry().adjusted(4, 4, -4, -4)),
+        QCOMPARE(picture::lacksColour(inUse, form1().Edit_exp->geometry(), Qt::blue, 40),
                  QString());
-        QWidget* lines = Form1->LB_histry->viewport();
-        auto* view = qobject_cast<QAbstractItemView*>(Form1->LB_histry);
+        QCOMPARE(picture::blankIn(inUse, form1().Edit_ans->geometry().adjusted(4, 4, -4, -4)),
+                 QString());
+        QWidget* lines = form1().LB_histry->viewport();
+        auto* view = qobject_cast<QAbstractItemView*>(form1().LB_histry);
         QCOMPARE(view->model()->rowCount(), 3);
         for (int row = 0; row < 3; ++row) {
             const QRect line = view->visualRect(view->model()->index(row, 0));

@@ -26,26 +26,26 @@ private slots:
                 [&] { seenByFollower = Form1->angleUnit().flagRad(); });
         const auto asinOfOne = [] {
             evaluate("asin(1)");
-            return Form1->Edit_ans->text().toDouble();
+            return form1().Edit_ans->text().toDouble();
         };
         QCOMPARE(asinOfOne(), 90.0);
 
-        chooseRadio(Form1->RG_angle, 1);
+        chooseRadio(form1().RG_angle, 1);
         QCOMPARE(told.size(), 1);
         QCOMPARE(told.takeFirst().at(0).toInt(), 1);
         QCOMPARE(seenByFollower, 1);
         QVERIFY(qAbs(asinOfOne() - M_PI / 2) < 1e-12);
-        chooseRadio(Form1->RG_angle, 1); // the same unit again is no change
+        chooseRadio(form1().RG_angle, 1); // the same unit again is no change
         QVERIFY(told.isEmpty());
 
         // Set through the owner, as a kept option or another window would: the group shows it.
         unit.set(0);
         QCOMPARE(told.size(), 1);
-        QCOMPARE(Form1->RG_angle->itemIndex(), 0);
+        QCOMPARE(form1().RG_angle->itemIndex(), 0);
         QCOMPARE(asinOfOne(), 90.0);
         unit.set(7); // any other value is radians
         QCOMPARE(unit.flagRad(), 1);
-        QCOMPARE(Form1->RG_angle->itemIndex(), 1);
+        QCOMPARE(form1().RG_angle->itemIndex(), 1);
         QVERIFY(qAbs(asinOfOne() - M_PI / 2) < 1e-12);
     }
 
@@ -64,21 +64,21 @@ private slots:
         QFETCH(QString, expression);
         QFETCH(QString, x);
         evaluate("1+1");
-        type(Form1->Edit_x, x);
+        type(form1().Edit_x, x);
         evaluate(expression);
         const QString report = takeReport();
         QVERIFY2(report.startsWith(QStringLiteral("计算器|")), qPrintable(report));
         QVERIFY2(report.size() > QStringLiteral("计算器|").size(), qPrintable(report));
         // What was shown before stays; nothing was recorded.
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("2"));
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("2"));
         QCOMPARE(historyLines(), QStringList{"1+1=2"});
         // Nothing is held either: the other display form has nothing to show again.
-        chooseRadio(Form1->RG_format, 1);
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("2"));
-        chooseRadio(Form1->RG_format, 0);
-        type(Form1->Edit_x, QString());
+        chooseRadio(form1().RG_format, 1);
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("2"));
+        chooseRadio(form1().RG_format, 0);
+        type(form1().Edit_x, QString());
         evaluate("2+2");
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("4"));
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("4"));
     }
 
     void enterEvaluatesOnceFromAnyControl_data() {
@@ -97,58 +97,58 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        type(Form1->Edit_exp, "6*7");
+        type(form1().Edit_exp, "6*7");
         auto* target = Form1->findChild<QWidget*>(focus);
-        QSignalSpy clicks(Form1->B_eq, &QPushButton::clicked);
+        QSignalSpy clicks(form1().B_eq, &QPushButton::clicked);
         press(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(clicks.count(), 1);
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("42"));
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("42"));
         QCOMPARE(historyLines(), QStringList{"6*7=42"});
         QCOMPARE(QApplication::focusWidget(), target);
     }
 
     void ctrlASelectsTheExpressionAndTheKeyGoesOn() {
-        type(Form1->Edit_exp, "1+2");
-        type(Form1->Edit_y, "34");
-        press(Form1->Edit_y, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(Form1->Edit_exp->selectedText(), QStringLiteral("1+2"));
-        QCOMPARE(QApplication::focusWidget(), Form1->Edit_y);
+        type(form1().Edit_exp, "1+2");
+        type(form1().Edit_y, "34");
+        press(form1().Edit_y, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(form1().Edit_exp->selectedText(), QStringLiteral("1+2"));
+        QCOMPARE(QApplication::focusWidget(), form1().Edit_y);
         // The key went on to the focused edit, which selected its own text.
-        QCOMPARE(Form1->Edit_y->selectedText(), QStringLiteral("34"));
+        QCOMPARE(form1().Edit_y->selectedText(), QStringLiteral("34"));
 
         // Typed anew, the expression has no selection; tabbing back selects the y field's text.
-        type(Form1->Edit_exp, "1+2");
-        press(Form1->Edit_y, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(Form1->Edit_exp->selectedText(), QStringLiteral("1+2"));
-        type(Form1->Edit_exp, "1+2");
-        press(Form1->Edit_y, Qt::Key_A);
-        QCOMPARE(Form1->Edit_exp->selectedText(), QString());
-        QCOMPARE(Form1->Edit_y->text(), QStringLiteral("a"));
+        type(form1().Edit_exp, "1+2");
+        press(form1().Edit_y, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(form1().Edit_exp->selectedText(), QStringLiteral("1+2"));
+        type(form1().Edit_exp, "1+2");
+        press(form1().Edit_y, Qt::Key_A);
+        QCOMPARE(form1().Edit_exp->selectedText(), QString());
+        QCOMPARE(form1().Edit_y->text(), QStringLiteral("a"));
     }
 
     void displayFormShowsTheHeldResultAgain() {
-        chooseRadio(Form1->RG_format, 1); // nothing evaluated yet
-        QCOMPARE(Form1->Edit_ans->text(), QString());
-        chooseRadio(Form1->RG_format, 0);
+        chooseRadio(form1().RG_format, 1); // nothing evaluated yet
+        QCOMPARE(form1().Edit_ans->text(), QString());
+        chooseRadio(form1().RG_format, 0);
 
         evaluate("0.02");
-        chooseRadio(Form1->RG_format, 1);
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("2E-2"));
-        chooseRadio(Form1->RG_format, 0);
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("0.02"));
+        chooseRadio(form1().RG_format, 1);
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("2E-2"));
+        chooseRadio(form1().RG_format, 0);
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("0.02"));
 
         evaluate("10^400");
-        chooseRadio(Form1->RG_format, 1);
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("INF"));
+        chooseRadio(form1().RG_format, 1);
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("INF"));
 
         evaluate("1/0");
-        chooseRadio(Form1->RG_format, 1);
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("E：除数不能为0"));
-        chooseRadio(Form1->RG_format, 0);
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("E：除数不能为0"));
+        chooseRadio(form1().RG_format, 1);
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("E：除数不能为0"));
+        chooseRadio(form1().RG_format, 0);
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("E：除数不能为0"));
 
-        chooseRadio(Form1->RG_angle, 1);
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("E：除数不能为0")); // nothing recomputed
+        chooseRadio(form1().RG_angle, 1);
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("E：除数不能为0")); // nothing recomputed
     }
 };
 

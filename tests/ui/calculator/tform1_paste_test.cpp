@@ -58,9 +58,9 @@ class Form1PasteTest : public WindowFixture {
 
     // The result field shows `said`, whole within its frame.
     static void expectSaid(const QString& said) {
-        QCOMPARE(Form1->Edit_ans->text(), said);
-        const QFontMetrics metrics(Form1->Edit_ans->font());
-        QVERIFY2(metrics.horizontalAdvance(said) <= Form1->Edit_ans->width() - 8,
+        QCOMPARE(form1().Edit_ans->text(), said);
+        const QFontMetrics metrics(form1().Edit_ans->font());
+        QVERIFY2(metrics.horizontalAdvance(said) <= form1().Edit_ans->width() - 8,
                  qPrintable(said + " is cut off"));
     }
 
@@ -74,29 +74,29 @@ private slots:
     // 40 001 characters do not fit an edit of 32 767: nothing of them goes in, the result field
     // says why, and "=" calculates what the expression held before.
     void aPasteTooLongForTheExpressionChangesNothing() {
-        typeAndStayAtTheEnd(Form1->Edit_exp, QStringLiteral("2+2"));
+        typeAndStayAtTheEnd(form1().Edit_exp, QStringLiteral("2+2"));
         const QString sum = sumOfOnes(20001);
         QCOMPARE(sum.size(), qsizetype(40001));
-        pasteByKeys(Form1->Edit_exp, sum);
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("2+2"));
+        pasteByKeys(form1().Edit_exp, sum);
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("2+2"));
         expectSaid(u("E：表达式超过32767字"));
         QVERIFY(
             Form1->grab().save(QStringLiteral(ENGCALC_SCREENSHOT_DIR "/form1_paste_refused.png")));
-        click(Form1->B_eq);
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("4"));
+        click(form1().B_eq);
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("4"));
         QCOMPARE(historyLines(), QStringList{QStringLiteral("2+2=4")});
 
         // What fits goes in whole: 16 384 ones fill the edit but for one character.
-        type(Form1->Edit_exp, QString());
-        pasteByKeys(Form1->Edit_exp, sumOfOnes(16384));
-        QCOMPARE(Form1->Edit_exp->text().size(), qsizetype(32767));
-        click(Form1->B_eq);
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("16384"));
+        type(form1().Edit_exp, QString());
+        pasteByKeys(form1().Edit_exp, sumOfOnes(16384));
+        QCOMPARE(form1().Edit_exp->text().size(), qsizetype(32767));
+        click(form1().B_eq);
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("16384"));
         // One more character is refused, also over a selection too short to make room.
-        select(Form1->Edit_exp, 0, 1);
-        pasteByKeys(Form1->Edit_exp, QStringLiteral("22"));
-        QCOMPARE(Form1->Edit_exp->text().size(), qsizetype(32767));
-        QCOMPARE(Form1->Edit_exp->text().left(2), QStringLiteral("1+"));
+        select(form1().Edit_exp, 0, 1);
+        pasteByKeys(form1().Edit_exp, QStringLiteral("22"));
+        QCOMPARE(form1().Edit_exp->text().size(), qsizetype(32767));
+        QCOMPARE(form1().Edit_exp->text().left(2), QStringLiteral("1+"));
         expectSaid(u("E：表达式超过32767字"));
     }
 
@@ -142,27 +142,27 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, expression);
         QFETCH(QString, shown);
-        typeAndStayAtTheEnd(Form1->Edit_exp, QStringLiteral("2*"));
-        pasteByKeys(Form1->Edit_exp, pasted);
-        QCOMPARE(Form1->Edit_exp->text(), expression);
-        QCOMPARE(Form1->Edit_exp->cursorPosition(), int(expression.size()));
+        typeAndStayAtTheEnd(form1().Edit_exp, QStringLiteral("2*"));
+        pasteByKeys(form1().Edit_exp, pasted);
+        QCOMPARE(form1().Edit_exp->text(), expression);
+        QCOMPARE(form1().Edit_exp->cursorPosition(), int(expression.size()));
         if (shown.startsWith(u("E："))) {
             expectSaid(shown);
         } else {
-            click(Form1->B_eq);
-            QCOMPARE(Form1->Edit_ans->text(), shown);
+            click(form1().B_eq);
+            QCOMPARE(form1().Edit_ans->text(), shown);
         }
     }
 
     // Shift+Insert and the edit's own menu paste by the same rules as Ctrl+V.
     void everyWayOfPastingCleansTheText() {
-        typeAndStayAtTheEnd(Form1->Edit_exp, QStringLiteral("1"));
+        typeAndStayAtTheEnd(form1().Edit_exp, QStringLiteral("1"));
         QGuiApplication::clipboard()->setText(u("−2\n"));
-        QTest::keyClick(Form1->Edit_exp, Qt::Key_Insert, Qt::ShiftModifier);
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("1-2"));
+        QTest::keyClick(form1().Edit_exp, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("1-2"));
 
         QGuiApplication::clipboard()->setText(u("×3\t"));
-        rightClick(Form1->Edit_exp, QPoint(Form1->Edit_exp->width() - 10, 10));
+        rightClick(form1().Edit_exp, QPoint(form1().Edit_exp->width() - 10, 10));
         QMenu* menu = openMenu();
         QVERIFY2(menu, "the edit's menu did not open");
         QAction* paste = pasteCommand(menu);
@@ -170,39 +170,39 @@ private slots:
         QVERIFY(paste->isEnabled());
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
         QApplication::processEvents();
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("1-2*3"));
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("1-2*3"));
 
         QGuiApplication::clipboard()->setText(QStringLiteral("4\n5"));
-        rightClick(Form1->Edit_exp, QPoint(Form1->Edit_exp->width() - 10, 10));
+        rightClick(form1().Edit_exp, QPoint(form1().Edit_exp->width() - 10, 10));
         menu = openMenu();
         QVERIFY(menu);
         paste = pasteCommand(menu);
         QVERIFY(paste);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
         QApplication::processEvents();
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("1-2*3"));
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("1-2*3"));
         expectSaid(u("E：粘贴含控制字符"));
     }
 
     // Text dropped from another program is pasted where it falls, by the same rules.
     void aTextDroppedFromAnotherProgramIsPasted() {
-        typeAndStayAtTheEnd(Form1->Edit_exp, QStringLiteral("2*"));
-        const QPoint end(Form1->Edit_exp->width() - 10, Form1->Edit_exp->height() / 2);
+        typeAndStayAtTheEnd(form1().Edit_exp, QStringLiteral("2*"));
+        const QPoint end(form1().Edit_exp->width() - 10, form1().Edit_exp->height() / 2);
         const auto drop = [&](const QString& text) {
             QMimeData data;
             data.setText(text);
             QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, {});
-            QApplication::sendEvent(Form1->Edit_exp, &enter);
+            QApplication::sendEvent(form1().Edit_exp, &enter);
             QDragMoveEvent move(end, Qt::CopyAction, &data, Qt::LeftButton, {});
-            QApplication::sendEvent(Form1->Edit_exp, &move);
+            QApplication::sendEvent(form1().Edit_exp, &move);
             QDropEvent dropped(end, Qt::CopyAction, &data, Qt::LeftButton, {});
-            QApplication::sendEvent(Form1->Edit_exp, &dropped);
+            QApplication::sendEvent(form1().Edit_exp, &dropped);
             QVERIFY(dropped.isAccepted());
         };
         drop(u("(3−1)\n"));
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("2*(3-1)"));
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("2*(3-1)"));
         drop(sumOfOnes(20001));
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("2*(3-1)"));
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("2*(3-1)"));
         expectSaid(u("E：表达式超过32767字"));
     }
 
@@ -211,27 +211,27 @@ private slots:
         if (!QGuiApplication::clipboard()->supportsSelection()) {
             QSKIP("this platform keeps no selected text for the middle button");
         }
-        typeAndStayAtTheEnd(Form1->Edit_exp, QStringLiteral("4/"));
+        typeAndStayAtTheEnd(form1().Edit_exp, QStringLiteral("4/"));
         QGuiApplication::clipboard()->setText(u("6×2\t"), QClipboard::Selection);
-        QTest::mouseClick(Form1->Edit_exp, Qt::MiddleButton, {},
-                          QPoint(Form1->Edit_exp->width() - 10, Form1->Edit_exp->height() / 2));
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("4/6*2"));
+        QTest::mouseClick(form1().Edit_exp, Qt::MiddleButton, {},
+                          QPoint(form1().Edit_exp->width() - 10, form1().Edit_exp->height() / 2));
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("4/6*2"));
         QGuiApplication::clipboard()->setText(QStringLiteral("1\n2"), QClipboard::Selection);
-        QTest::mouseClick(Form1->Edit_exp, Qt::MiddleButton, {},
-                          QPoint(Form1->Edit_exp->width() - 10, Form1->Edit_exp->height() / 2));
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("4/6*2"));
+        QTest::mouseClick(form1().Edit_exp, Qt::MiddleButton, {},
+                          QPoint(form1().Edit_exp->width() - 10, form1().Edit_exp->height() / 2));
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("4/6*2"));
         expectSaid(u("E：粘贴含控制字符"));
     }
 
     // A paste is one step of the edit's undo, as a key of the keypad is.
     void aPasteIsUndoneWhole() {
-        typeAndStayAtTheEnd(Form1->Edit_exp, QStringLiteral("7+"));
-        pasteByKeys(Form1->Edit_exp, u("−8\n"));
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("7+-8"));
-        QTest::keySequence(Form1->Edit_exp, QKeySequence::Undo);
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("7+"));
-        QTest::keyClick(Form1->Edit_exp, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("7+-8"));
+        typeAndStayAtTheEnd(form1().Edit_exp, QStringLiteral("7+"));
+        pasteByKeys(form1().Edit_exp, u("−8\n"));
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("7+-8"));
+        QTest::keySequence(form1().Edit_exp, QKeySequence::Undo);
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("7+"));
+        QTest::keyClick(form1().Edit_exp, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("7+-8"));
     }
 };
 

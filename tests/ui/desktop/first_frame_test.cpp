@@ -9,6 +9,7 @@
 #include "first_frame.h"
 #include "tform1.h"
 #include "tform3.h"
+#include "window_controls.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ private slots:
             Form3 = new TForm3;
             Form3->hide();
         });
-        QTest::mouseClick(Form1->B_def, Qt::LeftButton);
+        QTest::mouseClick(form1().B_def, Qt::LeftButton);
         QVERIFY(Form3);
         QVERIFY(Form3->isVisible());
         QTest::qWait(1200);

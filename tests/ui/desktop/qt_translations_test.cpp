@@ -61,7 +61,7 @@ private slots:
     }
 
     void editContextMenuIsChinese() {
-        QLineEdit* edit = Form1->Edit_exp;
+        QLineEdit* edit = form1().Edit_exp;
         rightClick(edit, edit->rect().center());
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY2(menu, "no context menu opened");
@@ -82,9 +82,9 @@ private slots:
     void errorReportButtonIsChinese() {
         // Blanks pass the dimension check but are no number: the conversion's error report.
         defineSection(0, 0);
-        type(Form3->E_para1, QStringLiteral(" "));
-        type(Form3->E_para2, QStringLiteral("10"));
-        click(Form3->B_calc);
+        type(form3().E_para1, QStringLiteral(" "));
+        type(form3().E_para2, QStringLiteral("10"));
+        click(form3().B_calc);
         const QList<QMessageBox*> reports = openReports();
         QCOMPARE(reports.size(), 1);
         const QString ok = reports.first()->button(QMessageBox::Ok)->text();

@@ -191,19 +191,19 @@ private slots:
         }
 
         // The window in use, as the README shows it.
-        type(Form1->Edit_x, QStringLiteral("2"));
+        type(form1().Edit_x, QStringLiteral("2"));
         for (const char* expression : {"sqrt(x^2+3^2)*sin(30)", "(sqrt(5)-1)/2", "1/3"}) {
-            type(Form1->Edit_exp, QString::fromUtf8(expression));
-            click(Form1->B_eq);
+            type(form1().Edit_exp, QString::fromUtf8(expression));
+            click(form1().B_eq);
         }
-        type(Form1->Edit_exp, QStringLiteral("2*x+夹角"));
-        select(Form1->Edit_exp, 4);
+        type(form1().Edit_exp, QStringLiteral("2*x+夹角"));
+        select(form1().Edit_exp, 4);
         screenshot(Form1, "form1_" + palette);
 
-        type(Form1->Edit_y, QStringLiteral("3"));
-        type(Form1->Edit_exp, QStringLiteral("sin(30)+x*y"));
-        click(Form1->B_eq);
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("6.5"));
+        type(form1().Edit_y, QStringLiteral("3"));
+        type(form1().Edit_exp, QStringLiteral("sin(30)+x*y"));
+        click(form1().B_eq);
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("6.5"));
 
         for (QLabel* label : Form1->findChildren<QLabel*>()) {
             check(label->objectName(), label);
@@ -216,7 +216,8 @@ private slots:
         for (QGroupBox* group : Form1->findChildren<QGroupBox*>()) {
             check(group->objectName() + " caption", group, groupCaption(group));
         }
-        for (QLineEdit* edit : {Form1->Edit_exp, Form1->Edit_ans, Form1->Edit_x, Form1->Edit_y}) {
+        for (QLineEdit* edit :
+             {form1().Edit_exp, form1().Edit_ans, form1().Edit_x, form1().Edit_y}) {
             check(edit->objectName(), edit, editText(edit));
         }
         for (QComboBox* combo : Form1->findChildren<QComboBox*>()) {
@@ -225,14 +226,14 @@ private slots:
         for (QPushButton* button : Form1->findChildren<QPushButton*>()) {
             check(button->objectName(), button, inside(button));
         }
-        check("LB_histry line", Form1->LB_histry->viewport(), line(Form1->LB_histry, 0));
-        QWidget* memo = Form1->M_help->viewport();
+        check("LB_histry line", form1().LB_histry->viewport(), line(form1().LB_histry, 0));
+        QWidget* memo = form1().M_help->viewport();
         check("M_help", memo, QRect(0, 0, memo->width(), memo->height() / 2));
 
         // The dialog of a rolled size, a property line chosen; then a custom shape.
         defineSection(2, 0);
         QVERIFY(QTest::qWaitForWindowExposed(Form3));
-        clickLine(Form3->LB_dat, 0);
+        clickLine(form3().LB_dat, 0);
         for (QLabel* label : Form3->findChildren<QLabel*>()) {
             if (label->isVisible()) {
                 check(label->objectName(), label);
@@ -243,18 +244,18 @@ private slots:
                 check(edit->objectName(), edit, editText(edit));
             }
         }
-        check("LB_dat line", Form3->LB_dat->viewport(), line(Form3->LB_dat, 2));
-        for (QPushButton* button : {Form3->B_ins, Form3->B_close}) {
+        check("LB_dat line", form3().LB_dat->viewport(), line(form3().LB_dat, 2));
+        for (QPushButton* button : {form3().B_ins, form3().B_close}) {
             check(button->objectName(), button, inside(button));
         }
         screenshot(Form3, "form3_" + palette);
         defineSection(0, 0);
-        QVERIFY(Form3->B_calc->isEnabled());
-        check("B_calc", Form3->B_calc, inside(Form3->B_calc));
+        QVERIFY(form3().B_calc->isEnabled());
+        check("B_calc", form3().B_calc, inside(form3().B_calc));
 
         // The error report of a failing calculation.
-        type(Form1->Edit_exp, QStringLiteral("1E308*10"));
-        click(Form1->B_eq);
+        type(form1().Edit_exp, QStringLiteral("1E308*10"));
+        click(form1().B_eq);
         const QList<QMessageBox*> reports = openReports();
         QCOMPARE(reports.size(), qsizetype(1));
         QMessageBox* report = reports.first();
@@ -284,12 +285,12 @@ private slots:
         dark.setColor(QPalette::Base, base);
         QApplication::setPalette(dark);
         QApplication::processEvents();
-        type(Form1->Edit_exp, QStringLiteral("sqrt(x^2+3^2)*sin(30)+夹角"));
-        tabTo(Form1->Edit_ans); // no caret in the text
+        type(form1().Edit_exp, QStringLiteral("sqrt(x^2+3^2)*sin(30)+夹角"));
+        tabTo(form1().Edit_ans); // no caret in the text
 
-        const QRect area = editText(Form1->Edit_exp);
+        const QRect area = editText(form1().Edit_exp);
         QPixmap pixmap(area.size());
-        Form1->Edit_exp->render(&pixmap, QPoint(), QRegion(area));
+        form1().Edit_exp->render(&pixmap, QPoint(), QRegion(area));
         const QImage image = pixmap.toImage();
         const Rgb background{base.red(), base.green(), base.blue()};
         std::vector<double> ink;
@@ -317,7 +318,7 @@ private slots:
         const QPoint dialogSpot(266, 230); // below the labels, left of "计算"
         defineSection(2, 0);
         QVERIFY(QTest::qWaitForWindowExposed(Form3));
-        QWidget* memo = Form1->M_help->viewport();
+        QWidget* memo = form1().M_help->viewport();
         const QRect memoSpot(memo->width() - 20, memo->height() - 10, 10, 5);
         const auto pixel = [](QWidget* w, QPoint at) {
             return rgb(w->grab(QRect(at, QSize(1, 1))).toImage().pixel(0, 0));
@@ -328,7 +329,7 @@ private slots:
             const Rgb window = pixel(Form1, windowSpot);
             const Rgb dialog = pixel(Form3, dialogSpot);
             QCOMPARE(mostFrequent(memo, memoSpot), engcalc::K_money_green);
-            QCOMPARE(mostFrequent(Form1->Panel1, QRect(100, 56, 100, 16)), // right of "常用数据："
+            QCOMPARE(mostFrequent(form1().Panel1, QRect(100, 56, 100, 16)), // right of "常用数据："
                      window);
             if (qstrcmp(palette, "light") == 0) {
                 QCOMPARE(window, engcalc::K_classic_caption_gradient);

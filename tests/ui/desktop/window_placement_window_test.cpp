@@ -18,6 +18,7 @@
 #include "fonts.h"
 #include "tform1.h"
 #include "tform3.h"
+#include "window_controls.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ private slots:
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         if (w == Form3) {
-            QTest::mouseClick(Form1->B_def, Qt::LeftButton);
+            QTest::mouseClick(form1().B_def, Qt::LeftButton);
             QVERIFY(QTest::qWaitForWindowExposed(Form3));
         }
         const QRect got = w->frameGeometry();

@@ -21,6 +21,7 @@
 #include "session_keeper.h"
 #include "tform1.h"
 #include "tform3.h"
+#include "window_controls.h"
 #include "window_fixture.h"
 
 using engcalc::FormulaFormWindow;
@@ -108,11 +109,11 @@ private:
 
     // A formula chosen in the formula list, then its form opened from the list's menu.
     static void openForm(int discipline, int row) {
-        if (Form1->CB_fn_sel->currentIndex() != discipline) {
-            chooseItem(Form1->CB_fn_sel, discipline);
+        if (form1().CB_fn_sel->currentIndex() != discipline) {
+            chooseItem(form1().CB_fn_sel, discipline);
         }
-        chooseItem(Form1->CB_rev, row);
-        formCommandFrom(Form1->CB_rev);
+        chooseItem(form1().CB_rev, row);
+        formCommandFrom(form1().CB_rev);
         QVERIFY2(form(), "the formula form did not open");
         QVERIFY(QTest::qWaitForWindowActive(form()));
     }
@@ -282,12 +283,12 @@ private slots:
         // 20000·3000³ / (3·206000·110000000) = 7.94351279788173 mm
         const QString line = QStringLiteral("20000*3000^3/(3*206000*110000000)=7.94351279788173");
         QCOMPARE(historyLines(), QStringList{line});
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("7.94351279788173"));
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("7.94351279788173"));
         // The line is one of the calculator's own: "替换表达式" puts its expression back.
-        clickLine(Form1->LB_histry, 0);
+        clickLine(form1().LB_histry, 0);
         openHistoryMenu();
         historyCommand(Qt::Key_E);
-        QCOMPARE(Form1->Edit_exp->text(), line.section(QLatin1Char('='), 0, 0));
+        QCOMPARE(form1().Edit_exp->text(), line.section(QLatin1Char('='), 0, 0));
         // The same expression typed and "=" pressed gives the same line again.
         evaluate(line.section(QLatin1Char('='), 0, 0));
         QCOMPARE(historyLines().last(), line);
@@ -307,8 +308,8 @@ private slots:
         QString fault = u("P：请输入数值");
         if (!p.isEmpty()) {
             evaluate(p);
-            QVERIFY(Form1->Edit_ans->text().startsWith(u("E：")));
-            fault = u("P：") + Form1->Edit_ans->text();
+            QVERIFY(form1().Edit_ans->text().startsWith(u("E：")));
+            fault = u("P：") + form1().Edit_ans->text();
         }
         evaluate(QStringLiteral("1+1"));
         QCOMPARE(historyLines(), QStringList{QStringLiteral("1+1=2")});
@@ -320,7 +321,7 @@ private slots:
         QCOMPARE(form()->L_fault->text(), fault);
         QCOMPARE(result(), QString());
         QCOMPARE(historyLines(), QStringList{QStringLiteral("1+1=2")});
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("2"));
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("2"));
         // The field at fault has the caret, to be typed over.
         QCOMPARE(form()->focusWidget(), field(QStringLiteral("P")));
         // Put right, the fault goes.
@@ -344,10 +345,10 @@ private slots:
 
     void theFormOpensFromBothMenusAndCtrlF() {
         // from the expression's menu, which keeps its edit commands
-        chooseItem(Form1->CB_fn_sel, 3);
-        chooseItem(Form1->CB_rev, 1);
-        QCOMPARE(Form1->Edit_exp->text(), u("π/40000*缸径^2*油压"));
-        rightClick(Form1->Edit_exp, Form1->Edit_exp->rect().center());
+        chooseItem(form1().CB_fn_sel, 3);
+        chooseItem(form1().CB_rev, 1);
+        QCOMPARE(form1().Edit_exp->text(), u("π/40000*缸径^2*油压"));
+        rightClick(form1().Edit_exp, form1().Edit_exp->rect().center());
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QStringList captions;
@@ -366,9 +367,9 @@ private slots:
         form()->close();
 
         // by Ctrl+F in the calculator, for the formula chosen now
-        chooseItem(Form1->CB_fn_sel, 1);
-        chooseItem(Form1->CB_rev, 16);
-        press(Form1->Edit_x, Qt::Key_F, Qt::ControlModifier);
+        chooseItem(form1().CB_fn_sel, 1);
+        chooseItem(form1().CB_rev, 16);
+        press(form1().Edit_x, Qt::Key_F, Qt::ControlModifier);
         QVERIFY(form());
         QCOMPARE(form()->L_name->text(), u("欧拉临界压力（固支+铰支）"));
         QVERIFY(field(QStringLiteral("I"))->isVisible());
@@ -376,22 +377,22 @@ private slots:
         form()->close();
 
         // from the formula list's menu
-        formCommandFrom(Form1->CB_rev);
+        formCommandFrom(form1().CB_rev);
         QVERIFY(form());
         QCOMPARE(form()->L_name->text(), u("欧拉临界压力（固支+铰支）"));
         form()->close();
 
         // A separator row is no formula: nothing opens.
-        chooseItem(Form1->CB_rev, 4);
-        QCOMPARE(Form1->Edit_exp->text(), QString());
-        press(Form1->Edit_exp, Qt::Key_F, Qt::ControlModifier);
-        formCommandFrom(Form1->CB_rev);
+        chooseItem(form1().CB_rev, 4);
+        QCOMPARE(form1().Edit_exp->text(), QString());
+        press(form1().Edit_exp, Qt::Key_F, Qt::ControlModifier);
+        formCommandFrom(form1().CB_rev);
         QCOMPARE(form(), nullptr);
-        QCOMPARE(Form1->CB_rev->currentIndex(), 4);
+        QCOMPARE(form1().CB_rev->currentIndex(), 4);
     }
 
     void theAngleFollowsTheCalculatorsAngleUnit() {
-        chooseRadio(Form1->RG_angle, 1);
+        chooseRadio(form1().RG_angle, 1);
         GESTURE(openForm(2, 0));
         QComboBox* angle = unitList(u("与横截面夹角"));
         QCOMPARE(angle->currentText(), QStringLiteral("Rad"));
@@ -403,7 +404,7 @@ private slots:
                  qPrintable(result()));
         // Chosen in the form, the unit is the calculator's.
         chooseItem(angle, 0);
-        QCOMPARE(Form1->RG_angle->itemIndex(), 0);
+        QCOMPARE(form1().RG_angle->itemIndex(), 0);
         type(field(u("与横截面夹角")), QStringLiteral("30"));
         click(form()->B_eq);
         QVERIFY2(near(numberAfterEquals(result()), 25 * std::sqrt(3.0), 5e-6),
@@ -436,8 +437,8 @@ private slots:
         form()->close();
 
         // a buckling load takes the smallest, about y
-        chooseItem(Form1->CB_rev, 15);
-        formCommandFrom(Form1->CB_rev);
+        chooseItem(form1().CB_rev, 15);
+        formCommandFrom(form1().CB_rev);
         QVERIFY(form());
         QTest::mouseClick(take, Qt::LeftButton, {}, QPoint(4, take->height() / 2));
         QVERIFY2(near(field(QStringLiteral("I"))->text().toDouble(), 158e4, 0.01),
@@ -455,13 +456,13 @@ private slots:
         QCOMPARE(field(QStringLiteral("I"))->text(), QStringLiteral("7"));
         form()->close();
         GESTURE(defineSection(0, 0));
-        type(Form3->E_para1, QStringLiteral("100"));
-        type(Form3->E_para2, QStringLiteral("10"));
-        click(Form3->B_calc);
+        type(form3().E_para1, QStringLiteral("100"));
+        type(form3().E_para2, QStringLiteral("10"));
+        click(form3().B_calc);
         QVERIFY(dialogLines().size() > 1);
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
-        formCommandFrom(Form1->CB_rev);
+        formCommandFrom(form1().CB_rev);
         QVERIFY(form());
         QTest::mouseClick(take, Qt::LeftButton, {}, QPoint(4, take->height() / 2));
         QVERIFY2(near(field(QStringLiteral("I"))->text().toDouble(),

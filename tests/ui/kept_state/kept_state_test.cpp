@@ -126,15 +126,15 @@ private slots:
     void cleanup() { tearDownWindows(); }
 
     void a_first_start_shows_the_initial_window_and_writes_nothing() {
-        QCOMPARE(Form1->RG_sel->itemIndex(), 0);
-        QCOMPARE(Form1->RG_angle->itemIndex(), 0);
-        QCOMPARE(Form1->RG_format->itemIndex(), 0);
-        QCOMPARE(Form1->Edit_x->text(), QString());
-        QCOMPARE(Form1->Edit_y->text(), QString());
-        QCOMPARE(Form1->CB_fn_sel->currentIndex(), 0);
-        QCOMPARE(Form1->CB_type->currentIndex(), 0);
-        QCOMPARE(Form1->CB_spec->currentText(), QStringLiteral("圆管"));
-        QCOMPARE(Form1->B_def->text(), QStringLiteral("定义"));
+        QCOMPARE(form1().RG_sel->itemIndex(), 0);
+        QCOMPARE(form1().RG_angle->itemIndex(), 0);
+        QCOMPARE(form1().RG_format->itemIndex(), 0);
+        QCOMPARE(form1().Edit_x->text(), QString());
+        QCOMPARE(form1().Edit_y->text(), QString());
+        QCOMPARE(form1().CB_fn_sel->currentIndex(), 0);
+        QCOMPARE(form1().CB_type->currentIndex(), 0);
+        QCOMPARE(form1().CB_spec->currentText(), QStringLiteral("圆管"));
+        QCOMPARE(form1().B_def->text(), QStringLiteral("定义"));
         TForm1 plain; // a window that keeps nothing, placed on the same screen
         plain.show();
         QVERIFY(QTest::qWaitForWindowExposed(&plain));
@@ -151,18 +151,18 @@ private slots:
         evaluate(QStringLiteral("2*3")); // the same line again adds none
         const QStringList shown = historyLines();
         QCOMPARE(shown.size(), 2);
-        const int scroll = Form1->LB_histry->horizontalScrollBar()->maximum();
+        const int scroll = form1().LB_histry->horizontalScrollBar()->maximum();
         QVERIFY(scroll > 0);
         restart();
         QCOMPARE(historyLines(), shown);
         // The restored lines scroll as far as the same lines typed in this session.
-        QCOMPARE(Form1->LB_histry->horizontalScrollBar()->maximum(), scroll);
+        QCOMPARE(form1().LB_histry->horizontalScrollBar()->maximum(), scroll);
         // They are lines like any other: the menu puts one back.
-        clickLine(Form1->LB_histry, 0);
+        clickLine(form1().LB_histry, 0);
         openHistoryMenu();
         historyCommand(Qt::Key_E);
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("2*3"));
-        QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("6"));
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("2*3"));
+        QCOMPARE(form1().Edit_ans->text(), QStringLiteral("6"));
     }
 
     void a_line_is_on_disk_when_equals_returns() {
@@ -177,7 +177,7 @@ private slots:
         evaluate(QStringLiteral("1+1"));
         evaluate(QStringLiteral("2+2"));
         evaluate(QStringLiteral("3+3"));
-        clickLine(Form1->LB_histry, 1);
+        clickLine(form1().LB_histry, 1);
         openHistoryMenu();
         historyCommand(Qt::Key_L);
         QCOMPARE(contents(historyPath_), QByteArray("1+1=2\n3+3=6\n"));
@@ -206,33 +206,33 @@ private slots:
         QFETCH(QString, option);
         QStringList seen; // what the user saw before the restart, to see it again after
         if (option == QLatin1String("RG_sel")) {
-            chooseRadio(Form1->RG_sel, 1);
+            chooseRadio(form1().RG_sel, 1);
         } else if (option == QLatin1String("RG_angle")) {
-            chooseRadio(Form1->RG_angle, 1);
+            chooseRadio(form1().RG_angle, 1);
         } else if (option == QLatin1String("RG_format")) {
-            chooseRadio(Form1->RG_format, 1);
+            chooseRadio(form1().RG_format, 1);
         } else if (option == QLatin1String("Edit_x")) {
-            type(Form1->Edit_x, QStringLiteral("1.5"));
+            type(form1().Edit_x, QStringLiteral("1.5"));
         } else if (option == QLatin1String("Edit_y")) {
-            type(Form1->Edit_y, QStringLiteral("-2"));
+            type(form1().Edit_y, QStringLiteral("-2"));
         } else if (option == QLatin1String("CB_fn_sel")) {
-            chooseItem(Form1->CB_fn_sel, 2);
-            seen << Form1->CB_rev->itemText(0) << QString::number(Form1->CB_rev->count());
+            chooseItem(form1().CB_fn_sel, 2);
+            seen << form1().CB_rev->itemText(0) << QString::number(form1().CB_rev->count());
         } else if (option == QLatin1String("CB_type")) {
-            chooseItem(Form1->CB_type, 2);
-            seen << Form1->CB_spec->itemText(0) << QString::number(Form1->CB_spec->count());
+            chooseItem(form1().CB_type, 2);
+            seen << form1().CB_spec->itemText(0) << QString::number(form1().CB_spec->count());
         } else if (option == QLatin1String("CB_spec")) {
             defineSection(3, 4);
             seen = dialogLines();
-            click(Form3->B_close);
+            click(form3().B_close);
         } else if (option == QLatin1String("Form1")) {
             Form1->move(100, 120);
         } else if (option == QLatin1String("Form3")) {
             defineSection(2, 0);
             Form3->move(60, 200);
-            click(Form3->B_close);
+            click(form3().B_close);
         } else if (option.startsWith(QLatin1String("section table"))) {
-            click(Form1->B_table);
+            click(form1().B_table);
             engcalc::SectionTableWindow* table = sectionTable();
             QVERIFY(table);
             if (option.endsWith(QLatin1String("family"))) {
@@ -247,47 +247,47 @@ private slots:
         restart();
 
         if (option == QLatin1String("RG_sel")) {
-            QCOMPARE(Form1->RG_sel->itemIndex(), 1);
-            type(Form1->Edit_exp, QStringLiteral("30"));
-            select(Form1->Edit_exp, 0, 2);
-            click(Form1->B_sin);
-            QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("sin(30)"));
+            QCOMPARE(form1().RG_sel->itemIndex(), 1);
+            type(form1().Edit_exp, QStringLiteral("30"));
+            select(form1().Edit_exp, 0, 2);
+            click(form1().B_sin);
+            QCOMPARE(form1().Edit_exp->text(), QStringLiteral("sin(30)"));
         } else if (option == QLatin1String("RG_angle")) {
-            QCOMPARE(Form1->RG_angle->itemIndex(), 1);
+            QCOMPARE(form1().RG_angle->itemIndex(), 1);
             evaluate(QStringLiteral("sin(pi/2)"));
-            QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("1"));
+            QCOMPARE(form1().Edit_ans->text(), QStringLiteral("1"));
         } else if (option == QLatin1String("RG_format")) {
-            QCOMPARE(Form1->RG_format->itemIndex(), 1);
+            QCOMPARE(form1().RG_format->itemIndex(), 1);
             evaluate(QStringLiteral("0.02"));
-            QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("2E-2"));
+            QCOMPARE(form1().Edit_ans->text(), QStringLiteral("2E-2"));
         } else if (option == QLatin1String("Edit_x")) {
             evaluate(QStringLiteral("x*2"));
-            QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("3"));
+            QCOMPARE(form1().Edit_ans->text(), QStringLiteral("3"));
         } else if (option == QLatin1String("Edit_y")) {
             evaluate(QStringLiteral("y*2"));
-            QCOMPARE(Form1->Edit_ans->text(), QStringLiteral("-4"));
+            QCOMPARE(form1().Edit_ans->text(), QStringLiteral("-4"));
         } else if (option == QLatin1String("CB_fn_sel")) {
-            QCOMPARE(Form1->CB_fn_sel->currentIndex(), 2);
-            QCOMPARE(
-                QStringList({Form1->CB_rev->itemText(0), QString::number(Form1->CB_rev->count())}),
-                seen);
-        } else if (option == QLatin1String("CB_type")) {
-            QCOMPARE(Form1->CB_type->currentIndex(), 2);
-            QCOMPARE(Form1->B_def->text(), QStringLiteral("查看"));
+            QCOMPARE(form1().CB_fn_sel->currentIndex(), 2);
             QCOMPARE(QStringList(
-                         {Form1->CB_spec->itemText(0), QString::number(Form1->CB_spec->count())}),
+                         {form1().CB_rev->itemText(0), QString::number(form1().CB_rev->count())}),
+                     seen);
+        } else if (option == QLatin1String("CB_type")) {
+            QCOMPARE(form1().CB_type->currentIndex(), 2);
+            QCOMPARE(form1().B_def->text(), QStringLiteral("查看"));
+            QCOMPARE(QStringList(
+                         {form1().CB_spec->itemText(0), QString::number(form1().CB_spec->count())}),
                      seen);
         } else if (option == QLatin1String("CB_spec")) {
-            QCOMPARE(Form1->CB_spec->currentIndex(), 4);
-            click(Form1->B_def);
+            QCOMPARE(form1().CB_spec->currentIndex(), 4);
+            click(form1().B_def);
             QCOMPARE(dialogLines(), seen);
         } else if (option == QLatin1String("Form1")) {
             QCOMPARE(Form1->pos(), QPoint(100, 120));
         } else if (option == QLatin1String("Form3")) {
-            click(Form1->B_def);
+            click(form1().B_def);
             QCOMPARE(Form3->pos(), QPoint(60, 200));
         } else if (option.startsWith(QLatin1String("section table"))) {
-            click(Form1->B_table); // from the custom type: the table keeps its own family
+            click(form1().B_table); // from the custom type: the table keeps its own family
             engcalc::SectionTableWindow* table = sectionTable();
             QVERIFY(table);
             if (option.endsWith(QLatin1String("family"))) {
@@ -333,16 +333,16 @@ private slots:
                                   "SectionTableWindow=@Point(50 60)\n");
         startSession();
         const auto shown = [] {
-            click(Form1->B_table);
+            click(form1().B_table);
             engcalc::SectionTableWindow* table = sectionTable();
-            QStringList seen{QString::number(Form1->RG_sel->itemIndex()),
-                             QString::number(Form1->RG_angle->itemIndex()),
-                             QString::number(Form1->RG_format->itemIndex()),
-                             Form1->Edit_x->text(),
-                             Form1->Edit_y->text(),
-                             Form1->CB_fn_sel->currentText(),
-                             Form1->CB_type->currentText(),
-                             Form1->CB_spec->currentText(),
+            QStringList seen{QString::number(form1().RG_sel->itemIndex()),
+                             QString::number(form1().RG_angle->itemIndex()),
+                             QString::number(form1().RG_format->itemIndex()),
+                             form1().Edit_x->text(),
+                             form1().Edit_y->text(),
+                             form1().CB_fn_sel->currentText(),
+                             form1().CB_type->currentText(),
+                             form1().CB_spec->currentText(),
                              Form1->N8->isChecked() ? QStringLiteral("kept") : QString(),
                              table ? table->CB_family->currentText() : QString(),
                              table ? table->CB_unit->currentText() : QString()};
@@ -355,16 +355,16 @@ private slots:
         const QStringList asLeft = shown();
         // The positions point at these items of the lists as the window fills them.
         QCOMPARE(asLeft.mid(0, 5), QStringList({"1", "1", "1", "1.5", QStringLiteral("截面")}));
-        QCOMPARE(asLeft[5], Form1->CB_fn_sel->itemText(2));
-        QCOMPARE(asLeft[6], Form1->CB_type->itemText(3));
-        QCOMPARE(asLeft[7], Form1->CB_spec->itemText(4));
+        QCOMPARE(asLeft[5], form1().CB_fn_sel->itemText(2));
+        QCOMPARE(asLeft[6], form1().CB_type->itemText(3));
+        QCOMPARE(asLeft[7], form1().CB_spec->itemText(4));
         QCOMPARE(asLeft[8], QString());
         QCOMPARE(asLeft[10], QStringLiteral("cm"));
         QVERIFY(!asLeft[9].isEmpty());
 
         // One change writes every option anew, the lists' items by name.
-        chooseRadio(Form1->RG_sel, 0);
-        chooseRadio(Form1->RG_sel, 1);
+        chooseRadio(form1().RG_sel, 0);
+        chooseRadio(form1().RG_sel, 1);
         restart();
         {
             const QSettings raw(settingsPath_, QSettings::IniFormat);
@@ -383,7 +383,7 @@ private slots:
     // A geometry kept on a monitor that is gone comes back on the present screen, and the
     // section table keeps its size as well as its place.
     void a_kept_geometry_goes_through_the_on_screen_rule() {
-        click(Form1->B_table);
+        click(form1().B_table);
         engcalc::SectionTableWindow* table = sectionTable();
         QVERIFY(table);
         table->setGeometry(QRect(table->pos(), table->size() + QSize(37, 23)));
@@ -400,7 +400,7 @@ private slots:
         const QRect screen = Form1->screen()->availableGeometry();
         QVERIFY2(screen.contains(Form1->frameGeometry()),
                  qPrintable(QStringLiteral("%1,%2").arg(Form1->x()).arg(Form1->y())));
-        click(Form1->B_table);
+        click(form1().B_table);
         table = sectionTable();
         QVERIFY(table);
         QCOMPARE(table->size(), resized);
@@ -419,12 +419,12 @@ private slots:
             raw.setValue(QStringLiteral("windows/Form1"), QPoint(-5000, 90000));
         }
         startSession();
-        QCOMPARE(Form1->RG_angle->itemIndex(), 0);
-        QCOMPARE(Form1->RG_format->itemIndex(), 1); // what fits is kept
-        QCOMPARE(Form1->Edit_x->text(), QString());
-        QCOMPARE(Form1->CB_fn_sel->currentIndex(), 0);
-        QCOMPARE(Form1->CB_type->currentIndex(), 1);
-        QCOMPARE(Form1->CB_spec->currentIndex(), 0);
+        QCOMPARE(form1().RG_angle->itemIndex(), 0);
+        QCOMPARE(form1().RG_format->itemIndex(), 1); // what fits is kept
+        QCOMPARE(form1().Edit_x->text(), QString());
+        QCOMPARE(form1().CB_fn_sel->currentIndex(), 0);
+        QCOMPARE(form1().CB_type->currentIndex(), 1);
+        QCOMPARE(form1().CB_spec->currentIndex(), 0);
         // A place off every screen is moved onto the screen.
         const QRect screen = Form1->screen()->availableGeometry();
         QVERIFY2(screen.contains(Form1->frameGeometry()),
@@ -512,7 +512,7 @@ private slots:
         }
         writeBytes(historyPath_, lines);
         startSession();
-        const auto* list = Form1->LB_histry;
+        const auto* list = form1().LB_histry;
         QCOMPARE(list->count(), 40);
         const auto inView = [&](int row) {
             const QRect line = lineRect(list, row);
@@ -596,12 +596,12 @@ private slots:
         if (!directory) {
             QCOMPARE(contents(QFileInfo(settingsPath_).dir().filePath(copies.first())), damaged);
         }
-        QCOMPARE(Form1->RG_format->itemIndex(), directory ? 0 : 1); // what still read is kept
-        chooseRadio(Form1->RG_angle, 1);
+        QCOMPARE(form1().RG_format->itemIndex(), directory ? 0 : 1); // what still read is kept
+        chooseRadio(form1().RG_angle, 1);
         restart();
         QVERIFY(openReports().isEmpty());
-        QCOMPARE(Form1->RG_format->itemIndex(), directory ? 0 : 1);
-        QCOMPARE(Form1->RG_angle->itemIndex(), 1);
+        QCOMPARE(form1().RG_format->itemIndex(), directory ? 0 : 1);
+        QCOMPARE(form1().RG_angle->itemIndex(), 1);
     }
 
     void an_unwritable_data_directory_gives_one_message() {
@@ -621,45 +621,45 @@ private slots:
 
     void the_history_copies_its_selected_line() {
         openHistoryMenu();
-        QVERIFY(!Form1->N6->isEnabled());
-        QVERIFY(!Form1->N7->isEnabled()); // nothing to export
+        QVERIFY(!form1().N6->isEnabled());
+        QVERIFY(!form1().N7->isEnabled()); // nothing to export
         closeHistoryMenu();
         evaluate(QStringLiteral("2*3"));
         evaluate(QStringLiteral("1+1"));
         openHistoryMenu();
-        QVERIFY(!Form1->N6->isEnabled()); // no line selected
-        QVERIFY(Form1->N7->isEnabled());
+        QVERIFY(!form1().N6->isEnabled()); // no line selected
+        QVERIFY(form1().N7->isEnabled());
         closeHistoryMenu();
 
-        clickLine(Form1->LB_histry, 0);
-        QTest::keyClick(Form1->LB_histry, Qt::Key_C, Qt::ControlModifier);
+        clickLine(form1().LB_histry, 0);
+        QTest::keyClick(form1().LB_histry, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard(), QStringLiteral("2*3=6"));
-        clickLine(Form1->LB_histry, 1);
+        clickLine(form1().LB_histry, 1);
         openHistoryMenu();
-        QVERIFY(Form1->N6->isEnabled());
+        QVERIFY(form1().N6->isEnabled());
         historyCommand(Qt::Key_C);
         QCOMPARE(clipboard(), QStringLiteral("1+1=2"));
     }
 
     void the_result_field_copies_its_text() {
-        QMenu* menu = Form1->PopMenu_ans;
-        menuCommand(openMenu(Form1->Edit_ans, menu, {5, 5}), Qt::Key_C);
-        QVERIFY(!Form1->N9->isEnabled()); // nothing shown yet
+        QMenu* menu = form1().PopMenu_ans;
+        menuCommand(openMenu(form1().Edit_ans, menu, {5, 5}), Qt::Key_C);
+        QVERIFY(!form1().N9->isEnabled()); // nothing shown yet
         evaluate(QStringLiteral("1/4"));
         // A click leaves nothing selected; the copy keys still copy what the field shows.
         QApplication::clipboard()->clear();
-        click(Form1->Edit_ans);
-        QVERIFY(!Form1->Edit_ans->hasSelectedText());
-        QTest::keyClick(Form1->Edit_ans, Qt::Key_C, Qt::ControlModifier);
+        click(form1().Edit_ans);
+        QVERIFY(!form1().Edit_ans->hasSelectedText());
+        QTest::keyClick(form1().Edit_ans, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard(), QStringLiteral("0.25"));
-        select(Form1->Edit_ans, 1, 2);
-        QTest::keyClick(Form1->Edit_ans, Qt::Key_C, Qt::ControlModifier);
+        select(form1().Edit_ans, 1, 2);
+        QTest::keyClick(form1().Edit_ans, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard(), QStringLiteral(".2"));
         QApplication::clipboard()->clear();
-        menuCommand(openMenu(Form1->Edit_ans, menu, {5, 5}), Qt::Key_C);
+        menuCommand(openMenu(form1().Edit_ans, menu, {5, 5}), Qt::Key_C);
         QCOMPARE(clipboard(), QStringLiteral(".2"));
         evaluate(QStringLiteral("2^10"));
-        menuCommand(openMenu(Form1->Edit_ans, menu, {5, 5}), Qt::Key_C);
+        menuCommand(openMenu(form1().Edit_ans, menu, {5, 5}), Qt::Key_C);
         QCOMPARE(clipboard(), QStringLiteral("1024"));
     }
 
@@ -683,14 +683,14 @@ private slots:
 
     void the_property_list_copies_label_and_value() {
         defineSection(1, 0);
-        QMenu* menu = Form3->PopMenu_dat;
-        QWidget* lines = Form3->LB_dat->viewport();
-        const auto lineAt = [&](int row) { return lineRect(Form3->LB_dat, row).center(); };
+        QMenu* menu = form3().PopMenu_dat;
+        QWidget* lines = form3().LB_dat->viewport();
+        const auto lineAt = [&](int row) { return lineRect(form3().LB_dat, row).center(); };
         menuCommand(openMenu(lines, menu, lineAt(1)), Qt::Key_C); // the empty line
-        QVERIFY(!Form3->N_copy->isEnabled());
-        QVERIFY(Form3->N_copy_all->isEnabled());
-        clickLine(Form3->LB_dat, 0);
-        QTest::keyClick(Form3->LB_dat, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(!form3().N_copy->isEnabled());
+        QVERIFY(form3().N_copy_all->isEnabled());
+        clickLine(form3().LB_dat, 0);
+        QTest::keyClick(form3().LB_dat, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard(), QStringLiteral("截面积_(mm^2)\t1.1619967E+02"));
         QApplication::clipboard()->clear();
         menuCommand(openMenu(lines, menu, lineAt(2)), Qt::Key_C);
@@ -699,22 +699,22 @@ private slots:
 
         menuCommand(openMenu(lines, menu, lineAt(0)), Qt::Key_A);
         const QStringList rows = clipboard().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(rows.size(), (Form3->LB_dat->model()->rowCount() + 1) / 2);
+        QCOMPARE(rows.size(), (form3().LB_dat->model()->rowCount() + 1) / 2);
         QCOMPARE(rows.first(), QStringLiteral("截面积_(mm^2)\t1.1619967E+02"));
         for (const QString& row : rows) {
             QCOMPARE(row.count(QLatin1Char('\t')), 1);
         }
         // The insert button works as before.
-        type(Form1->Edit_exp, QStringLiteral("2*"));
-        clickLine(Form3->LB_dat, 0);
-        click(Form3->B_ins);
-        QCOMPARE(Form1->Edit_exp->text(), QStringLiteral("2*1.1619967E+02"));
+        type(form1().Edit_exp, QStringLiteral("2*"));
+        clickLine(form3().LB_dat, 0);
+        click(form3().B_ins);
+        QCOMPARE(form1().Edit_exp->text(), QStringLiteral("2*1.1619967E+02"));
 
         // An empty list offers nothing.
         defineSection(0, 0);
         menuCommand(openMenu(lines, menu, {5, 5}), Qt::Key_A);
-        QVERIFY(!Form3->N_copy->isEnabled());
-        QVERIFY(!Form3->N_copy_all->isEnabled());
+        QVERIFY(!form3().N_copy->isEnabled());
+        QVERIFY(!form3().N_copy_all->isEnabled());
     }
 
     void writes_screenshots_of_the_new_menus() {
@@ -749,20 +749,20 @@ private slots:
             QApplication::setPalette(isDark ? dark : light);
             QApplication::processEvents();
             const QString suffix = isDark ? QStringLiteral("_dark.png") : QStringLiteral(".png");
-            clickLine(Form1->LB_histry, 1);
-            const QRect line = lineRect(Form1->LB_histry, 1);
+            clickLine(form1().LB_histry, 1);
+            const QRect line = lineRect(form1().LB_histry, 1);
             GESTURE(shot(Form1,
-                         openMenu(Form1->LB_histry->viewport(), Form1->PopMenu, line.center()),
-                         QStringLiteral("history_menu") + suffix, Form1->LB_histry, line));
-            GESTURE(shot(Form1, openMenu(Form1->Edit_ans, Form1->PopMenu_ans, {20, 10}),
+                         openMenu(form1().LB_histry->viewport(), form1().PopMenu, line.center()),
+                         QStringLiteral("history_menu") + suffix, form1().LB_histry, line));
+            GESTURE(shot(Form1, openMenu(form1().Edit_ans, form1().PopMenu_ans, {20, 10}),
                          QStringLiteral("result_menu") + suffix));
             defineSection(1, 0);
-            clickLine(Form3->LB_dat, 0);
-            const QRect first = lineRect(Form3->LB_dat, 0);
+            clickLine(form3().LB_dat, 0);
+            const QRect first = lineRect(form3().LB_dat, 0);
             GESTURE(shot(Form3,
-                         openMenu(Form3->LB_dat->viewport(), Form3->PopMenu_dat, first.center()),
-                         QStringLiteral("property_menu") + suffix, Form3->LB_dat, first));
-            click(Form3->B_close);
+                         openMenu(form3().LB_dat->viewport(), form3().PopMenu_dat, first.center()),
+                         QStringLiteral("property_menu") + suffix, form3().LB_dat, first));
+            click(form3().B_close);
         }
         // After a clear the menu offers the cleared lines back.
         openHistoryMenu();
@@ -771,7 +771,7 @@ private slots:
             QApplication::setPalette(isDark ? dark : light);
             QApplication::processEvents();
             const QString suffix = isDark ? QStringLiteral("_dark.png") : QStringLiteral(".png");
-            GESTURE(shot(Form1, openMenu(Form1->LB_histry->viewport(), Form1->PopMenu, {20, 20}),
+            GESTURE(shot(Form1, openMenu(form1().LB_histry->viewport(), form1().PopMenu, {20, 20}),
                          QStringLiteral("history_menu_cleared") + suffix));
         }
         QApplication::setPalette(light);
@@ -799,12 +799,12 @@ private slots:
         QFETCH(QStringList, lines);
         QFont font(family);
         font.setPointSize(16);
-        const QFontMetrics metrics(font, Form1->LB_histry);
+        const QFontMetrics metrics(font, form1().LB_histry);
         int widest = 0;
         for (const QString& line : lines) {
             widest = std::max(widest, metrics.horizontalAdvance(line));
         }
-        QCOMPARE(engcalc::widestLineWidth(font, Form1->LB_histry, lines), widest);
+        QCOMPARE(engcalc::widestLineWidth(font, form1().LB_histry, lines), widest);
     }
 
     void the_no_state_option_reads_and_writes_nothing() {

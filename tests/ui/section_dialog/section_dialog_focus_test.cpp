@@ -23,7 +23,7 @@ QString u(const char* utf8) {
 // The line the user sees first in the list.
 int firstShownRow() {
     QApplication::processEvents();
-    return Form3->LB_dat->indexAt(QPoint(2, 2)).row();
+    return form3().LB_dat->indexAt(QPoint(2, 2)).row();
 }
 
 } // namespace
@@ -33,8 +33,8 @@ class SectionDialogFocusTest : public WindowFixture {
 
 private:
     QLineEdit* field(int k) const {
-        QLineEdit* edits[] = {Form3->E_para1, Form3->E_para2, Form3->E_para3, Form3->E_para4,
-                              Form3->E_para5, Form3->E_para6, Form3->E_para7};
+        QLineEdit* edits[] = {form3().E_para1, form3().E_para2, form3().E_para3, form3().E_para4,
+                              form3().E_para5, form3().E_para6, form3().E_para7};
         return edits[k];
     }
 
@@ -42,9 +42,9 @@ private:
     void viewScrolledToTheEnd(int type, int size) {
         defineSection(type, size);
         QApplication::processEvents();
-        press(Form3->LB_dat, Qt::Key_End);
+        press(form3().LB_dat, Qt::Key_End);
         QApplication::processEvents();
-        QVERIFY(Form3->LB_dat->verticalScrollBar()->value() > 0);
+        QVERIFY(form3().LB_dat->verticalScrollBar()->value() > 0);
         QVERIFY(firstShownRow() > 0);
     }
 
@@ -63,7 +63,7 @@ private slots:
         if (then == "size") {
             defineSection(2, 5);
         } else if (then == "close") {
-            click(Form3->B_close);
+            click(form3().B_close);
             defineSection(2, 3);
         } else if (then == "family") {
             defineSection(5, 0);
@@ -72,13 +72,13 @@ private slots:
             for (int k = 0; k < 4; ++k) {
                 type(field(k), QStringLiteral("%1").arg(k < 2 ? 100 : 5));
             }
-            click(Form3->B_calc);
+            click(form3().B_calc);
             QApplication::processEvents();
-            press(Form3->LB_dat, Qt::Key_End);
+            press(form3().LB_dat, Qt::Key_End);
             QVERIFY(firstShownRow() > 0);
-            click(Form3->B_calc);
+            click(form3().B_calc);
         }
-        QVERIFY(Form3->LB_dat->verticalScrollBar()->maximum() > 0);
+        QVERIFY(form3().LB_dat->verticalScrollBar()->maximum() > 0);
         QCOMPARE(firstShownRow(), 0);
         QVERIFY(dialogLines().at(0).trimmed().startsWith(u("截面积")));
     }
@@ -113,8 +113,8 @@ private slots:
         for (int k = 0; k < texts.size(); ++k) {
             type(this->field(k), texts[k]);
         }
-        click(Form3->B_calc);
-        QCOMPARE(lines(Form3->LB_dat), QStringList{message});
+        click(form3().B_calc);
+        QCOMPARE(lines(form3().LB_dat), QStringList{message});
         Form3->grab().save(QStringLiteral(ENGCALC_SCREENSHOT_DIR "/form3_refused_%1.png")
                                .arg(QString::fromLatin1(QTest::currentDataTag())
                                         .replace(QRegularExpression(QStringLiteral("\\W+")),
@@ -130,8 +130,8 @@ private slots:
         defineSection(0, 0);
         type(field(0), QStringLiteral("100"));
         type(field(1), QStringLiteral("10"));
-        click(Form3->B_calc);
-        QVERIFY(Form3->LB_dat->model()->rowCount() > 1);
+        click(form3().B_calc);
+        QVERIFY(form3().LB_dat->model()->rowCount() > 1);
         QVERIFY(Form3->focusWidget() != field(0) && Form3->focusWidget() != field(1));
     }
 };

@@ -66,12 +66,12 @@ private slots:
 
     void insertHandsTheLineValueToTheHost() {
         prepareRolled(engcalc::SectionFamily::UnequalAngle, 0);
-        const QStringList shown = lines(dialog_->LB_dat);
+        const QStringList shown = lines(form3(dialog_.get()).LB_dat);
         QVERIFY(shown.size() > 2);
         for (int row : {0, 2}) {
-            clickLine(dialog_->LB_dat, row);
-            QVERIFY(dialog_->B_ins->isEnabled());
-            QTest::mouseClick(dialog_->B_ins, Qt::LeftButton);
+            clickLine(form3(dialog_.get()).LB_dat, row);
+            QVERIFY(form3(dialog_.get()).B_ins->isEnabled());
+            QTest::mouseClick(form3(dialog_.get()).B_ins, Qt::LeftButton);
         }
         // Each value as its line shows it after the colon.
         QCOMPARE(host_.inserted.size(), 2);
@@ -82,42 +82,42 @@ private slots:
 
     void calculateAsksForTheShapeChosenNow() {
         prepareCustom(0);
-        dialog_->E_para1->setText(QStringLiteral("100"));
-        dialog_->E_para2->setText(QStringLiteral("10"));
-        QTest::mouseClick(dialog_->B_calc, Qt::LeftButton);
-        const QStringList first = lines(dialog_->LB_dat);
+        form3(dialog_.get()).E_para1->setText(QStringLiteral("100"));
+        form3(dialog_.get()).E_para2->setText(QStringLiteral("10"));
+        QTest::mouseClick(form3(dialog_.get()).B_calc, Qt::LeftButton);
+        const QStringList first = lines(form3(dialog_.get()).LB_dat);
         QCOMPARE(first.value(0), u("  截面积_(mm^2)：2.8274334E+03"));
         // Another shape chosen in the host since the dialog was prepared: the same two fields
         // now describe that shape.
         host_.chosen.item = 1;
-        QTest::mouseClick(dialog_->B_calc, Qt::LeftButton);
-        const QStringList second = lines(dialog_->LB_dat);
+        QTest::mouseClick(form3(dialog_.get()).B_calc, Qt::LeftButton);
+        const QStringList second = lines(form3(dialog_.get()).LB_dat);
         QVERIFY(!second.isEmpty());
         QVERIFY(second != first);
         host_.chosen.item = 0;
-        QTest::mouseClick(dialog_->B_calc, Qt::LeftButton);
-        QCOMPARE(lines(dialog_->LB_dat), first);
+        QTest::mouseClick(form3(dialog_.get()).B_calc, Qt::LeftButton);
+        QCOMPARE(lines(form3(dialog_.get()).LB_dat), first);
     }
 
     void ctrlTAsksTheHostForTheTable() {
         prepareRolled(engcalc::SectionFamily::IBeam, 0);
         QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
-        QTest::keyClick(dialog_->LB_dat, Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(form3(dialog_.get()).LB_dat, Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(host_.tablesOpened, 1);
     }
 
     void withoutAHostTheCommandsDoNothing() {
         dialog_->setHost(nullptr);
         prepareRolled(engcalc::SectionFamily::UnequalAngle, 0);
-        clickLine(dialog_->LB_dat, 0);
-        QTest::mouseClick(dialog_->B_ins, Qt::LeftButton);
+        clickLine(form3(dialog_.get()).LB_dat, 0);
+        QTest::mouseClick(form3(dialog_.get()).B_ins, Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
-        QTest::keyClick(dialog_->LB_dat, Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(form3(dialog_.get()).LB_dat, Qt::Key_T, Qt::ControlModifier);
         prepareCustom(0);
-        dialog_->E_para1->setText(QStringLiteral("100"));
-        dialog_->E_para2->setText(QStringLiteral("10"));
-        QTest::mouseClick(dialog_->B_calc, Qt::LeftButton);
-        QVERIFY(lines(dialog_->LB_dat).isEmpty());
+        form3(dialog_.get()).E_para1->setText(QStringLiteral("100"));
+        form3(dialog_.get()).E_para2->setText(QStringLiteral("10"));
+        QTest::mouseClick(form3(dialog_.get()).B_calc, Qt::LeftButton);
+        QVERIFY(lines(form3(dialog_.get()).LB_dat).isEmpty());
         QVERIFY(host_.inserted.isEmpty());
         QCOMPARE(host_.tablesOpened, 0);
     }

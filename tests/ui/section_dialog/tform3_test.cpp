@@ -48,8 +48,8 @@ class TForm3Test : public WindowFixture {
 private:
     // Types the texts into the dimension fields from the first, each of them shown.
     void fill(const QStringList& texts) {
-        QLineEdit* edits[] = {Form3->E_para1, Form3->E_para2, Form3->E_para3, Form3->E_para4,
-                              Form3->E_para5, Form3->E_para6, Form3->E_para7};
+        QLineEdit* edits[] = {form3().E_para1, form3().E_para2, form3().E_para3, form3().E_para4,
+                              form3().E_para5, form3().E_para6, form3().E_para7};
         for (int i = 0; i < texts.size(); ++i) {
             QVERIFY(edits[i]->isVisible());
             type(edits[i], texts[i]);
@@ -147,7 +147,7 @@ private slots:
                 expected << control->objectName();
             }
         }
-        QCOMPARE(layout::tabCycle(Form3->LB_dat), expected);
+        QCOMPARE(layout::tabCycle(form3().LB_dat), expected);
         QStringList stops = layout::tabStops(Form3);
         stops.sort();
         expected.sort();
@@ -155,10 +155,10 @@ private slots:
     }
 
     void tabOrderFollowsTheLayout() {
-        const QList<QWidget*> order = {Form3->LB_dat,  Form3->B_close, Form3->B_ins,
-                                       Form3->E_para1, Form3->E_para2, Form3->E_para3,
-                                       Form3->E_para4, Form3->E_para5, Form3->E_para6,
-                                       Form3->B_calc,  Form3->E_para7, Form3->LB_dat};
+        const QList<QWidget*> order = {form3().LB_dat,  form3().B_close, form3().B_ins,
+                                       form3().E_para1, form3().E_para2, form3().E_para3,
+                                       form3().E_para4, form3().E_para5, form3().E_para6,
+                                       form3().B_calc,  form3().E_para7, form3().LB_dat};
         // the chain closes after the last edit: round it the list comes first again
         for (int i = 0; i + 1 < order.size(); ++i) {
             QWidget* next = order[i]->nextInFocusChain();
@@ -170,7 +170,7 @@ private slots:
         // first in the order, the list has the focus when the dialog opens
         defineSection(2, 0);
         QVERIFY(QTest::qWaitForWindowActive(Form3));
-        QCOMPARE(QApplication::focusWidget(), Form3->LB_dat);
+        QCOMPARE(QApplication::focusWidget(), form3().LB_dat);
     }
 
     void eachPreparationShowsOneDiagramAndItsFields_data() {
@@ -222,10 +222,10 @@ private slots:
         fill({"7", "7", "7"});
         defineSection(type, item);
         QCOMPARE(visibleDiagrams(), QStringList{diagram});
-        QLabel* ls[] = {Form3->L_para1, Form3->L_para2, Form3->L_para3, Form3->L_para4,
-                        Form3->L_para5, Form3->L_para6, Form3->L_para7};
-        QLineEdit* es[] = {Form3->E_para1, Form3->E_para2, Form3->E_para3, Form3->E_para4,
-                           Form3->E_para5, Form3->E_para6, Form3->E_para7};
+        QLabel* ls[] = {form3().L_para1, form3().L_para2, form3().L_para3, form3().L_para4,
+                        form3().L_para5, form3().L_para6, form3().L_para7};
+        QLineEdit* es[] = {form3().E_para1, form3().E_para2, form3().E_para3, form3().E_para4,
+                           form3().E_para5, form3().E_para6, form3().E_para7};
         for (int i = 0; i < 7; ++i) {
             const bool shown = i < labels.size();
             QCOMPARE(ls[i]->isVisibleTo(Form3), shown);
@@ -237,9 +237,9 @@ private slots:
                 QCOMPARE(es[i]->text().isEmpty(), calculate);
             }
         }
-        QCOMPARE(Form3->LB_dat->model()->rowCount(), listLines);
-        QCOMPARE(Form3->B_calc->isEnabled(), calculate);
-        QVERIFY(!Form3->B_ins->isEnabled());
+        QCOMPARE(form3().LB_dat->model()->rowCount(), listLines);
+        QCOMPARE(form3().B_calc->isEnabled(), calculate);
+        QVERIFY(!form3().B_ins->isEnabled());
         screenshot(QString::fromLatin1(QTest::currentDataTag()));
     }
 
@@ -273,30 +273,30 @@ private slots:
 
     void equalAngleListsItsDimensionsAndProperties() {
         defineSection(2, 0);
-        QCOMPARE(Form3->E_para1->text(), u("20"));
-        QCOMPARE(Form3->E_para2->text(), u("3"));
-        QCOMPARE(Form3->E_para3->text(), u("3.5"));
+        QCOMPARE(form3().E_para1->text(), u("20"));
+        QCOMPARE(form3().E_para2->text(), u("3"));
+        QCOMPARE(form3().E_para3->text(), u("3.5"));
         const QStringList first = dialogLines();
         QCOMPARE(first.size(), 35);
         QCOMPARE(first[1], QString());
         QCOMPARE(first.last(), u(" 主轴转角_(deg)：4.5000000E+01"));
-        QCOMPARE(lineRect(Form3->LB_dat, 0).height(), 16);
+        QCOMPARE(lineRect(form3().LB_dat, 0).height(), 16);
         // the same button again prepares the same dialog: the list is rebuilt, not extended
-        QTest::mouseClick(Form1->B_def, Qt::LeftButton);
+        QTest::mouseClick(form1().B_def, Qt::LeftButton);
         QCOMPARE(dialogLines(), first);
     }
 
     void channelRadiusFieldShowsTheFlangeThickness() {
         defineSection(3, 4);
-        QCOMPARE(Form1->CB_spec->currentText(), u("[100_100×48×5.3"));
-        const QStringList texts = {Form3->E_para1->text(), Form3->E_para2->text(),
-                                   Form3->E_para3->text(), Form3->E_para4->text(),
-                                   Form3->E_para5->text()};
+        QCOMPARE(form1().CB_spec->currentText(), u("[100_100×48×5.3"));
+        const QStringList texts = {form3().E_para1->text(), form3().E_para2->text(),
+                                   form3().E_para3->text(), form3().E_para4->text(),
+                                   form3().E_para5->text()};
         QCOMPARE(texts, (QStringList{"100", "48", "5.3", "8.5", "8.5"}));
     }
 
     void angleUnitIsReadWhenTheListIsBuilt() {
-        QTest::mouseClick(Form1->RG_angle->item(1), Qt::LeftButton);
+        QTest::mouseClick(form1().RG_angle->item(1), Qt::LeftButton);
         defineSection(1, 0);
         QCOMPARE(dialogLines().last(), u(" 主轴转角_(rad)：3.7356286E-01"));
     }
@@ -304,30 +304,30 @@ private slots:
     void aNewSizeWaitsForTheNextDefine() {
         defineSection(2, 0);
         const QStringList before = dialogLines();
-        chooseItem(Form1->CB_spec, 5);
+        chooseItem(form1().CB_spec, 5);
         QCOMPARE(dialogLines(), before);
-        QCOMPARE(Form3->E_para1->text(), u("20"));
-        QTest::mouseClick(Form1->B_def, Qt::LeftButton);
+        QCOMPARE(form3().E_para1->text(), u("20"));
+        QTest::mouseClick(form1().B_def, Qt::LeftButton);
         QVERIFY(dialogLines() != before);
-        QCOMPARE(Form3->E_para1->text(), u("30"));
+        QCOMPARE(form3().E_para1->text(), u("30"));
     }
 
     void lineClickEnablesInsertOnlyForAValue() {
         defineSection(1, 0);
-        QVERIFY(!Form3->B_ins->isEnabled());
-        clickLine(Form3->LB_dat, 0);
-        QVERIFY(Form3->B_ins->isEnabled());
-        clickLine(Form3->LB_dat, 1);
-        QVERIFY(!Form3->B_ins->isEnabled());
+        QVERIFY(!form3().B_ins->isEnabled());
+        clickLine(form3().LB_dat, 0);
+        QVERIFY(form3().B_ins->isEnabled());
+        clickLine(form3().LB_dat, 1);
+        QVERIFY(!form3().B_ins->isEnabled());
         // the keyboard moves the selection as well
-        tabTo(Form3->LB_dat);
-        QTest::keyClick(Form3->LB_dat, Qt::Key_Down);
-        QCOMPARE(Form3->LB_dat->currentIndex().row(), 2);
-        QVERIFY(Form3->B_ins->isEnabled());
+        tabTo(form3().LB_dat);
+        QTest::keyClick(form3().LB_dat, Qt::Key_Down);
+        QCOMPARE(form3().LB_dat->currentIndex().row(), 2);
+        QVERIFY(form3().B_ins->isEnabled());
         // a new preparation disables it again
-        QTest::mouseClick(Form1->B_def, Qt::LeftButton);
-        QVERIFY(!Form3->B_ins->isEnabled());
-        QCOMPARE(Form3->LB_dat->selectionModel()->selectedRows().size(), 0);
+        QTest::mouseClick(form1().B_def, Qt::LeftButton);
+        QVERIFY(!form3().B_ins->isEnabled());
+        QCOMPARE(form3().LB_dat->selectionModel()->selectedRows().size(), 0);
     }
 
     void insertPutsTheValueAtTheCaretAndKeepsTheSelection_data() {
@@ -347,76 +347,76 @@ private slots:
         QFETCH(int, selectionLength);
         QFETCH(QString, expected);
         defineSection(1, 0);
-        type(Form1->Edit_exp, expression);
-        select(Form1->Edit_exp, selectionStart, selectionLength);
-        clickLine(Form3->LB_dat, 0);
+        type(form1().Edit_exp, expression);
+        select(form1().Edit_exp, selectionStart, selectionLength);
+        clickLine(form3().LB_dat, 0);
         QWidget* focused = QApplication::focusWidget();
-        QTest::mouseClick(Form3->B_ins, Qt::LeftButton);
-        QCOMPARE(Form1->Edit_exp->text(), expected);
+        QTest::mouseClick(form3().B_ins, Qt::LeftButton);
+        QCOMPARE(form1().Edit_exp->text(), expected);
         QVERIFY(Form3->isVisible());
-        QVERIFY(QApplication::focusWidget() != Form1->Edit_exp || focused == Form1->Edit_exp);
+        QVERIFY(QApplication::focusWidget() != form1().Edit_exp || focused == form1().Edit_exp);
     }
 
     void insertLeavesAFullExpressionWhole() {
         defineSection(1, 0);
         const QString full(engcalc::K_edit_max_length - 5, QLatin1Char('1'));
-        type(Form1->Edit_exp, full);
-        clickLine(Form3->LB_dat, 0);
-        QTest::mouseClick(Form3->B_ins, Qt::LeftButton);
-        QCOMPARE(Form1->Edit_exp->text(), full);
+        type(form1().Edit_exp, full);
+        clickLine(form3().LB_dat, 0);
+        QTest::mouseClick(form3().B_ins, Qt::LeftButton);
+        QCOMPARE(form1().Edit_exp->text(), full);
     }
 
     void calculateFillsTheListAndMessagesCannotBeInserted() {
         defineSection(0, 0);
         fill({"100", "10"});
-        QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
+        QTest::mouseClick(form3().B_calc, Qt::LeftButton);
         QCOMPARE(dialogLines().size(), 15);
         QCOMPARE(dialogLines().first(), u("  截面积_(mm^2)：2.8274334E+03"));
-        QCOMPARE(Form3->LB_dat->selectionModel()->selectedRows().size(), 0);
-        clickLine(Form3->LB_dat, 0);
-        QVERIFY(Form3->B_ins->isEnabled());
+        QCOMPARE(form3().LB_dat->selectionModel()->selectedRows().size(), 0);
+        clickLine(form3().LB_dat, 0);
+        QVERIFY(form3().B_ins->isEnabled());
         // a second calculation with an empty field replaces every line by the message; the
         // insert button keeps its state but has nothing to insert
-        type(Form3->E_para2, QString());
-        QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
+        type(form3().E_para2, QString());
+        QTest::mouseClick(form3().B_calc, Qt::LeftButton);
         QCOMPARE(dialogLines(), QStringList{u("输入数据不完整。")});
-        QVERIFY(Form3->B_ins->isEnabled());
-        type(Form1->Edit_exp, "2*");
-        QTest::mouseClick(Form3->B_ins, Qt::LeftButton);
-        QCOMPARE(Form1->Edit_exp->text(), u("2*"));
-        clickLine(Form3->LB_dat, 0);
-        QVERIFY(!Form3->B_ins->isEnabled());
-        type(Form3->E_para2, "-5");
-        QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
+        QVERIFY(form3().B_ins->isEnabled());
+        type(form1().Edit_exp, "2*");
+        QTest::mouseClick(form3().B_ins, Qt::LeftButton);
+        QCOMPARE(form1().Edit_exp->text(), u("2*"));
+        clickLine(form3().LB_dat, 0);
+        QVERIFY(!form3().B_ins->isEnabled());
+        type(form3().E_para2, "-5");
+        QTest::mouseClick(form3().B_calc, Qt::LeftButton);
         QCOMPARE(dialogLines(), QStringList{u("输入数据不合理。")});
     }
 
     void calculateWorksOnTheMainWindowsChoiceNow() {
         defineSection(0, 1);
         fill({"100", "40", "10", "10"});
-        QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
+        QTest::mouseClick(form3().B_calc, Qt::LeftButton);
         QCOMPARE(dialogLines().size(), 17);
         // outer contour 2·(H + B) less 2·(t + r)·(4 − π) at the rounded corners
         QCOMPARE(dialogLines()[2], u(" 表面积_(m^2/m)：2.4566371E-01"));
         // the main window now stands on the round tube: its two texts are read, D 100 and t 40
-        chooseItem(Form1->CB_spec, 0);
-        QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
+        chooseItem(form1().CB_spec, 0);
+        QTest::mouseClick(form3().B_calc, Qt::LeftButton);
         QCOMPARE(dialogLines().size(), 15);
         QCOMPARE(dialogLines().first(), u("  截面积_(mm^2)：7.5398224E+03"));
         // with a rolled family chosen the click does nothing
         const QStringList before = dialogLines();
         chooseSection(2, 0);
-        QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
+        QTest::mouseClick(form3().B_calc, Qt::LeftButton);
         QCOMPARE(dialogLines(), before);
     }
 
     void aFailedConversionIsReportedAndTheListKept() {
         defineSection(0, 0);
         fill({"100", "10"});
-        QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
+        QTest::mouseClick(form3().B_calc, Qt::LeftButton);
         const QStringList before = dialogLines();
-        type(Form3->E_para2, "  ");
-        QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
+        type(form3().E_para2, "  ");
+        QTest::mouseClick(form3().B_calc, Qt::LeftButton);
         QCOMPARE(dialogLines(), before);
         const QList<QMessageBox*> reports = openReports();
         QCOMPARE(reports.size(), 1);
@@ -442,11 +442,11 @@ private slots:
         QFETCH(QStringList, degenerate);
         defineSection(0, shape);
         fill(good);
-        QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
+        QTest::mouseClick(form3().B_calc, Qt::LeftButton);
         const QStringList before = dialogLines();
         QVERIFY(before.size() > 1);
         fill(degenerate);
-        QTest::mouseClick(Form3->B_calc, Qt::LeftButton);
+        QTest::mouseClick(form3().B_calc, Qt::LeftButton);
         QCOMPARE(dialogLines(), before);
         QVERIFY(takeReport().startsWith(u("计算器|")));
     }
@@ -463,39 +463,39 @@ private slots:
         QVERIFY(Form3->isVisible());
         QVERIFY(!Form3->isMinimized());
         QCOMPARE(Form3->pos(), where);
-        QCOMPARE(Form3->LB_dat->model()->rowCount(), 19);
+        QCOMPARE(form3().LB_dat->model()->rowCount(), 19);
     }
 
     void closeEmptiesTheListButTheCloseBoxKeepsIt() {
         defineSection(2, 0);
-        QTest::mouseClick(Form3->B_close, Qt::LeftButton);
+        QTest::mouseClick(form3().B_close, Qt::LeftButton);
         QVERIFY(Form3->isHidden());
-        QCOMPARE(Form3->LB_dat->model()->rowCount(), 0);
-        QTest::mouseClick(Form1->B_def, Qt::LeftButton);
+        QCOMPARE(form3().LB_dat->model()->rowCount(), 0);
+        QTest::mouseClick(form1().B_def, Qt::LeftButton);
         QVERIFY(Form3->isVisible());
-        QCOMPARE(Form3->LB_dat->model()->rowCount(), 35);
+        QCOMPARE(form3().LB_dat->model()->rowCount(), 35);
         Form3->close(); // the close box
         QVERIFY(Form3->isHidden());
-        QCOMPARE(Form3->LB_dat->model()->rowCount(), 35);
-        QTest::mouseClick(Form1->B_def, Qt::LeftButton);
+        QCOMPARE(form3().LB_dat->model()->rowCount(), 35);
+        QTest::mouseClick(form1().B_def, Qt::LeftButton);
         QVERIFY(Form3->isVisible());
-        QCOMPARE(Form3->LB_dat->model()->rowCount(), 35);
+        QCOMPARE(form3().LB_dat->model()->rowCount(), 35);
     }
 
     void sectionPanelFollowsTheChosenType() {
         chooseSection(2, 0);
-        QCOMPARE(Form1->B_def->text(), u("查看"));
-        QCOMPARE(Form1->CB_spec->count(), 114);
-        QCOMPARE(Form1->CB_spec->currentIndex(), 0);
-        QCOMPARE(Form1->CB_spec->currentText(), u("L2_20×3"));
+        QCOMPARE(form1().B_def->text(), u("查看"));
+        QCOMPARE(form1().CB_spec->count(), 114);
+        QCOMPARE(form1().CB_spec->currentIndex(), 0);
+        QCOMPARE(form1().CB_spec->currentText(), u("L2_20×3"));
         // the type list answers the keyboard as well
-        chooseItemByKeys(Form1->CB_type, 3);
-        QCOMPARE(Form1->CB_type->currentText(), u("槽钢"));
-        QCOMPARE(Form1->CB_spec->count(), 41);
+        chooseItemByKeys(form1().CB_type, 3);
+        QCOMPARE(form1().CB_type->currentText(), u("槽钢"));
+        QCOMPARE(form1().CB_spec->count(), 41);
         chooseSection(0, 0);
-        QCOMPARE(Form1->B_def->text(), u("定义"));
-        QCOMPARE(Form1->CB_spec->count(), 7);
-        QCOMPARE(Form1->CB_spec->currentText(), u("圆管"));
+        QCOMPARE(form1().B_def->text(), u("定义"));
+        QCOMPARE(form1().CB_spec->count(), 7);
+        QCOMPARE(form1().CB_spec->currentText(), u("圆管"));
     }
 };
 

@@ -86,10 +86,10 @@ private:
 
     // The table button of the main window, with the family of the type list chosen first.
     static void openOn(int type) {
-        if (Form1->CB_type->currentIndex() != type) {
-            chooseItem(Form1->CB_type, type);
+        if (form1().CB_type->currentIndex() != type) {
+            chooseItem(form1().CB_type, type);
         }
-        click(Form1->B_table);
+        click(form1().B_table);
         QVERIFY(table() && table()->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(table()));
     }
@@ -216,8 +216,8 @@ private slots:
         // gives the focus back as a window manager does
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
-        chooseItem(Form1->CB_type, 3);
-        press(Form1->Edit_exp, Qt::Key_T, Qt::ControlModifier);
+        chooseItem(form1().CB_type, 3);
+        press(form1().Edit_exp, Qt::Key_T, Qt::ControlModifier);
         QVERIFY(table()->isVisible());
         QCOMPARE(table()->CB_family->currentText(), u("槽钢"));
         QCOMPARE(shown()->rowCount(), 41);
@@ -227,7 +227,7 @@ private slots:
         defineSection(0, 2);
         QVERIFY(Form3->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(Form3));
-        QTest::keyClick(Form3->LB_dat, Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(form3().LB_dat, Qt::Key_T, Qt::ControlModifier);
         QVERIFY(table()->isVisible());
         QCOMPARE(table()->CB_family->currentText(), u("槽钢"));
     }
@@ -385,7 +385,7 @@ private slots:
             GESTURE(type(table()->Edit_require, u("Iu>=3")));
             GESTURE(type(table()->Edit_search, QString()));
             GESTURE(type(table()->Edit_require, QString()));
-            GESTURE(chooseRadio(Form1->RG_angle, 1 - Form1->RG_angle->itemIndex()));
+            GESTURE(chooseRadio(form1().RG_angle, 1 - form1().RG_angle->itemIndex()));
             QCOMPARE(shown()->rowCount(), filter->sourceModel()->rowCount());
         }
     }
@@ -430,7 +430,7 @@ private slots:
         openOn(1);
         QCOMPARE(headers().last(), u("主轴转角_(deg)"));
         QCOMPARE(tip(0, u("主轴转角_(deg)")), u("2.1403575E+01"));
-        chooseRadio(Form1->RG_angle, 1);
+        chooseRadio(form1().RG_angle, 1);
         QCOMPARE(headers().last(), u("主轴转角_(rad)"));
         QCOMPARE(tip(0, u("主轴转角_(rad)")), u("3.7356286E-01"));
         const QString radians = cell(0, u("主轴转角_(rad)"));
@@ -445,7 +445,7 @@ private slots:
         const double radians = tip(0, u("主轴转角_(rad)")).toDouble();
         Form1->angleUnit().set(0);
         QCOMPARE(headers().last(), u("主轴转角_(deg)"));
-        QCOMPARE(Form1->RG_angle->itemIndex(), 0);
+        QCOMPARE(form1().RG_angle->itemIndex(), 0);
         const double degrees = tip(0, u("主轴转角_(deg)")).toDouble();
         QVERIFY2(radians > 0 && qAbs(degrees - radians * 180 / M_PI) < 1e-6 * degrees,
                  qPrintable(QStringLiteral("%1 rad, %2 deg").arg(radians).arg(degrees)));
@@ -579,22 +579,22 @@ private slots:
         type(table()->Edit_search, u("L10_"));
         QCOMPARE(shown()->rowCount(), 8);
         doubleClickRow(2);
-        QCOMPARE(Form1->CB_type->currentIndex(), 2);
-        QCOMPARE(Form1->CB_spec->currentText(), u("L10_100×8"));
+        QCOMPARE(form1().CB_type->currentIndex(), 2);
+        QCOMPARE(form1().CB_spec->currentText(), u("L10_100×8"));
         // the open dialog shows the size chosen, as "查看" shows it
         const QStringList chosen = dialogLines();
         QVERIFY(chosen != dialog);
-        QCOMPARE(Form3->E_para1->text(), cell(2, u("b_(mm)")));
-        QCOMPARE(Form3->E_para2->text(), cell(2, u("d_(mm)")));
-        click(Form1->B_def);
+        QCOMPARE(form3().E_para1->text(), cell(2, u("b_(mm)")));
+        QCOMPARE(form3().E_para2->text(), cell(2, u("d_(mm)")));
+        click(form1().B_def);
         QCOMPARE(dialogLines(), chosen);
 
         // a closed dialog stays closed
-        click(Form3->B_close);
+        click(form3().B_close);
         table()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(table()));
         doubleClickRow(3);
-        QCOMPARE(Form1->CB_spec->currentText(), cell(3, u("型号")));
+        QCOMPARE(form1().CB_spec->currentText(), cell(3, u("型号")));
         QVERIFY(!Form3->isVisible());
 
         // another family chosen in the table, a row taken with Enter
@@ -603,11 +603,11 @@ private slots:
         QCOMPARE(table()->CB_family->currentText(), u("H型钢"));
         clickRow(21);
         QTest::keyClick(table()->TV_sizes, Qt::Key_Return);
-        QCOMPARE(Form1->CB_type->currentText(), u("H型钢"));
-        QCOMPARE(Form1->CB_spec->currentText(), u("H_148×100×6×9"));
-        QCOMPARE(Form1->CB_spec->count(), 67);
-        QCOMPARE(Form1->B_def->text(), u("查看"));
-        click(Form1->B_def);
+        QCOMPARE(form1().CB_type->currentText(), u("H型钢"));
+        QCOMPARE(form1().CB_spec->currentText(), u("H_148×100×6×9"));
+        QCOMPARE(form1().CB_spec->count(), 67);
+        QCOMPARE(form1().B_def->text(), u("查看"));
+        click(form1().B_def);
         QCOMPARE(dialogLines().size(), 17);
         QCOMPARE(dialogLines().value(6).section(u("："), 1), tip(21, u("Ix_(mm^4)")));
     }
@@ -621,7 +621,7 @@ private slots:
         QVERIFY(Form3->isVisible());
         Form3->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form3));
-        QTest::keyClick(Form3->LB_dat, Qt::Key_Escape);
+        QTest::keyClick(form3().LB_dat, Qt::Key_Escape);
         QVERIFY(!Form3->isVisible());
         QVERIFY(Form1->isVisible());
         // opened again, it stands where it was left
@@ -652,9 +652,9 @@ private slots:
 
         // in millimetres the tips are the dialog's lines for the size, line by line
         chooseItem(table()->CB_unit, 0);
-        chooseItem(Form1->CB_type, 4);
-        chooseItem(Form1->CB_spec, i20a);
-        click(Form1->B_def);
+        chooseItem(form1().CB_type, 4);
+        chooseItem(form1().CB_spec, i20a);
+        click(form1().B_def);
         const QStringList lines = dialogLines();
         int compared = 0;
         for (const QString& line : lines) {
@@ -718,7 +718,7 @@ private slots:
         QTest::keyClick(view, Qt::Key_Down);
         QTest::mouseDClick(names->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseRelease(names->viewport(), Qt::LeftButton, {}, at);
-        QCOMPARE(Form1->CB_spec->currentText(), cell(last.row(), u("型号")));
+        QCOMPARE(form1().CB_spec->currentText(), cell(last.row(), u("型号")));
 
         // the header of the names sorts the table by them
         const QStringList before = columnTexts(u("型号"));

@@ -20,7 +20,7 @@ private slots:
     void everyItemReadsWholeInTheClosedBox() {
         QList<QComboBox*> combos = Form1->findChildren<QComboBox*>();
         combos += Form3->findChildren<QComboBox*>();
-        QVERIFY(combos.contains(Form1->CB_type));
+        QVERIFY(combos.contains(form1().CB_type));
         for (QComboBox* combo : combos) {
             QStyleOptionComboBox option;
             option.initFrom(combo);
@@ -45,10 +45,10 @@ private slots:
     // beside it is unbroken from top to bottom, and a clear column parts it from the text, at
     // whatever scale the screen has.
     void theNarrowArrowStandsWholeInsideTheFrame() {
-        chooseItemByKeys(Form1->CB_type, 1);
-        QCOMPARE(Form1->CB_type->currentText(), QStringLiteral("热轧不等边角钢"));
-        Form1->Edit_exp->setFocus(); // the frame without the focus colour
-        const QImage box = Form1->CB_type->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        chooseItemByKeys(form1().CB_type, 1);
+        QCOMPARE(form1().CB_type->currentText(), QStringLiteral("热轧不等边角钢"));
+        form1().Edit_exp->setFocus(); // the frame without the focus colour
+        const QImage box = form1().CB_type->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const qreal scale = box.devicePixelRatio();
         const int width = box.width();
         const int height = box.height();
@@ -94,10 +94,11 @@ private slots:
 
     // The longest family name as the user sees it in the closed box.
     void longestFamilyNameInTheClosedBox() {
-        chooseItemByKeys(Form1->CB_type, 1);
-        QCOMPARE(Form1->CB_type->currentText(), QStringLiteral("热轧不等边角钢"));
-        QCOMPARE(Form1->CB_type->geometry(), QRect(2, 29, 106, 22));
-        Form1->CB_type->grab()
+        chooseItemByKeys(form1().CB_type, 1);
+        QCOMPARE(form1().CB_type->currentText(), QStringLiteral("热轧不等边角钢"));
+        QCOMPARE(form1().CB_type->geometry(), QRect(2, 29, 106, 22));
+        form1()
+            .CB_type->grab()
             .scaled(QSize(106, 22) * 4)
             .save(QStringLiteral(ENGCALC_SCREENSHOT_DIR "/cb_type_closed.png"));
         Form1->grab().save(QStringLiteral(ENGCALC_SCREENSHOT_DIR "/form1_cb_type.png"));

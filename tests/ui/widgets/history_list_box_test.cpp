@@ -36,14 +36,14 @@ private:
     std::unique_ptr<HangGuard> guard_;
     int widest_ = 0; // the widest line added so far, in the measuring face
 
-    engcalc::HistoryListBox* list() const { return Form1->LB_histry; }
+    engcalc::HistoryListBox* list() const { return form1().LB_histry; }
 
     void evaluate(const QString& expression) {
-        type(Form1->Edit_exp, expression);
-        QTest::keyClick(Form1->Edit_exp, Qt::Key_Return);
+        type(form1().Edit_exp, expression);
+        QTest::keyClick(form1().Edit_exp, Qt::Key_Return);
         QFont measure(QString::fromUtf8(engcalc::K_song));
         measure.setPointSize(16);
-        const QString line = expression + QLatin1Char('=') + Form1->Edit_ans->text();
+        const QString line = expression + QLatin1Char('=') + form1().Edit_ans->text();
         widest_ = std::max(widest_, QFontMetrics(measure, list()).horizontalAdvance(line));
     }
 

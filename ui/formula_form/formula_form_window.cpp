@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cctype>
 
 #include "angle_unit_owner.h"
 #include "codec.h"
@@ -76,6 +77,19 @@ FormulaFormWindow::FormulaFormWindow(FormulaFormHost& host, AngleUnitOwner& angl
     setFont(pixelFont(K_song, 14));
     createControls();
     createConnections();
+    // Sized once for the formula with the most quantities, so that the place the keeper gives
+    // it holds every formula; a longer one still grows the window to its layout's minimum.
+    const auto most = std::max_element(FormulaTemplates().cbegin(), FormulaTemplates().cend(),
+                                       [](const FormulaTemplate& a, const FormulaTemplate& b) {
+                                           return a.quantities.size() < b.quantities.size();
+                                       });
+    if (most != FormulaTemplates().cend()) {
+        discipline_ = most->discipline;
+        row_ = most->row;
+        layOutRows();
+        resize(sizeHint());
+    }
+    keepOnScreen(this);
 }
 
 FormulaFormWindow::~FormulaFormWindow() = default;
@@ -113,7 +127,11 @@ void FormulaFormWindow::createControls() {
             row.name = quantity.name;
             row.kind = quantity.kind;
             row.units = quantity.units;
-            row.symbol = new QLabel(toQString(quantity.name), rows);
+            // A one-letter name is its own access key: Alt+P goes to P.
+            const bool letter = quantity.name.size() == 1 &&
+                                std::isalpha(static_cast<unsigned char>(quantity.name[0]));
+            row.symbol = new QLabel(
+                (letter ? QStringLiteral("&") : QString()) + toQString(quantity.name), rows);
             row.meaning = new QLabel(toQString(quantity.meaning), rows);
             row.field = newCp936Edit(rows);
             row.field->setObjectName(u(quantityFieldName(quantity.name)));
@@ -142,6 +160,8 @@ void FormulaFormWindow::createControls() {
                 row.take->setPopupMode(QToolButton::MenuButtonPopup);
                 row.take->setMenu(new QMenu(row.take));
                 row.source = new QLabel(rows);
+                // The Ming face draws the "_" of a size name below its descent.
+                row.source->setMinimumHeight(QFontMetrics(font()).height() + 6);
                 row.source->setObjectName(u("L_source_" + toUtf8(quantity.name)));
             }
             quantities_.push_back(row);
@@ -180,16 +200,17 @@ void FormulaFormWindow::createControls() {
     L_fault = new QLabel(this);
     L_fault->setObjectName(QStringLiteral("L_fault"));
     L_fault->setWordWrap(true);
+    L_fault->setFont(bold);
     L_fault->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     B_eq = new QPushButton(QStringLiteral("="), this);
     B_eq->setObjectName(QStringLiteral("B_eq"));
     B_eq->setToolTip(u("换算为一致单位后计算，并把代入数值的表达式记入计算记录 (Enter)"));
-    B_eq->setDefault(true);
     B_eq->setAutoDefault(true);
-    B_close = new QPushButton(u("关闭(&C)"), this);
+    B_close = new QPushButton(u("关闭"), this);
     B_close->setObjectName(QStringLiteral("B_close"));
     B_close->setAutoDefault(false);
+    B_close->setToolTip(u("关闭 (Esc)；所填数值保留"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(new QLabel(u("单位不同的数值先换算为 N、mm、MPa 再代入"), this), 1);
@@ -216,6 +237,8 @@ void FormulaFormWindow::createConnections() {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     for (QuantityRow& row : quantities_) {
+        // Enter in a field is "=", as in the calculator.
+        connect(row.field, &QLineEdit::returnPressed, B_eq, &QPushButton::click);
         if (row.kind == QuantityKind::Angle) {
             // The calculator's one angle unit: set here, it is set there, and back.
             connect(row.unit, &QComboBox::activated, this,
@@ -262,7 +285,6 @@ void FormulaFormWindow::openFor(int discipline, int row) {
     if (!formula) {
         return;
     }
-    const bool first = discipline_ < 0;
     discipline_ = discipline;
     row_ = row;
     L_name->setText(toQString(formula->name));
@@ -273,10 +295,6 @@ void FormulaFormWindow::openFor(int discipline, int row) {
         result.field->clear();
     }
     layOutRows();
-    if (first) {
-        adjustSize();
-        keepOnScreen(this);
-    }
     show();
     raise();
     activateWindow();
@@ -506,6 +524,8 @@ void FormulaFormWindow::takeProperty(QuantityRow& row, int property) {
 
 void FormulaFormWindow::angleUnitChanged(int flagRad) {
     for (QuantityRow& row : quantities_) {
+        // Enter in a field is "=", as in the calculator.
+        connect(row.field, &QLineEdit::returnPressed, B_eq, &QPushButton::click);
         if (row.kind == QuantityKind::Angle) {
             row.unit->setCurrentIndex(flagRad != 0 ? 1 : 0);
         }

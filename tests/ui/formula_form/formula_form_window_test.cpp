@@ -278,7 +278,8 @@ private slots:
         give({"L", "3", "m"});
         give({"I", "1.1e8"});
         QCOMPARE(field(QStringLiteral("E"))->text(), QStringLiteral("206000"));
-        click(form()->B_eq);
+        // Enter in a field is "="
+        press(field(QStringLiteral("I")), Qt::Key_Return);
         QCOMPARE(result(), QStringLiteral("w=7.94351 mm"));
         // 20000·3000³ / (3·206000·110000000) = 7.94351279788173 mm
         const QString line = QStringLiteral("20000*3000^3/(3*206000*110000000)=7.94351279788173");
@@ -517,10 +518,12 @@ private slots:
     }
 
     void writesScreenshotsInLightAndDarkPalettes() {
+        chooseSection(4, 6);
         GESTURE(openForm(1, 0));
         give({"P", "20", "kN"});
         give({"L", "3", "m"});
-        give({"I", "11000", "cm⁴"});
+        auto* take = form()->findChild<QToolButton*>(QStringLiteral("TB_I"));
+        QTest::mouseClick(take, Qt::LeftButton, {}, QPoint(4, take->height() / 2));
         click(form()->B_eq);
         const QString dir = QStringLiteral(ENGCALC_SCREENSHOT_DIR);
         QVERIFY(form()->grab().save(dir + "/formula_form.png"));
@@ -541,6 +544,13 @@ private slots:
         type(field(QStringLiteral("b")), QStringLiteral("3..1"));
         click(form()->B_eq);
         QVERIFY(form()->grab().save(dir + "/formula_form_fault.png"));
+        form()->close();
+        // the expression's menu: its edit commands, then the form
+        rightClick(form1().Edit_exp, form1().Edit_exp->rect().center());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QVERIFY(menu->grab().save(dir + "/formula_form_menu.png"));
+        QTest::keyClick(menu, Qt::Key_Escape);
     }
 };
 

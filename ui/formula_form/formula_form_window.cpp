@@ -167,7 +167,7 @@ void FormulaFormWindow::createControls() {
             quantities_.push_back(row);
         }
     }
-    // Each quantity's E prefilled, as most steel work takes it.
+    // E starts at the modulus of steel, 206000 MPa.
     for (QuantityRow& row : quantities_) {
         if (row.name == "E" && row.kind == QuantityKind::Stress) {
             row.field->setText(QStringLiteral("206000"));
@@ -183,18 +183,19 @@ void FormulaFormWindow::createControls() {
         row.field->setReadOnly(true);
         results_.push_back(row);
     }
+    resultMeaning_ = new QLabel(rows);
+    resultFixedUnit_ = new QLabel(rows);
     for (const FormulaTemplate& formula : FormulaTemplates()) {
-        const QString name = u(resultUnitListName(formula.resultKind));
         if (!hasUnitChoice(formula.resultKind, formula.resultUnits.size()) ||
-            rows->findChild<QComboBox*>(name)) {
+            resultUnitLists_.contains(formula.resultKind)) {
             continue;
         }
         auto* list = new QComboBox(rows);
-        list->setObjectName(name);
+        list->setObjectName(u(resultUnitListName(formula.resultKind)));
         for (const FormulaUnit& unit : formula.resultUnits) {
             list->addItem(u(unit.label), u(unit.key));
         }
-        list->hide();
+        resultUnitLists_.emplace(formula.resultKind, list);
     }
 
     L_fault = new QLabel(this);
@@ -334,12 +335,7 @@ void FormulaFormWindow::layOutRows() {
         }
     };
     for (const FormulaQuantity& quantity : formula->quantities) {
-        const auto row =
-            std::find_if(quantities_.begin(), quantities_.end(),
-                         [&](const QuantityRow& r) { return r.name == quantity.name; });
-        if (row == quantities_.end()) {
-            continue;
-        }
+        QuantityRow* row = rowOf(quantity.name);
         row->meaning->setText(toQString(quantity.meaning));
         place(row->symbol, line, 0);
         place(row->meaning, line, 1);
@@ -360,37 +356,22 @@ void FormulaFormWindow::layOutRows() {
             ++line;
         }
     }
-    const QString resultList = u(resultUnitListName(formula->resultKind));
-    QComboBox* unitList = hasUnitChoice(formula->resultKind, formula->resultUnits.size())
-                              ? grid_->parentWidget()->findChild<QComboBox*>(resultList)
-                              : nullptr;
+    QComboBox* unitList = resultUnitList(*formula);
+    resultMeaning_->setText(toQString(formula->resultMeaning));
+    place(resultMeaning_, line, 1);
+    if (unitList) {
+        place(unitList, line, 3);
+    } else if (!formula->resultUnits.front().label.empty()) {
+        resultFixedUnit_->setText(u(formula->resultUnits.front().label));
+        place(resultFixedUnit_, line, 3);
+    }
+    // "±" stands for two results, x1 with "+" and x2 with "-"
     const int shown = formula->twoResults ? 2 : 1;
     for (int i = 0; i < shown; ++i) {
         ResultRow& result = results_[static_cast<std::size_t>(i)];
         const QString symbol = toQString(formula->resultName);
         result.symbol->setText(formula->twoResults ? symbol + QString::number(i + 1) : symbol);
         place(result.symbol, line, 0);
-        if (i == 0) {
-            auto* meaning = result.symbol->parentWidget()->findChild<QLabel*>(
-                QStringLiteral("L_result_meaning"));
-            if (!meaning) {
-                meaning = new QLabel(result.symbol->parentWidget());
-                meaning->setObjectName(QStringLiteral("L_result_meaning"));
-            }
-            meaning->setText(toQString(formula->resultMeaning));
-            place(meaning, line, 1);
-            place(unitList, line, 3);
-            if (!unitList && !formula->resultUnits.empty()) {
-                auto* fixed = result.symbol->parentWidget()->findChild<QLabel*>(
-                    QStringLiteral("L_result_unit"));
-                if (!fixed) {
-                    fixed = new QLabel(result.symbol->parentWidget());
-                    fixed->setObjectName(QStringLiteral("L_result_unit"));
-                }
-                fixed->setText(u(formula->resultUnits.front().label));
-                place(fixed, line, 3);
-            }
-        }
         place(result.field, line, 2);
         ++line;
     }
@@ -409,47 +390,25 @@ void FormulaFormWindow::B_eqClick() {
     L_fault->clear();
     std::vector<QuantityValue> values;
     std::vector<QLineEdit*> fields;
+    const bool radians = angleUnit_.flagRad() != 0;
     for (const FormulaQuantity& quantity : formula->quantities) {
-        const auto row =
-            std::find_if(quantities_.cbegin(), quantities_.cend(),
-                         [&](const QuantityRow& r) { return r.name == quantity.name; });
+        QuantityRow* row = rowOf(quantity.name);
         QuantityValue value;
-        QLineEdit* field = nullptr;
-        if (row != quantities_.cend()) {
-            field = row->field;
-            value.number = toTextLossy(field->text().trimmed());
-            if (row->unit && row->kind != QuantityKind::Angle) {
-                const int at = row->unit->currentIndex();
-                if (at >= 0 && static_cast<std::size_t>(at) < row->units.size()) {
-                    value.unit = Text(row->units[static_cast<std::size_t>(at)].key);
-                }
-            } else if (row->kind == QuantityKind::Angle && !row->units.empty()) {
-                // Typed in the calculator's angle unit, as its trigonometric functions read it.
-                const auto unit = std::find_if(
-                    row->units.begin(), row->units.end(), [this](const FormulaUnit& unit) {
-                        return u(unit.label)
-                                   .compare(angleUnitItems().at(angleUnit_.flagRad() != 0 ? 1 : 0),
-                                            Qt::CaseInsensitive) == 0;
-                    });
-                if (unit != row->units.end()) {
-                    value.unit = Text(unit->key);
-                }
-            }
+        value.number = toTextLossy(row->field->text().trimmed());
+        if (row->kind == QuantityKind::Angle) {
+            // typed in the calculator's angle unit, as its trigonometric functions read it
+            value.unit = radians ? "rad" : "deg";
+        } else if (row->unit) {
+            value.unit = toTextLossy(row->unit->currentData().toString());
         }
         values.push_back(value);
-        fields.push_back(field);
+        fields.push_back(row->field);
     }
     Text resultUnit;
-    if (hasUnitChoice(formula->resultKind, formula->resultUnits.size())) {
-        if (const auto* list = grid_->parentWidget()->findChild<QComboBox*>(
-                u(resultUnitListName(formula->resultKind)))) {
-            const int at = list->currentIndex();
-            if (at >= 0 && static_cast<std::size_t>(at) < formula->resultUnits.size()) {
-                resultUnit = Text(formula->resultUnits[static_cast<std::size_t>(at)].key);
-            }
-        }
+    if (const QComboBox* list = resultUnitList(*formula)) {
+        resultUnit = toTextLossy(list->currentData().toString());
     }
-    const AngleUnit angle = angleUnit_.flagRad() != 0 ? AngleUnit::Radians : AngleUnit::Degrees;
+    const AngleUnit angle = radians ? AngleUnit::Radians : AngleUnit::Degrees;
     const auto evaluation = evaluateFormula(*formula, values, resultUnit, angle);
     if (!evaluation) {
         const FormulaFault& fault = evaluation.fault();
@@ -465,6 +424,17 @@ void FormulaFormWindow::B_eqClick() {
         results_[i].field->setText(toQString(formulaResultLine(results[i], *evaluation->unit)));
         results_[i].field->setCursorPosition(0);
     }
+}
+
+FormulaFormWindow::QuantityRow* FormulaFormWindow::rowOf(const Text& name) {
+    // every quantity of every formula has its row, made with the window
+    return &*std::find_if(quantities_.begin(), quantities_.end(),
+                          [&](const QuantityRow& row) { return row.name == name; });
+}
+
+QComboBox* FormulaFormWindow::resultUnitList(const FormulaTemplate& formula) const {
+    const auto list = resultUnitLists_.find(formula.resultKind);
+    return list != resultUnitLists_.end() ? list->second : nullptr;
 }
 
 void FormulaFormWindow::showFault(const Text& fault, QLineEdit* field) {

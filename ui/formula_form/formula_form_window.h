@@ -5,9 +5,11 @@
 // shows the result in a unit of its kind.
 
 #include <QWidget>
+#include <map>
 #include <optional>
 #include <vector>
 
+#include "formula_form.h"
 #include "formula_form_host.h"
 #include "text.h"
 
@@ -59,12 +61,18 @@ private:
     void offerProperties(QuantityRow& row);
     void angleUnitChanged(int flagRad);
     void showFault(const Text& fault, QLineEdit* field);
+    QuantityRow* rowOf(const Text& name);
+    // The unit list of the formula's result, or nothing for a result of one unit.
+    QComboBox* resultUnitList(const FormulaTemplate& formula) const;
 
     FormulaFormHost& host_;
     AngleUnitOwner& angleUnit_;
     QGridLayout* grid_ = nullptr;
     std::vector<QuantityRow> quantities_;
     std::vector<ResultRow> results_;
+    QLabel* resultMeaning_ = nullptr;
+    QLabel* resultFixedUnit_ = nullptr; // the unit of a result of one unit (t)
+    std::map<QuantityKind, QComboBox*> resultUnitLists_;
     int discipline_ = -1;
     int row_ = -1;
 };

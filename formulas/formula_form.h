@@ -39,7 +39,8 @@ struct FormulaUnit {
     std::string_view key;   // ASCII, as engcalc-cli writes it: "mm^4", "kN*m", "deg"
     std::string_view label; // UTF-8, as a unit chooser shows it: "mm⁴", "kN·m", "°"
     // The size of one such unit in the kind's coherent unit, factor / per (kN: 1000 N; Pa:
-    // 1/1000000 MPa; Hz: 2π rad/s; Deg: π/180 rad), so that each conversion rounds once.
+    // 1/1000000 MPa; Hz: 2π rad/s; Deg: π/180 rad), so that a decimal unit converts in one
+    // rounding.
     double factor;
     double per = 1.0;
 

@@ -92,7 +92,7 @@ bool customShapeAccepts(CustomShape shape, const std::vector<double>& values) {
 namespace {
 
 std::vector<PropertyValue> propertiesOf(CustomShape shape, const std::vector<double>& p,
-                                        const std::optional<ClosedUBend>& bend) {
+                                        const std::optional<ClosedUBend>& bend, int flagRad) {
     switch (shape) {
     case CustomShape::RoundTube:
         return RoundTubeProperties(p[0], p[1]);
@@ -101,11 +101,11 @@ std::vector<PropertyValue> propertiesOf(CustomShape shape, const std::vector<dou
     case CustomShape::IShape:
         return IShapeProperties(p[0], p[1], p[2], p[3], p[4], p[5]);
     case CustomShape::Channel:
-        return ChannelProperties(p[0], p[1], p[2], p[3], p[4], p[5]);
+        return ChannelProperties(p[0], p[1], p[2], p[3], p[4], p[5], flagRad);
     case CustomShape::InvertedT:
         return InvertedTProperties(p[0], p[1], p[2], p[3]);
     case CustomShape::LowercaseT:
-        return LowercaseTProperties(p[0], p[1], p[2], p[3], p[4], p[5], p[6]);
+        return LowercaseTProperties(p[0], p[1], p[2], p[3], p[4], p[5], p[6], flagRad);
     case CustomShape::ClosedU:
         return ClosedUProperties(bend.value(), p[0], p[1], p[2], p[3], p[4], p[5], p[6]);
     }
@@ -114,7 +114,8 @@ std::vector<PropertyValue> propertiesOf(CustomShape shape, const std::vector<dou
 
 } // namespace
 
-CustomProperties CustomSectionProperties(CustomShape shape, const std::vector<double>& dimensions) {
+CustomProperties CustomSectionProperties(CustomShape shape, const std::vector<double>& dimensions,
+                                         int flagRad) {
     // The closed U's bend factors come from its slope, which is found before the check: a U
     // without height fails there.
     std::optional<ClosedUBend> bend;
@@ -124,10 +125,11 @@ CustomProperties CustomSectionProperties(CustomShape shape, const std::vector<do
     if (const auto field = customShapeRefusedField(shape, dimensions)) {
         return RefusedField{*field};
     }
-    return propertiesOf(shape, dimensions, bend);
+    return propertiesOf(shape, dimensions, bend, flagRad);
 }
 
-CustomCalculation CalculateCustomSection(CustomShape shape, std::span<const Text> texts) {
+CustomCalculation CalculateCustomSection(CustomShape shape, std::span<const Text> texts,
+                                         int flagRad) {
     const std::size_t n = static_cast<std::size_t>(parameterCount(shape));
     // a dimension without a text is as incomplete as an empty one
     for (std::size_t k = 0; k < n; ++k) {
@@ -146,7 +148,7 @@ CustomCalculation CalculateCustomSection(CustomShape shape, std::span<const Text
     for (const Text& text : fields) {
         values.push_back(convertNumber(text));
     }
-    const CustomProperties properties = CustomSectionProperties(shape, values);
+    const CustomProperties properties = CustomSectionProperties(shape, values, flagRad);
     if (!properties) {
         return {{unreasonableInputMessage()}, properties.fault().field};
     }

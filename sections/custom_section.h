@@ -30,12 +30,14 @@ std::optional<std::size_t> customShapeRefusedField(CustomShape shape,
 // The properties of a shape from its dimensions, in the order of its fields, or the field the
 // shape's check points at when it refuses them. Throws FloatingPointError when the formulas
 // divide by zero, overflow or have no value (the closed U finds the slope of its sides before
-// the check, so a U without height fails so).
+// the check, so a U without height fails so). The principal-axis angle of the asymmetric
+// shapes is in degrees when flagRad is 0, radians when 1.
 struct RefusedField {
     std::size_t field = 0; // 0 for the first
 };
 using CustomProperties = Outcome<std::vector<PropertyValue>, RefusedField>;
-CustomProperties CustomSectionProperties(CustomShape shape, const std::vector<double>& dimensions);
+CustomProperties CustomSectionProperties(CustomShape shape, const std::vector<double>& dimensions,
+                                         int flagRad = 0);
 
 // The outcome of "计算" for a shape: the new content of the property list and, when a message
 // refuses the texts, the field to look at: the first empty one, else the first unreasonable
@@ -50,6 +52,7 @@ struct CustomCalculation {
 // read; a missing one counts as empty): the property lines, or a single message line when a text is
 // empty or unreasonable. Throws ConversionError for a text that passes the check but is no number,
 // and as CustomSectionProperties: the caller's list must then keep its lines.
-CustomCalculation CalculateCustomSection(CustomShape shape, std::span<const Text> texts);
+CustomCalculation CalculateCustomSection(CustomShape shape, std::span<const Text> texts,
+                                         int flagRad = 0);
 
 } // namespace engcalc

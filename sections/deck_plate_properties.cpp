@@ -2,15 +2,18 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "checked_arithmetic.h"
+#include "principal_axes.h"
 #include "section_constants.h"
 
 namespace engcalc {
 
 std::vector<PropertyValue> LowercaseTProperties(double plateWidth, double plateThickness,
                                                 double longLeg, double bottomWidth, double shortLeg,
-                                                double ribThickness, double innerRadius) {
+                                                double ribThickness, double innerRadius,
+                                                int flagRad) {
     const Checked B1 = plateWidth, d = plateThickness, H = longLeg, B2 = bottomWidth, h = shortLeg,
                   t = ribThickness, r = innerRadius;
     const Checked kA = K_spandrel_area, kc = K_spandrel_centroid, kI = K_spandrel_inertia;
@@ -56,7 +59,51 @@ std::vector<PropertyValue> LowercaseTProperties(double plateWidth, double plateT
         Property::Area, Property::Weight, Property::Xo,  Property::Yo, Property::Ix,
         Property::Iy,   Property::Wxu,    Property::Wxd, Property::ix, Property::iy,
     };
-    return propertyValuesOf(listed, {A, G, Xo, Yo, Ix, Iy, Wxu, Wxd, ix, iy});
+    std::vector<PropertyValue> list =
+        propertyValuesOf(listed, {A, G, Xo, Yo, Ix, Iy, Wxu, Wxd, ix, iy});
+
+    // The pieces of Ix and Iy. Each outer spandrel is followed by the inner one of its bend,
+    // so that a rib without thickness, whose two coincide, leaves exactly nothing; their own
+    // products cancel in the mirrored pairs of the two bends.
+    const RightAngleSpandrel outer{R.value()}, inner{r.value()};
+    const std::array<SectionPiece, 8> pieces = {{
+        {B1 * d, t / 2, H + d / 2},
+        {H * t, t / 2, H / 2},
+        {bottom * t, B2 / 2, t / 2},
+        {h * t, B2 - t / 2, h / 2},
+        {-aR, kc * R, kc * R, -outer.ownProduct(1, 1)},
+        {ar, t + kc * r, t + kc * r, inner.ownProduct(1, 1)},
+        {-aR, B2 - kc * R, kc * R, -outer.ownProduct(-1, 1)},
+        {ar, B2 - t - kc * r, t + kc * r, inner.ownProduct(-1, 1)},
+    }};
+    const Checked Ixy = productOfInertia(pieces);
+    if (Ixy.value() != 0) {
+        // A short leg lower than the bend leaves no outline to measure from.
+        std::optional<SectionOutline> outline;
+        if (h >= R) {
+            outline.emplace();
+            if ((B1 * d).value() > 0) {
+                for (const Checked y : {H, H + d}) {
+                    outline->corners.push_back({(t / 2 - B1 / 2).value(), y.value()});
+                    outline->corners.push_back({(t / 2 + B1 / 2).value(), y.value()});
+                }
+            }
+            if (t.value() > 0) {
+                outline->corners.push_back({0, H.value()});
+                outline->corners.push_back({t.value(), H.value()});
+                outline->corners.push_back({(B2 - t).value(), h.value()});
+                outline->corners.push_back({B2.value(), h.value()});
+                // the outer bends, a quarter turn each
+                outline->arcs.push_back(
+                    {{R.value(), R.value()}, R.value(), K_pi, K_pi + K_half_pi});
+                outline->arcs.push_back(
+                    {{(B2 - R).value(), R.value()}, R.value(), K_pi + K_half_pi, K_two_pi});
+            }
+        }
+        appendPrincipalAxisRows(list, A, Ix, Iy, Ixy, {Xo.value(), Yo.value()},
+                                outline ? &*outline : nullptr, flagRad);
+    }
+    return list;
 }
 
 ClosedUBend closedUBendOf(double H, double B2, double B3) {

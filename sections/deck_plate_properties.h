@@ -10,9 +10,11 @@
 namespace engcalc {
 
 // Plate B1 × d; rib t thick with a long leg of outer height H, a bottom of outer width B2, a
-// short leg of height h and the inner bend radius r (mm): 10 rows.
+// short leg of height h and the inner bend radius r (mm): 10 rows, then the principal axes'
+// 8 (6 when the short leg is lower than the bend, h < t + r, and no outline is drawn), the
+// angle in degrees when flagRad is 0, radians when 1.
 std::vector<PropertyValue> LowercaseTProperties(double B1, double d, double H, double B2, double h,
-                                                double t, double r);
+                                                double t, double r, int flagRad = 0);
 
 // The slope of the closed U's sides (horizontal run per unit of height) and the factors of
 // its bend spandrels. They need only H, B2 and B3, and are found before the dimensions are

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "checked_arithmetic.h"
+#include "principal_axes.h"
 #include "section_constants.h"
 
 namespace engcalc {
@@ -51,7 +52,7 @@ std::vector<PropertyValue> IShapeProperties(double height, double topWidth, doub
 
 std::vector<PropertyValue> ChannelProperties(double height, double topWidth, double topThickness,
                                              double bottomWidth, double bottomThickness,
-                                             double webThickness) {
+                                             double webThickness, int flagRad) {
     const Checked H = height, B1 = topWidth, d1 = topThickness, B2 = bottomWidth,
                   d2 = bottomThickness, t = webThickness;
 
@@ -84,7 +85,33 @@ std::vector<PropertyValue> ChannelProperties(double height, double topWidth, dou
         Property::Ix,   Property::Iy,      Property::Wxu,    Property::Wxd, Property::Wyr,
         Property::Wyl,  Property::ix,      Property::iy,
     };
-    return propertyValuesOf(listed, {A, S, G, xo, yo, Ix, Iy, Wxu, Wxd, Wyr, Wyl, ix, iy});
+    std::vector<PropertyValue> list =
+        propertyValuesOf(listed, {A, S, G, xo, yo, Ix, Iy, Wxu, Wxd, Wyr, Wyl, ix, iy});
+
+    // The plates' heights are taken from mid-height, so that equal flanges mirror each other
+    // exactly and leave no product of inertia.
+    const std::array<SectionPiece, 3> plates = {{
+        {B2 * d2, B2 / 2, (d2 - H) / 2},
+        {B1 * d1, B1 / 2, (H - d1) / 2},
+        {hw * t, t / 2, (d2 - d1) / 2},
+    }};
+    const Checked Ixy = productOfInertia(plates);
+    if (Ixy.value() != 0) {
+        SectionOutline outline;
+        const auto addPlate = [&](Checked width, Checked bottom, Checked top) {
+            if ((width * (top - bottom)).value() > 0) { // a plate without area is no edge
+                for (const Checked y : {bottom, top}) {
+                    outline.corners.push_back({0, y.value()});
+                    outline.corners.push_back({width.value(), y.value()});
+                }
+            }
+        };
+        addPlate(B2, 0, d2);
+        addPlate(t, d2, H - d1);
+        addPlate(B1, H - d1, H);
+        appendPrincipalAxisRows(list, A, Ix, Iy, Ixy, {xo.value(), yo.value()}, &outline, flagRad);
+    }
+    return list;
 }
 
 std::vector<PropertyValue> InvertedTProperties(double height, double flangeWidth,

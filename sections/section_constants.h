@@ -16,5 +16,9 @@ inline constexpr double K_four_minus_pi = 4 - K_pi;           // 4 − π, forme
 inline constexpr double K_half_pi = K_pi / 2;
 inline constexpr double K_two_pi = K_pi * 2;
 inline constexpr double K_quarter_pi = K_pi / 4;
+// The right-angle spandrel's own product of inertia per ρ⁴, its straight edges along +x and
+// +y from the corner: ∫xy dA − (∫x dA)²/A over the spandrel of unit radius.
+inline constexpr double K_spandrel_product =
+    (19.0 / 24 - K_pi / 4) - (5.0 / 6 - K_pi / 4) * (5.0 / 6 - K_pi / 4) / (1 - K_pi / 4);
 
 } // namespace engcalc

@@ -9,7 +9,7 @@ namespace engcalc {
 namespace {
 
 // The leading blanks right-align the colons in the list's fixed-pitch font.
-constexpr std::array<PropertyFacts, 27> K_properties{{
+constexpr std::array<PropertyFacts, 28> K_properties{{
     {Property::Area, "  截面积_(mm^2)：", "截面积", "mm^2", "cm^2", 100},
     {Property::Surface, " 表面积_(m^2/m)：", "表面积", "m^2/m", "m^2/m", 1},
     {Property::Weight, "理论重量_(kg/m)：", "理论重量", "kg/m", "kg/m", 1},
@@ -37,6 +37,8 @@ constexpr std::array<PropertyFacts, 27> K_properties{{
     {Property::iv, "        iv_(mm)：", "iv", "mm", "cm", 10},
     {Property::AngleDeg, " 主轴转角_(deg)：", "主轴转角", "deg", "deg", 1},
     {Property::AngleRad, " 主轴转角_(rad)：", "主轴转角", "rad", "rad", 1},
+    // custom shapes only: no rolled list or section table column shows it
+    {Property::Ixy, "     Ixy_(mm^4)：", "Ixy", "mm^4", "cm^4", 1e4},
 }};
 
 // The code page 936 texts of every row, made once: the lists are built on every view.

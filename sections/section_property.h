@@ -39,6 +39,7 @@ enum class Property {
     iv,
     AngleDeg, // the principal-axis angle in degrees
     AngleRad, // and in radians
+    Ixy,      // the product of inertia, listed for the asymmetric custom shapes only
 };
 
 struct PropertyFacts {

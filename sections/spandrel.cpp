@@ -29,6 +29,11 @@ double RightAngleSpandrel::ownSecondMoment() const {
     return (Checked(tenthFourth(radius)) * K_spandrel_inertia).value();
 }
 
+double RightAngleSpandrel::ownProduct(int xEdge, int yEdge) const {
+    const Checked r2 = Checked(radius) * radius;
+    return (Checked(K_spandrel_product) * (r2 * r2) * (xEdge * yEdge)).value();
+}
+
 ObliqueSpandrel ObliqueSpandrel::forSlope(double s) {
     ObliqueSpandrel k;
     const double alpha = std::atan(s);

@@ -16,6 +16,10 @@ struct RightAngleSpandrel {
     // Own second moment about an axis through the centroid parallel to either edge:
     // (0.1·ρ)⁴·K_spandrel_inertia.
     double ownSecondMoment() const;
+    // Own product of inertia about its centroid, K_spandrel_product·ρ⁴ for a corner whose
+    // straight edges run from the corner along +x and +y; an edge running along −x or −y
+    // (xEdge or yEdge −1) mirrors the piece and flips the sign.
+    double ownProduct(int xEdge, int yEdge) const;
 };
 
 // The shape factors of the spandrel of a corner whose edges meet at 90° plus or minus

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +30,33 @@ TEST(CustomCommand, PrintsThePropertyListWithItsEmptyLines) {
     const CommandRun byIndex = run({"0", "100", "10"});
     EXPECT_EQ(byIndex.status, 0);
     EXPECT_EQ(byIndex.out, byName.out);
+}
+
+// The lowercase t of B1 = 300, d = 12, H = 200, B2 = 80, h = 60, t = 6, r = 10 lists its
+// principal axes after its own ten rows, as the dialog does; a channel with equal flanges
+// lists none.
+TEST(CustomCommand, AsymmetricShapesPrintTheirPrincipalAxes) {
+    const CommandRun t = run({"t型", "300", "12", "200", "80", "60", "6", "10"});
+    EXPECT_EQ(t.status, 0);
+    const std::string axes = "        iy_(mm)：7.2877368E+01\n\n"
+                             "     Ixy_(mm^4)：-5.3913720E+06\n\n"
+                             "      Iu_(mm^4)：2.4438644E+07\n\n"
+                             "      Iv_(mm^4)：3.5300126E+07\n\n"
+                             "      Wu_(mm^3)：1.7185973E+05\n\n"
+                             "      Wv_(mm^3)：2.2257540E+05\n\n"
+                             "        iu_(mm)：6.6652429E+01\n\n"
+                             "        iv_(mm)：8.0106094E+01\n\n"
+                             " 主轴转角_(deg)：4.1548422E+01\n";
+    EXPECT_TRUE(t.out.ends_with(axes)) << t.out;
+
+    const CommandRun symmetric = run({"槽型", "300", "100", "12", "100", "12", "8"});
+    EXPECT_EQ(symmetric.status, 0);
+    // the channel's own 13 rows, iy last
+    EXPECT_EQ(std::count(symmetric.out.begin(), symmetric.out.end(), '\n'), 25);
+    const std::string& out = symmetric.out;
+    EXPECT_TRUE(out.substr(out.rfind('\n', out.size() - 2) + 1).starts_with("        iy_(mm)："))
+        << out;
+    EXPECT_EQ(symmetric.out.find("Ixy"), std::string::npos);
 }
 
 TEST(CustomCommand, EveryShapeIsReachableByNameAndIndex) {

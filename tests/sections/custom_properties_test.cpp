@@ -36,6 +36,15 @@ const std::vector<const char*> K_channel_rows = {
     "        yo_(mm)：", "      Ix_(mm^4)：", "      Iy_(mm^4)：", "     Wxu_(mm^3)：",
     "     Wxd_(mm^3)：", "     Wyr_(mm^3)：", "     Wyl_(mm^3)：", "        ix_(mm)：",
     "        iy_(mm)："};
+// The principal axes that follow the list of an asymmetric shape.
+std::vector<const char*> withPrincipalAxes(std::vector<const char*> rows) {
+    for (const char* row :
+         {"     Ixy_(mm^4)：", "      Iu_(mm^4)：", "      Iv_(mm^4)：", "      Wu_(mm^3)：",
+          "      Wv_(mm^3)：", "        iu_(mm)：", "        iv_(mm)：", " 主轴转角_(deg)："}) {
+        rows.push_back(row);
+    }
+    return rows;
+}
 const std::vector<const char*> K_lowercase_t_rows = {
     "  截面积_(mm^2)：", "理论重量_(kg/m)：", "        Xo_(mm)：", "        Yo_(mm)：",
     "      Ix_(mm^4)：", "      Iy_(mm^4)：", "     Wxu_(mm^3)：", "     Wxd_(mm^3)：",
@@ -104,7 +113,7 @@ const ListedCase K_listed_cases[] = {
     {"channel_with_wider_top_flange",
      3,
      {"300", "100", "12", "80", "10", "8"},
-     K_channel_rows,
+     withPrincipalAxes(K_channel_rows),
      {{"  截面积_(mm^2)：", "4.2240000E+03"},
       {" 表面积_(m^2/m)：", "9.4400000E-01"},
       {"        xo_(mm)：", "2.3886364E+01"},
@@ -116,8 +125,13 @@ const ListedCase K_listed_cases[] = {
     {"channel_with_wider_bottom_flange",
      3,
      {"300", "80", "12", "100", "10", "8"},
-     K_channel_rows,
+     withPrincipalAxes(K_channel_rows),
      {{"        xo_(mm)：", "2.3254302E+01"}, {"     Wyr_(mm^3)：", "4.1256099E+04"}}},
+    {"channel_with_equal_flanges",
+     3,
+     {"300", "100", "12", "100", "12", "8"},
+     K_channel_rows,
+     {{"        yo_(mm)：", "1.5000000E+02"}}},
     {"inverted_t",
      4,
      {"200", "150", "12", "10"},
@@ -133,7 +147,7 @@ const ListedCase K_listed_cases[] = {
     {"lowercase_t",
      5,
      {"300", "12", "200", "80", "60", "6", "10"},
-     K_lowercase_t_rows,
+     withPrincipalAxes(K_lowercase_t_rows),
      {{"  截面积_(mm^2)：", "5.5010442E+03"},
       {"理论重量_(kg/m)：", "4.3183197E+01"},
       {"        Xo_(mm)：", "1.0136579E+01"},
@@ -143,7 +157,15 @@ const ListedCase K_listed_cases[] = {
       {"     Wxu_(mm^3)：", "5.7376097E+05"},
       {"     Wxd_(mm^3)：", "1.9220059E+05"},
       {"        ix_(mm)：", "7.4487729E+01"},
-      {"        iy_(mm)：", "7.2877368E+01"}}},
+      {"        iy_(mm)：", "7.2877368E+01"},
+      {"     Ixy_(mm^4)：", "-5.3913720E+06"},
+      {"      Iu_(mm^4)：", "2.4438644E+07"},
+      {"      Iv_(mm^4)：", "3.5300126E+07"},
+      {"      Wu_(mm^3)：", "1.7185973E+05"},
+      {"      Wv_(mm^3)：", "2.2257540E+05"},
+      {"        iu_(mm)：", "6.6652429E+01"},
+      {"        iv_(mm)：", "8.0106094E+01"},
+      {" 主轴转角_(deg)：", "4.1548422E+01"}}},
     {"closed_u",
      6,
      {"400", "14", "280", "300", "180", "8", "40"},

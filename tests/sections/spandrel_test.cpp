@@ -72,6 +72,38 @@ TEST(RightAngleSpandrel, ScalesWithTheRadius) {
     EXPECT_EQ(RightAngleSpandrel{0}.area(), 0);
 }
 
+// The unit spandrel with its edges along +x and +y from the corner, walked along its arc:
+// x = 1 − cos a, and the piece reaches from the x edge up to y = 1 − sin a, for a from 0 to
+// π/2. Simpson's rule over a gives the area and the first and product moments.
+TEST(RightAngleSpandrel, OwnProductMatchesTheIntegratedCornerPiece) {
+    const int n = 2000; // even
+    const double h = K_half_pi / n;
+    double area = 0, mx = 0, mxy = 0;
+    for (int k = 0; k <= n; ++k) {
+        const double a = k * h;
+        const double weight = (k == 0 || k == n) ? 1 : (k % 2 == 1 ? 4 : 2);
+        const double x = 1 - std::cos(a), top = 1 - std::sin(a), dx = std::sin(a);
+        area += weight * top * dx;
+        mx += weight * x * top * dx;
+        mxy += weight * x * top * top / 2 * dx;
+    }
+    area *= h / 3;
+    mx *= h / 3;
+    mxy *= h / 3;
+    const double own = mxy - mx * mx / area; // the piece is symmetric: ∫y dA = ∫x dA
+    EXPECT_NEAR(area, K_spandrel_area, 1e-12);
+    EXPECT_NEAR(own, -0.0044386768, 1e-10);
+    EXPECT_NEAR(K_spandrel_product, own, 1e-12);
+
+    const RightAngleSpandrel s{10};
+    EXPECT_NEAR(s.ownProduct(1, 1), own * 1e4, 1e-8);
+    // each mirrored edge flips the sign
+    EXPECT_EQ(s.ownProduct(-1, 1), -s.ownProduct(1, 1));
+    EXPECT_EQ(s.ownProduct(1, -1), -s.ownProduct(1, 1));
+    EXPECT_EQ(s.ownProduct(-1, -1), s.ownProduct(1, 1));
+    EXPECT_DOUBLE_EQ(RightAngleSpandrel{20}.ownProduct(1, 1), 16 * s.ownProduct(1, 1));
+}
+
 TEST(ObliqueSpandrel, WithoutSlopeIsTheRightAngleOne) {
     const ObliqueSpandrel k = ObliqueSpandrel::forSlope(0);
     EXPECT_EQ(k.phi, K_quarter_pi);

@@ -12,7 +12,8 @@ std::optional<CustomShape> customShapeOfItem(int index) {
 }
 
 std::optional<CustomCalculation> CalculateCustomSectionAndField(int typeIndex, int shapeIndex,
-                                                                const std::array<Text, 7>& texts) {
+                                                                const std::array<Text, 7>& texts,
+                                                                int flagRad) {
     if (typeIndex != 0) {
         return std::nullopt;
     }
@@ -20,7 +21,7 @@ std::optional<CustomCalculation> CalculateCustomSectionAndField(int typeIndex, i
     if (!shape) {
         return std::nullopt;
     }
-    return CalculateCustomSection(*shape, texts);
+    return CalculateCustomSection(*shape, texts, flagRad);
 }
 
 } // namespace engcalc

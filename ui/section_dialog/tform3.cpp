@@ -242,6 +242,7 @@ void TForm3::setListLines(const std::vector<Text>& lines) {
 
 void TForm3::PrepareSectionDialog(SectionFamily family, int specIndex, const SectionRowValues& row,
                                   int flagRad) {
+    flagRad_ = flagRad;
     resetSection();
     if (family == SectionFamily::Custom) {
         PrepareCustomShape(specIndex);
@@ -308,7 +309,7 @@ void TForm3::B_calcClick() {
         texts[i] = toTextLossy(edits()[i]->text());
     }
     const std::optional<CustomCalculation> outcome =
-        CalculateCustomSectionAndField(chosen.type, chosen.item, texts);
+        CalculateCustomSectionAndField(chosen.type, chosen.item, texts, flagRad_);
     if (!outcome) {
         return;
     }

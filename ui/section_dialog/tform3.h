@@ -33,7 +33,8 @@ public:
     // The define/view command for the main window's choice: the common reset, then the rolled
     // family's fields, diagram and property list (`row` the working-table row of the chosen
     // size) or the custom shape (specIndex the shape); then the dialog is shown and brought to
-    // the front, where it stands if already open.
+    // the front, where it stands if already open. flagRad is the unit of the principal-axis
+    // angle, also for the custom shapes "计算" lists afterwards.
     void PrepareSectionDialog(engcalc::SectionFamily family, int specIndex,
                               const engcalc::SectionRowValues& row, int flagRad);
     // The window the dialog inserts into, asks for the chosen section and opens the table from;
@@ -110,6 +111,9 @@ private:
 
     engcalc::PropertyListModel* lines_ = nullptr; // the lines LB_dat shows
     engcalc::SectionDialogHost* host_ = nullptr;
+    // The angle unit of the last preparation: a custom shape's principal-axis angle is listed
+    // in it, as a rolled angle's is.
+    int flagRad_ = 0;
     std::optional<CalculatedShape> lastShape_;
 };
 

@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 
@@ -137,6 +139,24 @@ private:
         const int item = list->findText(unit);
         QVERIFY2(item >= 0, qPrintable(unit));
         chooseItem(list, item);
+    }
+
+    // A click on the arrow of a tool button, whose menu runs a loop of its own until it closes:
+    // `inMenu` works the menu from inside that loop.
+    static void inArrowMenu(QToolButton* button, const std::function<void(QMenu*)>& inMenu) {
+        bool reached = false;
+        QTimer::singleShot(50, button, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                reached = true;
+                inMenu(menu);
+                if (menu->isVisible()) {
+                    menu->close();
+                }
+            }
+        });
+        QTest::mouseClick(button, Qt::LeftButton, {},
+                          QPoint(button->width() - 3, button->height() / 2));
+        QVERIFY2(reached, "the button's menu did not open");
     }
 
 private slots:
@@ -445,6 +465,41 @@ private slots:
         QVERIFY2(near(field(QStringLiteral("I"))->text().toDouble(), 158e4, 0.01),
                  qPrintable(field(QStringLiteral("I"))->text()));
         QVERIFY2(source->text().contains(QStringLiteral("Iy")), qPrintable(source->text()));
+
+        // The arrow offers each second moment the size lists: Ix and Iy.
+        QStringList offered;
+        GESTURE(inArrowMenu(take, [&](QMenu* menu) {
+            for (QAction* action : menu->actions()) {
+                offered << action->text().section(QLatin1Char(' '), 0, 0);
+            }
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }));
+        QCOMPARE(offered, (QStringList{QStringLiteral("Ix"), QStringLiteral("Iy")}));
+        form()->close();
+
+        // an equal angle 50×5 buckles about its smaller principal axis: 4.64 cm⁴ in the tables
+        chooseSection(2, 18);
+        formCommandFrom(form1().CB_rev);
+        QVERIFY(form());
+        QTest::mouseClick(take, Qt::LeftButton, {}, QPoint(4, take->height() / 2));
+        QVERIFY2(near(field(QStringLiteral("I"))->text().toDouble(), 4.64e4, 0.01),
+                 qPrintable(field(QStringLiteral("I"))->text()));
+        QVERIFY2(source->text().contains(QStringLiteral("Iu")), qPrintable(source->text()));
+        QVERIFY2(source->text().contains(u("L5_50×5")), qPrintable(source->text()));
+        // and the menu, through its keys, takes the larger one
+        int count = 0;
+        GESTURE(inArrowMenu(take, [&](QMenu* menu) {
+            count = static_cast<int>(menu->actions().size());
+            for (int i = 0; i < 4; ++i) {
+                QTest::keyClick(menu, Qt::Key_Down);
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        }));
+        QCOMPARE(count, 4);
+        // 17.79 cm⁴ in the tables
+        QVERIFY2(near(field(QStringLiteral("I"))->text().toDouble(), 17.79e4, 0.01),
+                 qPrintable(field(QStringLiteral("I"))->text()));
+        QVERIFY2(source->text().contains(QStringLiteral("Iv")), qPrintable(source->text()));
     }
 
     void theSecondMomentOfTheLastCalculatedShape() {
@@ -471,6 +526,28 @@ private slots:
                  qPrintable(field(QStringLiteral("I"))->text()));
         const QString source = form()->findChild<QLabel*>(QStringLiteral("L_source_I"))->text();
         QVERIFY2(source.contains(u("圆管")), qPrintable(source));
+        form()->close();
+
+        // the lowercase t 300, 12, 200, 80, 60, 6, 10 buckles about its principal axis u:
+        // Iu = 2.4438644E+07 mm⁴, below both Ix (3.05E+07) and Iy (2.92E+07)
+        GESTURE(defineSection(0, 5));
+        const QList<QLineEdit*> dims = {form3().E_para1, form3().E_para2, form3().E_para3,
+                                        form3().E_para4, form3().E_para5, form3().E_para6,
+                                        form3().E_para7};
+        const QStringList values = {"300", "12", "200", "80", "60", "6", "10"};
+        for (int i = 0; i < dims.size(); ++i) {
+            type(dims[i], values[i]);
+        }
+        click(form3().B_calc);
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        formCommandFrom(form1().CB_rev);
+        QVERIFY(form());
+        QTest::mouseClick(take, Qt::LeftButton, {}, QPoint(4, take->height() / 2));
+        QVERIFY2(near(field(QStringLiteral("I"))->text().toDouble(), 2.4438644e7, 5e-8),
+                 qPrintable(field(QStringLiteral("I"))->text()));
+        const QString taken = form()->findChild<QLabel*>(QStringLiteral("L_source_I"))->text();
+        QVERIFY2(taken.contains(QStringLiteral("Iu")), qPrintable(taken));
     }
 
     // Both windows with a keeper on the files, as a start of the program makes them.

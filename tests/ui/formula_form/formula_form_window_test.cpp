@@ -19,6 +19,7 @@
 #include "formula_form_window.h"
 #include "history_list_box.h"
 #include "picture_checks.h"
+#include "qt_translations.h"
 #include "radio_group.h"
 #include "session_keeper.h"
 #include "tform1.h"
@@ -578,6 +579,9 @@ private slots:
         form()->close();
         GESTURE(openForm(1, 12)); // a moment, in a unit list of its own
         chooseResultUnit(u("kN·m"));
+        form()->move(form()->pos() + QPoint(40, 30));
+        const QRect place = form()->geometry();
+        form()->close();
         tearDownWindows();
 
         GESTURE(startKeptSession(history, settings));
@@ -592,6 +596,8 @@ private slots:
         form()->close();
         GESTURE(openForm(1, 10));
         QCOMPARE(resultUnitList()->currentText(), u("kN·m"));
+        // where it was left
+        QCOMPARE(form()->geometry(), place);
     }
 
     void writesScreenshotsInLightAndDarkPalettes() {
@@ -622,7 +628,9 @@ private slots:
         click(form()->B_eq);
         QVERIFY(form()->grab().save(dir + "/formula_form_fault.png"));
         form()->close();
-        // the expression's menu: its edit commands, then the form
+        // the expression's menu: its edit commands in Chinese as the program loads them, then
+        // the form
+        engcalc::InstallQtTranslations();
         rightClick(form1().Edit_exp, form1().Edit_exp->rect().center());
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);

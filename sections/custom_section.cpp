@@ -152,7 +152,7 @@ CustomCalculation CalculateCustomSection(CustomShape shape, std::span<const Text
     if (!properties) {
         return {{unreasonableInputMessage()}, properties.fault().field};
     }
-    return {propertyLines(*properties), std::nullopt};
+    return {propertyLines(*properties), std::nullopt, *properties};
 }
 
 } // namespace engcalc

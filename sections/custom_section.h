@@ -45,6 +45,7 @@ CustomProperties CustomSectionProperties(CustomShape shape, const std::vector<do
 struct CustomCalculation {
     std::vector<Text> lines;
     std::optional<std::size_t> refusedField;
+    std::vector<PropertyValue> values{}; // the properties the lines list, after a success
 };
 
 // The texts of the shape's dimensions, from the first (only as many as the shape has are

@@ -21,6 +21,7 @@
 #include "desktop_palette.h"
 #include "error_report.h"
 #include "fonts.h"
+#include "formula_form_window.h"
 #include "formula_library.h"
 #include "history_list_box.h"
 #include "history_model.h"
@@ -99,6 +100,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     createHistoryMenu();
     createCopyCommands();
     createPutBackCommand();
+    createFormulaFormCommand();
     setInitialState();
     angleUnit_ = new AngleUnitOwner(state_.Flag_rad, this);
     createConnections();
@@ -340,5 +342,9 @@ void TForm1::Form1OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         B_table->click();
     } else if (key == Qt::Key_B && modifiers.testFlag(Qt::ControlModifier)) {
         runGuarded(this, [this] { openBeamSizing(); });
+    } else if (key == Qt::Key_F && modifiers.testFlag(Qt::ControlModifier)) {
+        if (N_form->isEnabled()) {
+            N_form->trigger();
+        }
     }
 }

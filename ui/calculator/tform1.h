@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "evaluate_request.h"
+#include "formula_form_host.h"
 #include "history.h"
 #include "section_dialog_host.h"
 #include "section_table.h"
@@ -31,12 +32,15 @@ class HistoryModel;
 class RadioGroup;
 class SectionTableWindow;
 class BeamSizingWindow;
+class FormulaFormWindow;
 } // namespace engcalc
 
 // The calculator window: expression editor, result field, keypad, options, variables, history
 // list and its menu, formula library, reference memo and the section panel. It owns the
 // calculator state and the section working table.
-class TForm1 : public QWidget, private engcalc::SectionDialogHost {
+class TForm1 : public QWidget,
+               private engcalc::SectionDialogHost,
+               private engcalc::FormulaFormHost {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -73,6 +77,8 @@ signals:
     void sectionTableBuilt(engcalc::SectionTableWindow* window);
     // The beam sizing window was built, before it is first shown.
     void beamSizingBuilt(engcalc::BeamSizingWindow* window);
+    // The formula form was built, before it is first shown.
+    void formulaFormBuilt(engcalc::FormulaFormWindow* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -222,6 +228,14 @@ private:
 
     void CB_fn_selChange();
     void CB_revChange();
+    // The formula form "代入数值" for the formula chosen in CB_rev, from the menus of CB_rev and
+    // Edit_exp and by Ctrl+F; offered only while CB_rev shows a formula.
+    void createFormulaFormCommand();
+    void enableFormulaFormCommand();
+    void N_formClick();
+    // What the formula form asks of this window.
+    std::optional<engcalc::Text> evaluateAsTyped(const engcalc::Text& expression) override;
+    std::optional<engcalc::ChosenSectionValues> chosenSectionValues() const override;
 
     void createControls();
     void createKeypad();
@@ -259,6 +273,8 @@ private:
     QString keptHistoryFile_;
     std::unique_ptr<engcalc::SectionTableWindow> tableWindow_; // built when first opened
     std::unique_ptr<engcalc::BeamSizingWindow> beamWindow_;    // built when first opened
+    QAction* N_form = nullptr;
+    std::unique_ptr<engcalc::FormulaFormWindow> formWindow_; // built when first opened
 };
 
 extern TForm1* Form1;

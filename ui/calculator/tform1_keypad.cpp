@@ -46,16 +46,20 @@ void TForm1::insertOrRefocus(const Text& t) {
 }
 
 void TForm1::B_eqClick() {
-    const auto result =
-        EvaluateRequest(state_, toTextLossy(Edit_exp->text()), toTextLossy(Edit_x->text()),
-                        toTextLossy(Edit_y->text()), RG_format->itemIndex() == 1);
+    evaluateAsTyped(toTextLossy(Edit_exp->text()));
+}
+
+std::optional<Text> TForm1::evaluateAsTyped(const Text& expression) {
+    const auto result = EvaluateRequest(state_, expression, toTextLossy(Edit_x->text()),
+                                        toTextLossy(Edit_y->text()), RG_format->itemIndex() == 1);
     if (!result) {
-        return;
+        return std::nullopt;
     }
     Edit_ans->setText(toQString(result->shown));
     if (result->historyLine) {
         offerHistoryLine(*result->historyLine);
     }
+    return result->historyLine;
 }
 
 void TForm1::B_caClick() {

@@ -15,6 +15,7 @@
 
 #include "beam_sizing_window.h"
 #include "error_report.h"
+#include "formula_form_window.h"
 #include "history_store.h"
 #include "option_store.h"
 #include "qt_text.h"
@@ -27,7 +28,7 @@ namespace engcalc {
 namespace {
 
 QString qs(std::string_view name) {
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 // A choice as the user makes it: the item's click runs the group's handler.
@@ -39,10 +40,22 @@ void chooseRadio(RadioGroup* group, int index) {
 
 // A drop-down choice as the user makes it: the list's activation runs its handler.
 void chooseItem(QComboBox* combo, int index) {
-    if (combo->currentIndex() != index && index < combo->count()) {
+    if (combo->currentIndex() != index && index >= 0 && index < combo->count()) {
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
+}
+
+// A list's item kept by its text: its key where the list gives its items one (a unit's
+// "mm^4", whose label "mm⁴" code page 936 cannot hold), else the text it shows.
+QString keptItemText(const QComboBox* combo) {
+    const QVariant key = combo->currentData();
+    return key.isValid() ? key.toString() : combo->currentText();
+}
+
+int itemKeptAs(const QComboBox* combo, const QString& kept) {
+    const int byKey = combo->findData(kept);
+    return byKey >= 0 ? byKey : combo->findText(kept);
 }
 
 } // namespace
@@ -108,14 +121,18 @@ void SessionKeeper::applyOptions(QWidget* window) {
                     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
                         chooseItem(combo, value);
                     }
-                } else if constexpr (std::is_same_v<Value, Text>) {
-                    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-                        edit->setText(toQString(value));
+                } else if constexpr (std::is_same_v<Value, bool>) {
+                    if (auto* command = qobject_cast<QAction*>(control)) {
+                        command->setChecked(value);
+                    } else if (auto* box = qobject_cast<QAbstractButton*>(control)) {
+                        box->setChecked(value);
                     }
-                } else if (auto* command = qobject_cast<QAction*>(control)) {
-                    command->setChecked(value);
-                } else if (auto* box = qobject_cast<QAbstractButton*>(control)) {
-                    box->setChecked(value);
+                } else if (const Text* text = keptText(std::as_const(kept_), row)) {
+                    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+                        edit->setText(toQString(*text));
+                    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+                        chooseItem(combo, itemKeptAs(combo, toQString(*text)));
+                    }
                 }
             },
             row.field);
@@ -167,6 +184,8 @@ void SessionKeeper::followWindows() {
     });
     connect(form1_, &TForm1::beamSizingBuilt, this,
             [this](BeamSizingWindow* beam) { runGuarded(form1_, [&] { followWindow(beam); }); });
+    connect(form1_, &TForm1::formulaFormBuilt, this,
+            [this](FormulaFormWindow* form) { runGuarded(form1_, [&] { followWindow(form); }); });
     follow(form1_);
 }
 
@@ -197,14 +216,16 @@ KeptOptions SessionKeeper::currentOptions() const {
                     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
                         value = combo->currentIndex();
                     }
-                } else if constexpr (std::is_same_v<Value, Text>) {
-                    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-                        value = toTextLossy(edit->text());
+                } else if constexpr (std::is_same_v<Value, bool>) {
+                    if (auto* command = qobject_cast<QAction*>(control)) {
+                        value = command->isChecked();
+                    } else if (auto* box = qobject_cast<QAbstractButton*>(control)) {
+                        value = box->isChecked();
                     }
-                } else if (auto* command = qobject_cast<QAction*>(control)) {
-                    value = command->isChecked();
-                } else if (auto* box = qobject_cast<QAbstractButton*>(control)) {
-                    value = box->isChecked();
+                } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+                    keptText(options, *bound.row) = toTextLossy(edit->text());
+                } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+                    keptText(options, *bound.row) = toTextLossy(keptItemText(combo));
                 }
             },
             bound.row->field);

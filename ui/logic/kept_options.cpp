@@ -9,6 +9,7 @@
 #include "char_units.h"
 #include "codec.h"
 #include "edit_commands.h"
+#include "formula_form_fields.h"
 #include "formula_library.h"
 #include "section_dialog_rules.h"
 
@@ -65,6 +66,7 @@ using K = KeptKind;
 constexpr std::string_view K_main = "Form1";
 constexpr std::string_view K_table = "SectionTableWindow";
 constexpr std::string_view K_beam = "BeamSizingWindow";
+constexpr std::string_view K_formula_form = "FormulaFormWindow";
 
 // In the order they are restored: a size after its family.
 const std::array<KeptOptionRow, 24> K_rows{{
@@ -94,6 +96,23 @@ const std::array<KeptOptionRow, 24> K_rows{{
     {"beam/CB_family", K::Named, K_beam, "CB_family", &KeptOptions::beamFamily, 0, beamFamilies},
     {"beam/CB_series", K::Named, K_beam, "CB_series", &KeptOptions::beamSeries, 0, beamSeries},
 }};
+
+// The fixed rows, then one for each field and unit list of the formula form.
+const std::vector<KeptOptionRow>& allRows() {
+    static const std::vector<KeptOptionRow> rows = [] {
+        std::vector<KeptOptionRow> out(K_rows.cbegin(), K_rows.cend());
+        static std::vector<std::string> keys;
+        const std::vector<std::string>& controls = formulaFormKeptControls();
+        keys.reserve(controls.size());
+        for (const std::string& control : controls) {
+            keys.push_back("formula/" + control);
+            out.push_back(
+                {keys.back(), K::Text, K_formula_form, control, &KeptOptions::formulaForm});
+        }
+        return out;
+    }();
+    return rows;
+}
 
 std::optional<int> number(const std::string& text) {
     int value = 0;
@@ -135,7 +154,7 @@ bool restoreRow(const KeptOptionRow& row, const std::string& stored, bool listsB
     }
     case KeptKind::Text:
         if (std::optional<Text> text = editableText(stored)) {
-            options.*std::get<Text KeptOptions::*>(row.field) = std::move(*text);
+            keptText(options, row) = std::move(*text);
             return true;
         }
         return false;
@@ -152,7 +171,27 @@ bool restoreRow(const KeptOptionRow& row, const std::string& stored, bool listsB
 } // namespace
 
 std::span<const KeptOptionRow> keptOptionRows() {
-    return K_rows;
+    return allRows();
+}
+
+Text& keptText(KeptOptions& options, const KeptOptionRow& row) {
+    if (const auto* byControl =
+            std::get_if<std::map<std::string, Text, std::less<>> KeptOptions::*>(&row.field)) {
+        auto& texts = options.**byControl;
+        const auto at = texts.find(row.control);
+        return at != texts.end() ? at->second : texts[std::string(row.control)];
+    }
+    return options.*std::get<Text KeptOptions::*>(row.field);
+}
+
+const Text* keptText(const KeptOptions& options, const KeptOptionRow& row) {
+    if (const auto* byControl =
+            std::get_if<std::map<std::string, Text, std::less<>> KeptOptions::*>(&row.field)) {
+        const auto& texts = options.**byControl;
+        const auto at = texts.find(row.control);
+        return at != texts.end() ? &at->second : nullptr;
+    }
+    return &(options.*std::get<Text KeptOptions::*>(row.field));
 }
 
 const std::vector<Text>& TableUnitItems() {
@@ -181,7 +220,7 @@ std::optional<Text> editableText(const std::string& utf8) {
 KeptOptions restoreOptions(const StoredOptions& stored) {
     KeptOptions options;
     bool previousKept = false;
-    for (const KeptOptionRow& row : K_rows) {
+    for (const KeptOptionRow& row : allRows()) {
         const auto value = stored.values.find(row.key);
         const bool kept = value != stored.values.end() && (!row.withPrevious || previousKept) &&
                           restoreRow(row, value->second, stored.listsByPosition, options);
@@ -192,7 +231,7 @@ KeptOptions restoreOptions(const StoredOptions& stored) {
 
 StoredOptions storedOptions(const KeptOptions& options) {
     StoredOptions stored;
-    for (const KeptOptionRow& row : K_rows) {
+    for (const KeptOptionRow& row : allRows()) {
         std::string value;
         switch (row.kind) {
         case KeptKind::Position:
@@ -208,8 +247,11 @@ StoredOptions storedOptions(const KeptOptions& options) {
             break;
         }
         case KeptKind::Text:
-            value = toUtf8(options.*std::get<Text KeptOptions::*>(row.field));
-            break;
+            if (const Text* text = keptText(options, row)) {
+                value = toUtf8(*text);
+                break;
+            }
+            continue;
         case KeptKind::Flag:
             value = options.*std::get<bool KeptOptions::*>(row.field) ? "true" : "false";
             break;

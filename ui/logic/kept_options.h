@@ -38,13 +38,16 @@ struct KeptOptions {
     bool beamSelfWeight = true;
     int beamFamily = 1; // 工字钢
     int beamSeries = 0;
+    // The formula form's fields and the items of its unit lists, by their controls' object
+    // names; a control without one keeps what the form puts in first.
+    std::map<std::string, Text, std::less<>> formulaForm;
     bool operator==(const KeptOptions&) const = default;
 };
 
 enum class KeptKind {
     Position, // a radio group's item, by its position
     Named,    // a list's item, by its text as the list shows it (by position before 1.1)
-    Text,     // an edit's text
+    Text,     // an edit's text, or a list's item by its text
     Flag,     // a checked command: on or off
 };
 
@@ -56,7 +59,9 @@ struct KeptOptionRow {
     KeptKind kind;
     std::string_view window;  // the object name of the window that holds the control
     std::string_view control; // the control's object name
-    std::variant<int KeptOptions::*, Text KeptOptions::*, bool KeptOptions::*> field;
+    std::variant<int KeptOptions::*, Text KeptOptions::*, bool KeptOptions::*,
+                 std::map<std::string, Text, std::less<>> KeptOptions::*>
+        field;
     // Position: how many items the group has. Named: the list's items as it shows them, given
     // the options restored before this row.
     int count = 0;
@@ -66,6 +71,12 @@ struct KeptOptionRow {
 };
 
 std::span<const KeptOptionRow> keptOptionRows();
+
+// The text a Text row keeps: its field, or its control's entry of a map (made empty when
+// missing).
+Text& keptText(KeptOptions& options, const KeptOptionRow& row);
+// The same to read: nothing for a control without an entry.
+const Text* keptText(const KeptOptions& options, const KeptOptionRow& row);
 
 // What the settings file holds, by key, as it reads back: a text (UTF-8) for each value that
 // is there and of a plain kind.

@@ -323,6 +323,9 @@ void TForm3::B_calcClick() {
         return;
     }
     setListLines(outcome->lines);
+    if (!outcome->values.empty()) {
+        lastShape_ = CalculatedShape{chosen.item, outcome->values};
+    }
     // A refusal shows the user where to look: the caret goes to the end of that field (a
     // field of another shape chosen since the dialog was prepared may be hidden).
     if (outcome->refusedField) {

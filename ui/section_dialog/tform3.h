@@ -7,6 +7,7 @@
 
 #include "catalogs.h"
 #include "section_dialog_host.h"
+#include "section_property.h"
 #include "text.h"
 
 class QAction;
@@ -39,6 +40,14 @@ public:
     // The window the dialog inserts into, asks for the chosen section and opens the table from;
     // without one those commands do nothing.
     void setHost(engcalc::SectionDialogHost* host) { host_ = host; }
+
+    // The custom shape calculated last: its entry in the size list and its property values.
+    struct CalculatedShape {
+        int item = -1;
+        std::vector<engcalc::PropertyValue> values;
+    };
+    // Nothing before the first calculation that gave properties.
+    const std::optional<CalculatedShape>& lastCalculatedShape() const { return lastShape_; }
 
 private:
     // The controls, by the names the window gives them (tests find them by those names).
@@ -105,6 +114,7 @@ private:
     // The angle unit of the last preparation: a custom shape's principal-axis angle is listed
     // in it, as a rolled angle's is.
     int flagRad_ = 0;
+    std::optional<CalculatedShape> lastShape_;
 };
 
 extern TForm3* Form3;

@@ -31,6 +31,10 @@ void Cp936Edit::pasteText(const QString& s) {
     applyEdit(*this, pasted.value());
 }
 
+void Cp936Edit::addContextCommand(QAction* command) {
+    commands_.append(command);
+}
+
 void Cp936Edit::pasteClipboard() {
     pasteText(QGuiApplication::clipboard()->text());
 }
@@ -53,6 +57,10 @@ void Cp936Edit::contextMenuEvent(QContextMenuEvent* event) {
             disconnect(action, &QAction::triggered, this, nullptr);
             connect(action, &QAction::triggered, this, &Cp936Edit::pasteClipboard);
         }
+    }
+    if (!commands_.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(commands_);
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

@@ -4,8 +4,11 @@
 // in as one undo step, or refused whole with the reason, never cut or dropped without a word.
 
 #include <QLineEdit>
+#include <QList>
 
 #include "pasted_text.h"
+
+class QAction;
 
 namespace engcalc {
 
@@ -16,6 +19,8 @@ public:
 
     // `s` over the selection by the paste rules; the edit stays as it is when they refuse it.
     void pasteText(const QString& s);
+    // A command of the window, offered after the standard edit commands of the context menu.
+    void addContextCommand(QAction* command);
 
 signals:
     // A paste left the edit as it was, for this reason.
@@ -29,6 +34,8 @@ protected:
 
 private:
     void pasteClipboard();
+
+    QList<QAction*> commands_;
 };
 
 } // namespace engcalc

@@ -52,14 +52,13 @@ std::optional<double> halfSectionMoment(SectionFamily family, const SectionRowVa
            n * kA * o.r1 * o.r1 * (half - o.t + rise / 2 + tanPhi * kc * o.r1);
 }
 
-std::vector<PropertyValue> halfSectionProperties(SectionFamily family,
-                                                 const SectionRowValues& row) {
+std::vector<PropertyValue> halfSectionProperties(SectionFamily family, const SectionRowValues& row,
+                                                 const std::vector<PropertyValue>& listed) {
     const std::optional<double> S = halfSectionMoment(family, row);
     if (!S) {
         return {};
     }
-    const std::vector<PropertyValue> list = RolledSteelProperties(family, row, 0);
-    const PropertyValue* Ix = findProperty(list, Property::Ix);
+    const PropertyValue* Ix = findProperty(listed, Property::Ix);
     return {{Property::Sx, *S}, {Property::IxSx, Ix ? Ix->value / *S : 0}};
 }
 

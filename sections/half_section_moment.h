@@ -26,8 +26,9 @@ std::optional<FlangedOutline> flangedOutline(SectionFamily family, const Section
 // S in mm³ for one catalog row of an I-beam, channel or H-beam; nothing for other families.
 std::optional<double> halfSectionMoment(SectionFamily family, const SectionRowValues& row);
 
-// What the section table lists after the dialog's properties: Sx and Ix/Sx (with the catalog's
-// Ix) for I-beams, channels and H-beams; nothing for the other families.
-std::vector<PropertyValue> halfSectionProperties(SectionFamily family, const SectionRowValues& row);
+// What the section table lists after the dialog's properties `listed` of the row: Sx and Ix/Sx
+// (with the listed Ix) for I-beams, channels and H-beams; nothing for the other families.
+std::vector<PropertyValue> halfSectionProperties(SectionFamily family, const SectionRowValues& row,
+                                                 const std::vector<PropertyValue>& listed);
 
 } // namespace engcalc

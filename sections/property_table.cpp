@@ -173,7 +173,8 @@ PropertyTable buildPropertyTable(SectionFamily family, TableUnits units, int fla
     for (std::size_t r = 0; r < catalog.size(); ++r) {
         const SectionRowValues& values = catalog[r];
         std::vector<PropertyValue> properties = RolledSteelProperties(family, values, flagRad);
-        const std::vector<PropertyValue> beamOnly = halfSectionProperties(family, values);
+        const std::vector<PropertyValue> beamOnly =
+            halfSectionProperties(family, values, properties);
         properties.insert(properties.end(), beamOnly.begin(), beamOnly.end());
         // All for the families without runs
         const HSeries series =

@@ -494,8 +494,6 @@ void FormulaFormWindow::takeProperty(QuantityRow& row, int property) {
 
 void FormulaFormWindow::angleUnitChanged(int flagRad) {
     for (QuantityRow& row : quantities_) {
-        // Enter in a field is "=", as in the calculator.
-        connect(row.field, &QLineEdit::returnPressed, B_eq, &QPushButton::click);
         if (row.kind == QuantityKind::Angle) {
             row.unit->setCurrentIndex(flagRad != 0 ? 1 : 0);
         }

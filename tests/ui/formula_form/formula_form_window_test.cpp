@@ -355,6 +355,30 @@ private slots:
         QCOMPARE(historyLines().size(), 2);
     }
 
+    // While the calculator refuses every expression (a variable that is no number), "=" in the
+    // form shows no result beside an empty history: it says what the calculator says.
+    void aRefusedSubstitutionIsNamedNotShownAsAResult() {
+        evaluate(QStringLiteral("1+1"));
+        type(form1().Edit_x, QStringLiteral("abc"));
+        evaluate(QStringLiteral("2+2"));
+        const QString refused = form1().Edit_ans->text();
+        QVERIFY2(refused.startsWith(u("E：")), qPrintable(refused));
+        GESTURE(openForm(1, 0));
+        give({"P", "20", "kN"});
+        give({"L", "3", "m"});
+        give({"I", "1.1e8"});
+        click(form()->B_eq);
+        QCOMPARE(form()->L_fault->text(), refused);
+        QCOMPARE(result(), QString());
+        QCOMPARE(historyLines(), QStringList{QStringLiteral("1+1=2")});
+        // With the variable cleared the same "=" goes through.
+        type(form1().Edit_x, QString());
+        click(form()->B_eq);
+        QCOMPARE(form()->L_fault->text(), QString());
+        QCOMPARE(result(), QStringLiteral("w=7.94351 mm"));
+        QCOMPARE(historyLines().size(), 2);
+    }
+
     // A number beyond the range of reals, written short or as a long run of digits pasted in,
     // is named in its field like any wrong number, and no report box opens.
     void aNumberBeyondTheRangeIsNamed_data() {

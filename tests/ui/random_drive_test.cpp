@@ -1305,7 +1305,13 @@ private:
         if (eqClicks_ == 0) {
             return std::nullopt;
         }
-        if (!f->L_fault->text().isEmpty()) {
+        // Arithmetic beyond the range of reals ends "=" with the program's report, as in the
+        // calculator.
+        const QList<QDialog*> dialogs = openDialogs();
+        const bool reported = std::any_of(dialogs.cbegin(), dialogs.cend(), [](QDialog* d) {
+            return qobject_cast<QMessageBox*>(d) != nullptr;
+        });
+        if (!f->L_fault->text().isEmpty() || reported) {
             if (!linesAdded_.isEmpty()) {
                 return QStringLiteral("the form shows \"%1\" and added \"%2\"")
                     .arg(f->L_fault->text(), linesAdded_.join(QStringLiteral("\", \"")));

@@ -265,8 +265,8 @@ private slots:
             }
         }
         QVERIFY(table && table->isVisible());
-        QCOMPARE(table->B_beam->text(), u("梁选型…"));
-        click(table->B_beam);
+        QCOMPARE(tableControls(table).B_beam->text(), u("梁选型…"));
+        click(tableControls(table).B_beam);
         QVERIFY(beam()->isVisible());
         QCOMPARE(combo("CB_family")->currentText(), u("H型钢"));
         QVERIFY(combo("CB_series")->isEnabled());

@@ -277,8 +277,8 @@ private slots:
             GESTURE(chooseResultUnit(resultUnit));
         }
         const QStringList before = historyLines();
-        click(form()->B_eq);
-        QCOMPARE(form()->L_fault->text(), QString());
+        click(formControls(form()).B_eq);
+        QCOMPARE(formControls(form()).L_fault->text(), QString());
         const QStringList after = historyLines();
         QCOMPARE(after.size(), before.size() + coherent.size());
         for (int i = 0; i < coherent.size(); ++i) {
@@ -339,8 +339,8 @@ private slots:
         type(field(QStringLiteral("P")), p);
         type(field(QStringLiteral("L")), QStringLiteral("3000"));
         type(field(QStringLiteral("I")), QStringLiteral("1e8"));
-        click(form()->B_eq);
-        QCOMPARE(form()->L_fault->text(), fault);
+        click(formControls(form()).B_eq);
+        QCOMPARE(formControls(form()).L_fault->text(), fault);
         QCOMPARE(result(), QString());
         QCOMPARE(historyLines(), QStringList{QStringLiteral("1+1=2")});
         QCOMPARE(form1().Edit_ans->text(), QStringLiteral("2"));
@@ -348,8 +348,8 @@ private slots:
         QCOMPARE(form()->focusWidget(), field(QStringLiteral("P")));
         // Put right, the fault goes.
         type(field(QStringLiteral("P")), QStringLiteral("1000"));
-        click(form()->B_eq);
-        QCOMPARE(form()->L_fault->text(), QString());
+        click(formControls(form()).B_eq);
+        QCOMPARE(formControls(form()).L_fault->text(), QString());
         QCOMPARE(historyLines().size(), 2);
     }
 
@@ -360,8 +360,9 @@ private slots:
         give({"a", "1"});
         give({"b", "0"});
         give({"c", "1"});
-        click(form()->B_eq);
-        QVERIFY2(form()->L_fault->text().startsWith(u("E：")), qPrintable(form()->L_fault->text()));
+        click(formControls(form()).B_eq);
+        QVERIFY2(formControls(form()).L_fault->text().startsWith(u("E：")),
+                 qPrintable(formControls(form()).L_fault->text()));
         QCOMPARE(historyLines(), QStringList{QStringLiteral("1+1=2")});
     }
 
@@ -382,8 +383,8 @@ private slots:
         QCOMPARE(captions.last(), u("代入数值…(&F)"));
         QTest::keyClick(menu, Qt::Key_F);
         QVERIFY(form());
-        QCOMPARE(form()->L_name->text(), u("油缸推力(mm, MPa, t)"));
-        QCOMPARE(form()->L_formula->text(), u("F=π/40000*缸径^2*油压"));
+        QCOMPARE(formControls(form()).L_name->text(), u("油缸推力(mm, MPa, t)"));
+        QCOMPARE(formControls(form()).L_formula->text(), u("F=π/40000*缸径^2*油压"));
         QVERIFY(field(u("缸径"))->isVisible());
         QVERIFY(!field(u("杆径"))->isVisible());
         form()->close();
@@ -393,7 +394,7 @@ private slots:
         chooseItem(form1().CB_rev, 16);
         press(form1().Edit_x, Qt::Key_F, Qt::ControlModifier);
         QVERIFY(form());
-        QCOMPARE(form()->L_name->text(), u("欧拉临界压力（固支+铰支）"));
+        QCOMPARE(formControls(form()).L_name->text(), u("欧拉临界压力（固支+铰支）"));
         QVERIFY(field(QStringLiteral("I"))->isVisible());
         QVERIFY(!field(QStringLiteral("P"))->isVisible());
         form()->close();
@@ -401,7 +402,7 @@ private slots:
         // from the formula list's menu
         formCommandFrom(form1().CB_rev);
         QVERIFY(form());
-        QCOMPARE(form()->L_name->text(), u("欧拉临界压力（固支+铰支）"));
+        QCOMPARE(formControls(form()).L_name->text(), u("欧拉临界压力（固支+铰支）"));
         form()->close();
 
         // A separator row is no formula: nothing opens.
@@ -421,14 +422,14 @@ private slots:
         give({"横截面正应力", "100"});
         // π/6 in radians: 100/2·sin(π/3)
         type(field(u("与横截面夹角")), QStringLiteral("0.523598775598299"));
-        click(form()->B_eq);
+        click(formControls(form()).B_eq);
         QVERIFY2(near(numberAfterEquals(result()), 25 * std::sqrt(3.0), 5e-6),
                  qPrintable(result()));
         // Chosen in the form, the unit is the calculator's.
         chooseItem(angle, 0);
         QCOMPARE(form1().RG_angle->itemIndex(), 0);
         type(field(u("与横截面夹角")), QStringLiteral("30"));
-        click(form()->B_eq);
+        click(formControls(form()).B_eq);
         QVERIFY2(near(numberAfterEquals(result()), 25 * std::sqrt(3.0), 5e-6),
                  qPrintable(result()));
     }
@@ -450,7 +451,7 @@ private slots:
         // what was taken is what is computed with
         give({"P", "1000"});
         give({"L", "1000"});
-        click(form()->B_eq);
+        click(formControls(form()).B_eq);
         QVERIFY2(near(numberAfterEquals(result()), 1e12 / (3 * 206000 * ix), 5e-6),
                  qPrintable(result()));
         // a number typed over it is the user's own
@@ -607,7 +608,7 @@ private slots:
         give({"L", "3", "m"});
         auto* take = form()->findChild<QToolButton*>(QStringLiteral("TB_I"));
         QTest::mouseClick(take, Qt::LeftButton, {}, QPoint(4, take->height() / 2));
-        click(form()->B_eq);
+        click(formControls(form()).B_eq);
         const QString dir = QStringLiteral(ENGCALC_SCREENSHOT_DIR);
         QVERIFY(form()->grab().save(dir + "/formula_form.png"));
         QCOMPARE(picture::blankIn(picture::of(form())), QString());
@@ -622,10 +623,10 @@ private slots:
         give({"a", "1"});
         give({"b", "-3"});
         give({"c", "2"});
-        click(form()->B_eq);
+        click(formControls(form()).B_eq);
         QVERIFY(form()->grab().save(dir + "/formula_form_quadratic.png"));
         type(field(QStringLiteral("b")), QStringLiteral("3..1"));
-        click(form()->B_eq);
+        click(formControls(form()).B_eq);
         QVERIFY(form()->grab().save(dir + "/formula_form_fault.png"));
         form()->close();
         // the expression's menu: its edit commands in Chinese as the program loads them, then

@@ -17,6 +17,7 @@
 #include "fonts.h"
 #include "history_list_box.h"
 #include "radio_group.h"
+#include "session_keeper.h"
 #include "tform1.h"
 #include "tform3.h"
 
@@ -58,6 +59,18 @@ void WindowFixture::setUpWindows() {
     Form1->show();
     Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+void WindowFixture::setUpKeptWindows(const QString& historyFile, const QString& settingsFile) {
+    Form1 = new TForm1;
+    auto* keeper = new engcalc::SessionKeeper(historyFile, settingsFile, Form1);
+    keeper->restore();
+    Form1->show();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Form3 = new TForm3;
+    Form3->hide();
+    keeper->followSectionDialog(Form3);
 }
 
 void WindowFixture::tearDownWindows() {

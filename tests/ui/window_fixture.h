@@ -46,6 +46,10 @@ protected:
     // Builds Form1 and Form3 and waits until the calculator window is active; a test class
     // with an init() of its own calls this first.
     void setUpWindows();
+    // Both windows as a start of the program makes them: a keeper on these files restores what
+    // they hold, the calculator is shown and active, then the section dialog is built and
+    // followed.
+    static void setUpKeptWindows(const QString& historyFile, const QString& settingsFile);
     // Closes what a test left open, deletes both windows, and fails the test on a stray report.
     void tearDownWindows();
 

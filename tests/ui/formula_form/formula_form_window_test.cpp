@@ -552,25 +552,12 @@ private slots:
         QVERIFY2(taken.contains(QStringLiteral("Iu")), qPrintable(taken));
     }
 
-    // Both windows with a keeper on the files, as a start of the program makes them.
-    static void startKeptSession(const QString& history, const QString& settings) {
-        Form1 = new TForm1;
-        auto* keeper = new engcalc::SessionKeeper(history, settings, Form1);
-        keeper->restore();
-        Form1->show();
-        Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
-        Form3 = new TForm3;
-        Form3->hide();
-        keeper->followSectionDialog(Form3);
-    }
-
     void fieldsAndUnitsAreKeptAcrossARestart() {
         QTemporaryDir dir;
         const QString history = dir.filePath(QStringLiteral("data/engcalc/history.txt"));
         const QString settings = dir.filePath(QStringLiteral("config/engcalc/engcalc.conf"));
         tearDownWindows();
-        GESTURE(startKeptSession(history, settings));
+        GESTURE(setUpKeptWindows(history, settings));
         GESTURE(openForm(1, 0));
         give({"P", "12", "kN"});
         give({"E", "210", "GPa"});
@@ -585,7 +572,7 @@ private slots:
         form()->close();
         tearDownWindows();
 
-        GESTURE(startKeptSession(history, settings));
+        GESTURE(setUpKeptWindows(history, settings));
         GESTURE(openForm(1, 5)); // another formula naming the same P, E and I
         QCOMPARE(field(QStringLiteral("P"))->text(), QStringLiteral("12"));
         QCOMPARE(unitList(QStringLiteral("P"))->currentText(), QStringLiteral("kN"));

@@ -54,16 +54,8 @@ class KeptStateTest : public WindowFixture {
     QString settingsPath_;
 
     void startSession() {
-        Form1 = new TForm1;
-        auto* keeper = new engcalc::SessionKeeper(historyPath_, settingsPath_, Form1);
-        keeper->restore();
-        Form1->show();
-        Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
         // The section dialog, as at a real start, once the main window is on screen.
-        Form3 = new TForm3;
-        Form3->hide();
-        keeper->followSectionDialog(Form3);
+        setUpKeptWindows(historyPath_, settingsPath_);
         QApplication::processEvents(); // a message at start shows once the window is up
     }
 

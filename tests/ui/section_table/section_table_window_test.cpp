@@ -21,12 +21,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include "angle_unit_owner.h"
 #include "desktop_palettes.h"
+#include "permissions.h"
 #include "picture_checks.h"
 #include "radio_group.h"
 #include "section_table_window.h"
@@ -41,32 +39,6 @@ namespace {
 QString u(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
-
-// While alive, the process is held to the permissions of the files even when it runs as root,
-// so that a read-only directory is read-only for it too.
-class WithoutPermissionOverride {
-public:
-    WithoutPermissionOverride() {
-        if (geteuid() != 0 || syscall(SYS_capget, &header_, saved_) != 0) {
-            return;
-        }
-        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        active_ = syscall(SYS_capset, &header_, reduced) == 0;
-    }
-    ~WithoutPermissionOverride() {
-        if (active_) {
-            syscall(SYS_capset, &header_, saved_);
-        }
-    }
-    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
-    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
-
-private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved_[2]{};
-    bool active_ = false;
-};
 
 } // namespace
 

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -13,6 +15,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include "fonts.h"
 #include "history_list_box.h"
@@ -71,6 +74,32 @@ void WindowFixture::setUpKeptWindows(const QString& historyFile, const QString& 
     Form3 = new TForm3;
     Form3->hide();
     keeper->followSectionDialog(Form3);
+}
+
+void WindowFixture::saveThroughDialog(QWidget* opener, QWidget* window, const QString& path) {
+    click(opener);
+    auto* dialog = window->findChild<QFileDialog*>();
+    QVERIFY(dialog && dialog->isVisible());
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(path);
+    QTest::keySequence(name, QKeySequence::Paste);
+    auto* answer = new QTimer(window);
+    QObject::connect(answer, &QTimer::timeout, answer, [answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && box->button(QMessageBox::Yes)) {
+            answer->stop();
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        }
+    });
+    answer->start(10);
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QVERIFY(buttons);
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+    QApplication::processEvents();
+    delete answer;
 }
 
 void WindowFixture::tearDownWindows() {

@@ -88,6 +88,10 @@ protected:
     static void chooseSection(int type, int item);
     static void defineSection(int type, int item);
 
+    // A click on `opener`, then the file dialog it opens in `window` given `path` and its save
+    // button clicked; a question whether to replace an existing file is answered yes.
+    static void saveThroughDialog(QWidget* opener, QWidget* window, const QString& path);
+
     // The expression typed into the editor, then "=" clicked.
     static void evaluate(const QString& expression);
 

@@ -183,30 +183,7 @@ private:
     }
     // The file dialog of "导出…", given a path and its save button clicked.
     static void exportThroughDialog(const QString& path) {
-        click(control<QPushButton>("B_export"));
-        auto* dialog = beam()->findChild<QFileDialog*>();
-        QVERIFY(dialog && dialog->isVisible());
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(name);
-        name->setFocus();
-        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-        QGuiApplication::clipboard()->setText(path);
-        QTest::keySequence(name, QKeySequence::Paste);
-        // The question whether to replace an existing file is answered yes.
-        auto* answer = new QTimer(beam());
-        QObject::connect(answer, &QTimer::timeout, answer, [answer] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box && box->button(QMessageBox::Yes)) {
-                answer->stop();
-                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
-            }
-        });
-        answer->start(10);
-        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-        QVERIFY(buttons);
-        QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
-        QApplication::processEvents();
-        delete answer;
+        saveThroughDialog(control<QPushButton>("B_export"), beam(), path);
     }
 
 private slots:

@@ -172,7 +172,13 @@ Outcome<double> readNumber(const Text& number, AngleUnit angleUnit) {
     try {
         return convertNumber(number);
     } catch (const ConversionError&) {
+    }
+    try {
         return evaluate(number, {}, {}, angleUnit);
+    } catch (const ConversionError&) {
+        // A run of digits beyond the range of reals, which the expression reads as a number
+        // and cannot hold: the field is named, no report box opens.
+        return Fault(errorText("数值超出范围"));
     }
 }
 

@@ -2,11 +2,18 @@
 // with Chinese among them, keys, drop-down lists, the history menu, the dialog's fields and
 // buttons, the section table (opened by its button or Ctrl+T, sorted, searched, filtered by a
 // requirement, its family and units changed, a size chosen by a double-click, closed by Esc),
-// every error report dismissed. The session keeper keeps the history and options in temporary
-// files as at a real start. The run fails when the program crashes, when one event takes longer
-// than a second, when the windows stay busy after an action, or when after an action the result
-// field holds neither a number that evaluates to itself nor an error text, the history holds
-// two lines its rule calls equal, or the kept history file differs from the list.
+// every error report dismissed; the beam sizing window and the formula form opened by their
+// shortcuts, buttons and menus, their fields given good, refused and nasty texts (huge, "nan",
+// "1e400", full-width digits), their lists, table, "=" and copy worked, and both closed. The
+// session keeper keeps the history and options in temporary files as at a real start. The run fails
+// when the program crashes, when one event takes longer than a second, when the windows stay busy
+// after an action, or when after an action the result field holds neither a number that evaluates
+// to itself nor an error text, the history holds two lines its rule calls equal, or the kept
+// history file differs from the list; when a text of the beam or formula window shows "nan" or
+// "inf" or a number cut short; when the beam table neither lists the family's sizes (at most one
+// marked 最轻, and that one passing) nor stands empty beside a named fault; or when the form's "="
+// neither names what stopped it nor adds history lines whose expression evaluates to their result,
+// once per gesture.
 //
 // ENGCALC_RANDOM_DRIVE_SECONDS  how long to drive (20 s by default)
 // ENGCALC_RANDOM_DRIVE_SEED     the seed (1 by default)
@@ -17,18 +24,23 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTableView>
@@ -37,6 +49,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -47,15 +60,23 @@
 #include <string>
 #include <unistd.h>
 
+#include "beam_check.h"
+#include "beam_form.h"
+#include "beam_results_model.h"
+#include "beam_sizing_window.h"
 #include "calculator_state.h"
+#include "catalogs.h"
+#include "evaluate.h"
 #include "evaluate_request.h"
 #include "event_loop_watch.h"
 #include "fonts.h"
+#include "formula_form_window.h"
 #include "history.h"
 #include "history_file.h"
 #include "history_list_box.h"
 #include "qt_text.h"
 #include "qt_translations.h"
+#include "radio_group.h"
 #include "section_table_window.h"
 #include "session_keeper.h"
 #include "tform1.h"
@@ -146,6 +167,48 @@ const QStringList K_table_texts = {
     "iy>=2.6", "h <= 300",  "Wx>=1e9", "Iu>=3", "Wx>=1e400", "Wx>=500 h<=300",
     ">=",      "夹角"};
 
+// Texts for the fields of the beam window and the formula form: good numbers, refused forms
+// and the ones that break careless number reading. The longest is pasted, not typed.
+const QString K_huge_text(32767, QLatin1Char('9'));
+const QStringList K_form_texts = {"6",
+                                  "12.5",
+                                  "3000",
+                                  "0.5",
+                                  "206000",
+                                  "2.8e8",
+                                  "0",
+                                  "-0",
+                                  "",
+                                  " ",
+                                  "-5",
+                                  "-1e3",
+                                  "1e400",
+                                  "-1e400",
+                                  "1e-400",
+                                  "1e308",
+                                  "nan",
+                                  "NaN",
+                                  "inf",
+                                  "-inf",
+                                  "１２",
+                                  "３．５",
+                                  "1,5",
+                                  "2e",
+                                  "1e",
+                                  "+",
+                                  "夹角",
+                                  "5 6",
+                                  "99999999999999999999",
+                                  "0x10",
+                                  "1/0",
+                                  "(",
+                                  "pi",
+                                  "sqrt(2)",
+                                  "2^1024",
+                                  "1e-9",
+                                  "7e5",
+                                  "40"};
+
 const QList<QPair<Qt::Key, Qt::KeyboardModifiers>> K_keys = {
     {Qt::Key_Return, {}},
     {Qt::Key_Enter, {}},
@@ -209,8 +272,16 @@ public:
     bool run(double seconds, long actions) {
         QElapsedTimer clock;
         clock.start();
+        QObject::connect(Form1, &TForm1::historyLineAdded, [this](const engcalc::Text& line) {
+            linesAdded_ << engcalc::toQString(line);
+        });
         while (actions >= 0 ? count_ < actions : clock.elapsed() < seconds * 1000) {
             ++count_;
+            watchEquals();
+            eqClicks_ = 0;
+            linesAdded_.clear();
+            equalsGiven_ = false;
+            doubleClicked_ = false;
             act();
             if (const auto failure = check()) {
                 report(*failure);
@@ -219,11 +290,12 @@ public:
         }
         std::fprintf(stderr,
                      "random drive: seed %u, %ld actions in %.1f s, %ld gestures on error "
-                     "reports, the section table open after %ld, %d history lines left, slowest "
-                     "%s\n",
+                     "reports, the section table open after %ld, the beam window after %ld, the "
+                     "formula form after %ld, %ld \"=\" in the form, %d history lines left, "
+                     "slowest %s\n",
                      seed_, count_, static_cast<double>(clock.elapsed()) / 1000, reports_,
-                     tableOpen_, static_cast<int>(historyLines().size()),
-                     qPrintable(app_.slowest()));
+                     tableOpen_, beamOpen_, formOpen_, equals_,
+                     static_cast<int>(historyLines().size()), qPrintable(app_.slowest()));
         return true;
     }
 
@@ -239,6 +311,16 @@ private:
     std::deque<QString> recent_;
     QTimer nestedMenuCloser_;
     QElapsedTimer gestureClock_; // valid while a gesture is being delivered
+    long beamOpen_ = 0;          // actions after which the beam window was on screen
+    long formOpen_ = 0;          // actions after which the formula form was on screen
+    long equals_ = 0;            // the form's "=" given by a gesture
+    // What the form's "=" did during the last action: its clicks, the history lines it added,
+    // and whether the gesture was one "=".
+    int eqClicks_ = 0;
+    QStringList linesAdded_;
+    bool equalsGiven_ = false;
+    bool doubleClicked_ = false; // the action held a double-click
+    QPointer<QPushButton> watchedEq_;
 
     // Runs one gesture's delivery.
     template <typename Gesture> void deliver(Gesture gesture) {
@@ -296,6 +378,12 @@ private:
             return fault;
         }
         if (auto fault = historyFault()) {
+            return fault;
+        }
+        if (auto fault = beamFault()) {
+            return fault;
+        }
+        if (auto fault = formFault()) {
             return fault;
         }
         return keptFileFault();
@@ -420,6 +508,19 @@ private:
         return nullptr;
     }
 
+    template <typename Window> static Window* topLevel() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* w = qobject_cast<Window*>(top)) {
+                return w;
+            }
+        }
+        return nullptr;
+    }
+    static engcalc::BeamSizingWindow* beam() { return topLevel<engcalc::BeamSizingWindow>(); }
+    static engcalc::FormulaFormWindow* formWindow() {
+        return topLevel<engcalc::FormulaFormWindow>();
+    }
+
     // The windows a user can see.
     static QList<QWidget*> shownWindows() {
         QList<QWidget*> windows{Form1};
@@ -428,6 +529,12 @@ private:
         }
         if (engcalc::SectionTableWindow* t = table(); t && t->isVisible()) {
             windows << t;
+        }
+        if (engcalc::BeamSizingWindow* b = beam(); b && b->isVisible()) {
+            windows << b;
+        }
+        if (engcalc::FormulaFormWindow* f = formWindow(); f && f->isVisible()) {
+            windows << f;
         }
         for (QDialog* dialog : openDialogs()) {
             windows << dialog;
@@ -462,6 +569,7 @@ private:
                  .arg(at.x())
                  .arg(at.y()));
         activateForClick(window);
+        doubleClicked_ = doubleClicked_ || twice;
         deliver([&] {
             if (twice) {
                 QTest::mouseDClick(window->windowHandle(), button, {}, inWindow);
@@ -600,7 +708,7 @@ private:
     void actOnWindows() {
         const QList<QWidget*> windows = shownWindows();
         QWidget* window = pick(windows);
-        switch (below(21)) {
+        switch (below(25)) {
         case 0:
         case 1:
         case 2:
@@ -644,6 +752,14 @@ private:
             break;
         case 19:
             workTheTable();
+            break;
+        case 20:
+        case 21:
+            workTheBeam();
+            break;
+        case 22:
+        case 23:
+            workTheForm();
             break;
         default:
             clickAButton(window);
@@ -823,6 +939,425 @@ private:
             clickAnything(t);
             break;
         }
+    }
+
+    // Counts the clicks of the form's "=" once the form is built.
+    void watchEquals() {
+        engcalc::FormulaFormWindow* f = formWindow();
+        if (!f || watchedEq_ == f->B_eq) {
+            return;
+        }
+        watchedEq_ = f->B_eq;
+        QObject::connect(f->B_eq, &QPushButton::clicked, [this] { ++eqClicks_; });
+    }
+
+    // A text for a field: typed, or the longest pasted as a user pastes it.
+    void giveText(QWidget* edit) {
+        clickAt(edit, somewhereIn(edit), Qt::LeftButton);
+        key(Qt::Key_A, Qt::ControlModifier);
+        if (chance(8)) {
+            QGuiApplication::clipboard()->setText(K_huge_text);
+            note(QStringLiteral("clipboard holds %1 digits").arg(K_huge_text.size()));
+            key(Qt::Key_V, Qt::ControlModifier);
+        } else if (chance(15)) {
+            typeText(randomText(40));
+        } else {
+            typeText(pick(K_form_texts));
+        }
+    }
+
+    static QList<QLineEdit*> shownEdits(QWidget* window) {
+        QList<QLineEdit*> edits = window->findChildren<QLineEdit*>();
+        edits.removeIf([](const QLineEdit* e) { return !e->isVisible() || e->isReadOnly(); });
+        return edits;
+    }
+
+    void workTheBeam() {
+        engcalc::BeamSizingWindow* b = beam();
+        if (!b || !b->isVisible()) {
+            const int opener = below(3);
+            if (opener == 1 && Form3->isVisible()) {
+                clickAt(form3().E_para1, somewhereIn(form3().E_para1), Qt::LeftButton);
+                key(Qt::Key_B, Qt::ControlModifier);
+            } else if (engcalc::SectionTableWindow* t = table();
+                       opener == 2 && t && t->isVisible()) {
+                if (auto* button = t->findChild<QPushButton*>(QStringLiteral("B_beam"))) {
+                    clickAt(button, somewhereIn(button), Qt::LeftButton);
+                }
+            } else {
+                clickAt(form1().Edit_exp, somewhereIn(form1().Edit_exp), Qt::LeftButton);
+                key(Qt::Key_B, Qt::ControlModifier);
+            }
+            return;
+        }
+        auto* view = b->findChild<QTableView*>(QStringLiteral("TV_sizes"));
+        switch (below(12)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            if (const QList<QLineEdit*> edits = shownEdits(b); !edits.isEmpty()) {
+                giveText(pick(edits));
+            }
+            break;
+        case 4:
+            openAList(b);
+            break;
+        case 5: {
+            QHeaderView* header = view->horizontalHeader();
+            const int c = below(view->model()->columnCount());
+            if (view->model()->rowCount() > 0) {
+                view->scrollTo(view->model()->index(0, c));
+            }
+            clickAt(header->viewport(),
+                    {header->sectionViewportPosition(c) + header->sectionSize(c) / 2,
+                     header->height() / 2},
+                    Qt::LeftButton);
+            break;
+        }
+        case 6:
+        case 7: {
+            const int rows = view->model()->rowCount();
+            if (rows > 0) {
+                const QModelIndex item = view->model()->index(below(rows), below(3));
+                view->scrollTo(item);
+                const bool twice = chance(40);
+                clickAt(view->viewport(), view->visualRect(item).center(), Qt::LeftButton, twice);
+                if (!twice && chance(50)) {
+                    key(chance(50) ? Qt::Key_Return : Qt::Key_Enter, {});
+                }
+            }
+            break;
+        }
+        case 8:
+            clickAt(view->viewport(), somewhereIn(view->viewport()), Qt::LeftButton);
+            key(Qt::Key_C, Qt::ControlModifier);
+            break;
+        case 9:
+            if (auto* self = b->findChild<QCheckBox*>(QStringLiteral("CK_self"))) {
+                clickAt(self, somewhereIn(self), Qt::LeftButton);
+            }
+            break;
+        case 10:
+            if (chance(50)) {
+                auto* close = b->findChild<QPushButton*>(QStringLiteral("B_close"));
+                clickAt(close, somewhereIn(close), Qt::LeftButton);
+            } else {
+                clickAt(b, somewhereIn(b), Qt::LeftButton);
+                key(Qt::Key_Escape, {});
+            }
+            break;
+        default:
+            clickAnything(b);
+            break;
+        }
+    }
+
+    // The formula chosen in the list, sometimes another first, and its form opened by Ctrl+F or
+    // the list's menu.
+    void openTheForm() {
+        if (chance(50)) {
+            clickAt(form1().CB_fn_sel, somewhereIn(form1().CB_fn_sel), Qt::LeftButton);
+            QTest::qWait(QApplication::doubleClickInterval() + 5);
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                actOnPopup(popup);
+            }
+        }
+        if (chance(70)) {
+            clickAt(form1().CB_rev, somewhereIn(form1().CB_rev), Qt::LeftButton);
+            QTest::qWait(QApplication::doubleClickInterval() + 5);
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                actOnPopup(popup);
+            }
+        }
+        if (chance(50)) {
+            clickAt(form1().Edit_exp, somewhereIn(form1().Edit_exp), Qt::LeftButton);
+            key(Qt::Key_F, Qt::ControlModifier);
+            return;
+        }
+        clickAt(form1().CB_rev, somewhereIn(form1().CB_rev), Qt::RightButton);
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            const auto* command = Form1->findChild<QAction*>(QStringLiteral("N_form"));
+            if (command && menu->actions().contains(command)) {
+                clickAt(menu, menu->actionGeometry(const_cast<QAction*>(command)).center(),
+                        Qt::LeftButton);
+            }
+        }
+    }
+
+    void workTheForm() {
+        engcalc::FormulaFormWindow* f = formWindow();
+        if (!f || !f->isVisible() || chance(5)) {
+            openTheForm();
+            return;
+        }
+        switch (below(10)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            if (const QList<QLineEdit*> edits = shownEdits(f); !edits.isEmpty()) {
+                giveText(pick(edits));
+            }
+            break;
+        case 4:
+            openAList(f);
+            break;
+        case 5:
+        case 6:
+            // An open list takes the click that closes it.
+            equalsGiven_ = !QApplication::activePopupWidget();
+            ++equals_;
+            clickAt(f->B_eq, somewhereIn(f->B_eq), Qt::LeftButton);
+            break;
+        case 7:
+            if (const QList<QLineEdit*> edits = shownEdits(f); !edits.isEmpty()) {
+                QLineEdit* edit = pick(edits);
+                clickAt(edit, somewhereIn(edit), Qt::LeftButton);
+                equalsGiven_ =
+                    !QApplication::activePopupWidget() && QApplication::focusWidget() == edit;
+                ++equals_;
+                key(chance(50) ? Qt::Key_Return : Qt::Key_Enter, {});
+            }
+            break;
+        case 8: {
+            // The angle unit is the calculator's: the form follows it.
+            auto* angle = static_cast<QWidget*>(form1().RG_angle);
+            clickAt(angle, somewhereIn(angle), Qt::LeftButton);
+            break;
+        }
+        default:
+            if (chance(50)) {
+                clickAt(f->B_close, somewhereIn(f->B_close), Qt::LeftButton);
+            } else {
+                clickAnything(f);
+            }
+            break;
+        }
+    }
+
+    // "nan" or "inf" in a text the window shows, or a label too small for its text.
+    static std::optional<QString> shownTextFault(QWidget* window) {
+        static const QRegularExpression notANumber(QStringLiteral("nan|inf"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+        // A fault may quote what the user typed, "nan" among it.
+        QStringList typed;
+        for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+            if (!edit->isReadOnly()) {
+                typed << edit->text();
+            }
+        }
+        const auto quoted = [&](const QString& word) {
+            return std::any_of(typed.cbegin(), typed.cend(), [&](const QString& t) {
+                return t.contains(word, Qt::CaseInsensitive);
+            });
+        };
+        const auto bad = [&](const QString& text, const QString& where) -> std::optional<QString> {
+            bool shown = false;
+            // The engine's fault "无法识别…" quotes a name the user typed, "=" ago.
+            const QString unknown = QString::fromUtf8("无法识别");
+            for (auto m = notANumber.globalMatch(text); m.hasNext();) {
+                const QRegularExpressionMatch word = m.next();
+                const bool named =
+                    text.mid(word.capturedStart() - unknown.size(), unknown.size()) == unknown;
+                shown = shown || !(named || quoted(word.captured()));
+            }
+            if (shown) {
+                return QStringLiteral("%1 of %2 shows \"%3\"")
+                    .arg(where, nameOf(window), text.left(200));
+            }
+            return std::nullopt;
+        };
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty()) {
+                continue;
+            }
+            if (auto fault = bad(label->text(), nameOf(label))) {
+                return fault;
+            }
+            const bool cut = label->wordWrap()
+                                 ? label->heightForWidth(label->width()) > label->height()
+                                 : label->sizeHint().width() > label->width();
+            if (cut) {
+                return QStringLiteral("%1 of %2 is too small for \"%3\" (%4x%5)")
+                    .arg(nameOf(label), nameOf(window), label->text().left(200))
+                    .arg(label->width())
+                    .arg(label->height());
+            }
+        }
+        for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+            if (edit->isVisible() && edit->isReadOnly()) {
+                if (auto fault = bad(edit->text(), nameOf(edit))) {
+                    return fault;
+                }
+            }
+        }
+        for (QPlainTextEdit* sheet : window->findChildren<QPlainTextEdit*>()) {
+            if (auto fault = bad(sheet->toPlainText(), nameOf(sheet))) {
+                return fault;
+            }
+        }
+        for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+            const QAbstractItemModel* model = view->model();
+            if (!view->isVisible() || !model) {
+                continue;
+            }
+            for (int r = 0; r < model->rowCount(); ++r) {
+                if (auto fault = bad(model->headerData(r, Qt::Vertical).toString(),
+                                     nameOf(view) + QStringLiteral(" row header"))) {
+                    return fault;
+                }
+                for (int c = 0; c < model->columnCount(); ++c) {
+                    if (auto fault = bad(model->index(r, c).data().toString(), nameOf(view))) {
+                        return fault;
+                    }
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Beside a named fault the table stands empty; otherwise it lists sizes of the chosen
+    // family, at most one marked 最轻, and that one passes.
+    std::optional<QString> beamFault() {
+        engcalc::BeamSizingWindow* b = beam();
+        if (!b || !b->isVisible()) {
+            return std::nullopt;
+        }
+        ++beamOpen_;
+        if (auto fault = shownTextFault(b)) {
+            return fault;
+        }
+        const auto* summary = b->findChild<QLabel*>(QStringLiteral("L_fault"));
+        const auto* view = b->findChild<QTableView*>(QStringLiteral("TV_sizes"));
+        const auto* family = b->findChild<QComboBox*>(QStringLiteral("CB_family"));
+        const QAbstractItemModel* model = view->model();
+        const int rows = model->rowCount();
+        if (summary->text().isEmpty()) {
+            return QStringLiteral("the beam window names neither a fault nor what passes");
+        }
+        if (summary->font().bold()) {
+            return rows == 0 ? std::nullopt
+                             : std::optional<QString>(
+                                   QStringLiteral("the beam table lists %1 sizes beside \"%2\"")
+                                       .arg(rows)
+                                       .arg(summary->text()));
+        }
+        const auto familyAt = static_cast<std::size_t>(family->currentIndex());
+        const std::size_t sizes =
+            engcalc::catalogRows(engcalc::K_beam_families.at(familyAt)).size();
+        if (rows == 0 || static_cast<std::size_t>(rows) > sizes) {
+            return QStringLiteral("the beam table lists %1 sizes of a family of %2")
+                .arg(rows)
+                .arg(sizes);
+        }
+        const QString lightest = QString::fromUtf8("最轻");
+        const QString passes = engcalc::toQString(engcalc::beamVerdictName(true));
+        QSet<QString> names;
+        int marked = 0;
+        for (int r = 0; r < rows; ++r) {
+            names.insert(model->index(r, engcalc::BeamResultsModel::Name).data().toString());
+            if (model->headerData(r, Qt::Vertical).toString() == lightest) {
+                ++marked;
+                const QString verdict =
+                    model->index(r, engcalc::BeamResultsModel::Verdict).data().toString();
+                if (verdict != passes) {
+                    return QStringLiteral("the beam table marks 最轻 a size that reads \"%1\"")
+                        .arg(verdict);
+                }
+            }
+        }
+        if (marked > 1) {
+            return QStringLiteral("the beam table marks %1 sizes 最轻").arg(marked);
+        }
+        if (names.size() != rows) {
+            return QStringLiteral("the beam table lists a size twice");
+        }
+        const bool summaryPasses = summary->text().startsWith(QString::fromUtf8("满足全部验算"));
+        if (summaryPasses != (marked == 1)) {
+            return QStringLiteral("the beam window reads \"%1\" beside %2 size marked 最轻")
+                .arg(summary->text())
+                .arg(marked);
+        }
+        return std::nullopt;
+    }
+
+    // One "=" per gesture; it names what stopped it, or each history line it adds evaluates,
+    // expression to result, and the calculator's result field shows a line of the history.
+    std::optional<QString> formFault() {
+        engcalc::FormulaFormWindow* f = formWindow();
+        if (!f) {
+            return std::nullopt;
+        }
+        if (f->isVisible()) {
+            ++formOpen_;
+            if (auto fault = shownTextFault(f)) {
+                return fault;
+            }
+        }
+        // A double-click is two clicks.
+        if (eqClicks_ > (doubleClicked_ ? 2 : 1)) {
+            return QStringLiteral("one gesture gave the form's \"=\" %1 times").arg(eqClicks_);
+        }
+        if (equalsGiven_ && eqClicks_ == 0 && f->isVisible()) {
+            return QStringLiteral("the form's \"=\" did nothing");
+        }
+        if (eqClicks_ == 0) {
+            return std::nullopt;
+        }
+        if (!f->L_fault->text().isEmpty()) {
+            if (!linesAdded_.isEmpty()) {
+                return QStringLiteral("the form shows \"%1\" and added \"%2\"")
+                    .arg(f->L_fault->text(), linesAdded_.join(QStringLiteral("\", \"")));
+            }
+            return std::nullopt;
+        }
+        int results = 0;
+        for (const char* name : {"Edit_result", "Edit_result2"}) {
+            const auto* field = f->findChild<QLineEdit*>(QLatin1String(name));
+            if (field && field->isVisible()) {
+                ++results;
+                if (field->text().isEmpty()) {
+                    return QStringLiteral("the form's \"=\" left %1 empty with no fault named")
+                        .arg(QLatin1String(name));
+                }
+            }
+        }
+        if (linesAdded_.size() > results) {
+            return QStringLiteral("the form's \"=\" added %1 lines for %2 results")
+                .arg(linesAdded_.size())
+                .arg(results);
+        }
+        const engcalc::AngleUnit angle = form1().RG_angle->itemIndex() == 1
+                                             ? engcalc::AngleUnit::Radians
+                                             : engcalc::AngleUnit::Degrees;
+        for (const QString& line : linesAdded_) {
+            const qsizetype equals = line.lastIndexOf(QLatin1Char('='));
+            const QString expression = line.left(equals);
+            bool number = false;
+            const double shown = line.mid(equals + 1).toDouble(&number);
+            const auto value = engcalc::evaluate(engcalc::toTextLossy(expression), {}, {}, angle);
+            if (equals < 0 || !number || !value ||
+                std::fabs(*value - shown) > 1e-6 * std::max(std::fabs(shown), 1e-300)) {
+                return QStringLiteral("the history line \"%1\" evaluates to %2")
+                    .arg(line, value ? QString::number(*value, 'g', 17)
+                                     : engcalc::toQString(value.fault().text));
+            }
+        }
+        const QString answer = form1().Edit_ans->text();
+        // The result field shows the line's result, in the form chosen now.
+        const QStringList lines = historyLines();
+        const double answered = answer.toDouble();
+        const bool inHistory = std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) {
+            const double kept = line.section(QLatin1Char('='), -1).toDouble();
+            return std::fabs(kept - answered) <= 1e-4 * std::fabs(kept);
+        });
+        if (!inHistory) {
+            return QStringLiteral("after the form's \"=\" the result field holds \"%1\", no "
+                                  "history line's result")
+                .arg(answer);
+        }
+        return std::nullopt;
     }
 
     void wheel(QWidget* window) {

@@ -235,6 +235,7 @@ private:
     void N_formClick();
     // What the formula form asks of this window.
     std::optional<engcalc::Text> evaluateAsTyped(const engcalc::Text& expression) override;
+    engcalc::Text resultShown() const override;
     std::optional<engcalc::ChosenSectionValues> chosenSectionValues() const override;
 
     void createControls();

@@ -59,6 +59,10 @@ void TForm1::enableFormulaFormCommand() {
         FormulaFormWindow::offers(CB_fn_sel->currentIndex(), CB_rev->currentIndex()));
 }
 
+Text TForm1::resultShown() const {
+    return toTextLossy(Edit_ans->text());
+}
+
 void TForm1::N_formClick() {
     if (!formWindow_) {
         formWindow_ =

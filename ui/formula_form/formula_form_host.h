@@ -22,6 +22,8 @@ public:
     // The expression evaluated as "=" evaluates a typed one: the result field shows it and a
     // success adds its line to the history. The line added, or nothing after an error text.
     virtual std::optional<Text> evaluateAsTyped(const Text& expression) = 0;
+    // What the result field shows now: after a refused expression, the calculator's error text.
+    virtual Text resultShown() const = 0;
     // The rolled size chosen now, or the custom shape calculated last while the custom type is
     // chosen; nothing when there is none.
     virtual std::optional<ChosenSectionValues> chosenSectionValues() const = 0;

@@ -420,7 +420,12 @@ void FormulaFormWindow::B_eqClick() {
     // Each result's expression goes through the calculator's "=" as if typed there.
     const std::vector<FormulaResult>& results = evaluation->results;
     for (std::size_t i = 0; i < results.size() && i < results_.size(); ++i) {
-        host_.evaluateAsTyped(results[i].expression);
+        // The calculator refuses every expression while a variable is no number: no result
+        // stands in the form without its line in the history.
+        if (!host_.evaluateAsTyped(results[i].expression)) {
+            showFault(host_.resultShown(), nullptr);
+            return;
+        }
         results_[i].field->setText(toQString(formulaResultLine(results[i], *evaluation->unit)));
         results_[i].field->setCursorPosition(0);
     }
@@ -494,8 +499,6 @@ void FormulaFormWindow::takeProperty(QuantityRow& row, int property) {
 
 void FormulaFormWindow::angleUnitChanged(int flagRad) {
     for (QuantityRow& row : quantities_) {
-        // Enter in a field is "=", as in the calculator.
-        connect(row.field, &QLineEdit::returnPressed, B_eq, &QPushButton::click);
         if (row.kind == QuantityKind::Angle) {
             row.unit->setCurrentIndex(flagRad != 0 ? 1 : 0);
         }

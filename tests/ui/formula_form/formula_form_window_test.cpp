@@ -1,11 +1,13 @@
 // The formula form 代入数值 driven through its real widgets, opened from the main window.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -353,6 +355,58 @@ private slots:
         QCOMPARE(historyLines().size(), 2);
     }
 
+    // While the calculator refuses every expression (a variable that is no number), "=" in the
+    // form shows no result beside an empty history: it says what the calculator says.
+    void aRefusedSubstitutionIsNamedNotShownAsAResult() {
+        evaluate(QStringLiteral("1+1"));
+        type(form1().Edit_x, QStringLiteral("abc"));
+        evaluate(QStringLiteral("2+2"));
+        const QString refused = form1().Edit_ans->text();
+        QVERIFY2(refused.startsWith(u("E：")), qPrintable(refused));
+        GESTURE(openForm(1, 0));
+        give({"P", "20", "kN"});
+        give({"L", "3", "m"});
+        give({"I", "1.1e8"});
+        click(form()->B_eq);
+        QCOMPARE(form()->L_fault->text(), refused);
+        QCOMPARE(result(), QString());
+        QCOMPARE(historyLines(), QStringList{QStringLiteral("1+1=2")});
+        // With the variable cleared the same "=" goes through.
+        type(form1().Edit_x, QString());
+        click(form()->B_eq);
+        QCOMPARE(form()->L_fault->text(), QString());
+        QCOMPARE(result(), QStringLiteral("w=7.94351 mm"));
+        QCOMPARE(historyLines().size(), 2);
+    }
+
+    // A number beyond the range of reals, written short or as a long run of digits pasted in,
+    // is named in its field like any wrong number, and no report box opens.
+    void aNumberBeyondTheRangeIsNamed_data() {
+        QTest::addColumn<QString>("p");
+        QTest::newRow("power") << u("1e400");
+        QTest::newRow("negative_power") << u("-1e400");
+        QTest::newRow("400_digits") << QString(400, QLatin1Char('9'));
+        QTest::newRow("field_full_of_digits") << QString(32767, QLatin1Char('9'));
+    }
+
+    void aNumberBeyondTheRangeIsNamed() {
+        QFETCH(QString, p);
+        evaluate(QStringLiteral("1+1"));
+        GESTURE(openForm(1, 0));
+        type(field(QStringLiteral("L")), QStringLiteral("3000"));
+        type(field(QStringLiteral("I")), QStringLiteral("1e8"));
+        QGuiApplication::clipboard()->setText(p);
+        press(field(QStringLiteral("P")), Qt::Key_A, Qt::ControlModifier);
+        press(field(QStringLiteral("P")), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field(QStringLiteral("P"))->text(), p);
+        click(form()->B_eq);
+        QCOMPARE(openReports().size(), 0);
+        QCOMPARE(form()->L_fault->text(), u("P：E：数值超出范围"));
+        QCOMPARE(result(), QString());
+        QCOMPARE(historyLines(), QStringList{QStringLiteral("1+1=2")});
+        QCOMPARE(form()->focusWidget(), field(QStringLiteral("P")));
+    }
+
     void aFailedEvaluationAddsNothing() {
         evaluate(QStringLiteral("1+1"));
         GESTURE(openForm(0, 2));
@@ -412,6 +466,21 @@ private slots:
         formCommandFrom(form1().CB_rev);
         QCOMPARE(form(), nullptr);
         QCOMPARE(form1().CB_rev->currentIndex(), 4);
+    }
+
+    // However often the angle unit changes, Enter in a field is one "=".
+    void enterIsOneEqualsAfterTheAngleUnitChanges() {
+        GESTURE(openForm(1, 0));
+        for (const int unit : {1, 0, 1}) {
+            chooseRadio(form1().RG_angle, unit);
+        }
+        QSignalSpy equals(form()->B_eq, &QPushButton::clicked);
+        give({"P", "20", "kN"});
+        give({"L", "3", "m"});
+        give({"I", "1.1e8"});
+        press(field(QStringLiteral("I")), Qt::Key_Return);
+        QCOMPARE(equals.size(), 1);
+        QCOMPARE(result(), QStringLiteral("w=7.94351 mm"));
     }
 
     void theAngleFollowsTheCalculatorsAngleUnit() {

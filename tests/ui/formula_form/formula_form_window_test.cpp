@@ -367,14 +367,14 @@ private slots:
         give({"P", "20", "kN"});
         give({"L", "3", "m"});
         give({"I", "1.1e8"});
-        click(form()->B_eq);
-        QCOMPARE(form()->L_fault->text(), refused);
+        click(formControls(form()).B_eq);
+        QCOMPARE(formControls(form()).L_fault->text(), refused);
         QCOMPARE(result(), QString());
         QCOMPARE(historyLines(), QStringList{QStringLiteral("1+1=2")});
         // With the variable cleared the same "=" goes through.
         type(form1().Edit_x, QString());
-        click(form()->B_eq);
-        QCOMPARE(form()->L_fault->text(), QString());
+        click(formControls(form()).B_eq);
+        QCOMPARE(formControls(form()).L_fault->text(), QString());
         QCOMPARE(result(), QStringLiteral("w=7.94351 mm"));
         QCOMPARE(historyLines().size(), 2);
     }
@@ -399,9 +399,9 @@ private slots:
         press(field(QStringLiteral("P")), Qt::Key_A, Qt::ControlModifier);
         press(field(QStringLiteral("P")), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(field(QStringLiteral("P"))->text(), p);
-        click(form()->B_eq);
+        click(formControls(form()).B_eq);
         QCOMPARE(openReports().size(), 0);
-        QCOMPARE(form()->L_fault->text(), u("P：E：数值超出范围"));
+        QCOMPARE(formControls(form()).L_fault->text(), u("P：E：数值超出范围"));
         QCOMPARE(result(), QString());
         QCOMPARE(historyLines(), QStringList{QStringLiteral("1+1=2")});
         QCOMPARE(form()->focusWidget(), field(QStringLiteral("P")));
@@ -474,7 +474,7 @@ private slots:
         for (const int unit : {1, 0, 1}) {
             chooseRadio(form1().RG_angle, unit);
         }
-        QSignalSpy equals(form()->B_eq, &QPushButton::clicked);
+        QSignalSpy equals(formControls(form()).B_eq, &QPushButton::clicked);
         give({"P", "20", "kN"});
         give({"L", "3", "m"});
         give({"I", "1.1e8"});

@@ -14,6 +14,7 @@
 #include "fonts.h"
 #include "property_table_model.h"
 #include "section_table_window.h"
+#include "window_controls.h"
 
 namespace {
 
@@ -71,13 +72,13 @@ void BM_KeyPressInTheRequirement(benchmark::State& state) {
     engcalc::SectionTableWindow window;
     window.openOn(engcalc::SectionFamily::EqualAngle, 0);
     QApplication::processEvents();
-    window.Edit_require->setFocus();
-    QTest::keyClicks(window.Edit_require, QStringLiteral("ix>=1 Wx>=5"));
+    tableControls(&window).Edit_require->setFocus();
+    QTest::keyClicks(tableControls(&window).Edit_require, QStringLiteral("ix>=1 Wx>=5"));
     bool typed = false;
     double slowest = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        QTest::keyClick(window.Edit_require, typed ? Qt::Key_Backspace : Qt::Key_0);
+        QTest::keyClick(tableControls(&window).Edit_require, typed ? Qt::Key_Backspace : Qt::Key_0);
         QApplication::processEvents();
         slowest = std::max(slowest, millisecondsSince(start));
         typed = !typed;

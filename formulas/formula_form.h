@@ -78,7 +78,7 @@ struct FormulaTemplate {
     Text resultName; // "w"
     Text resultMeaning;
     Text rightHandSide;                      // "P*L^3/(3*E*I)"
-    std::vector<FormulaQuantity> quantities; // in the order of their first appearance
+    std::vector<FormulaQuantity> quantities; // as the right-hand side names them (a, b, c in order)
     QuantityKind resultKind;
     std::span<const FormulaUnit> resultUnits; // the first one the default
     bool twoResults; // the right-hand side's "±" stands for two results, "+" first

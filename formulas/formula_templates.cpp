@@ -59,8 +59,8 @@ const std::vector<std::vector<RowSpec>>& rowSpecs() {
              "方程a*x^2+b*x+c=0的根",
              K::Number,
              "(-b±sqrt(b^2-4*a*c))/(2*a)",
-             {{"b", "一次项系数", K::Number},
-              {"a", "二次项系数", K::Number},
+             {{"a", "二次项系数", K::Number},
+              {"b", "一次项系数", K::Number},
               {"c", "常数项", K::Number}}},
         },
         {

@@ -76,7 +76,7 @@ const std::vector<TemplateCase>& everyTemplate() {
          {std::sqrt(1300.0)}},
         {0, 1, {}, "", Deg, {(std::sqrt(5.0) - 1) / 2}, {0.6180339887498949}},
         // 2x² − 10x + 12 = 0: x = (10 ± 2)/4
-        {0, 2, {{"-10", ""}, {"2", ""}, {"12", ""}}, "", Deg, {3, 2}, {3, 2}},
+        {0, 2, {{"2", ""}, {"-10", ""}, {"12", ""}}, "", Deg, {3, 2}, {3, 2}},
         // P 20 kN, L 3 m, E 206 GPa, I 11000 cm⁴: 20000·3000³/(3·206000·1.1e8) = 7.94351 mm
         {1,
          0,
@@ -317,7 +317,7 @@ TEST(FormulaForm, SubstitutesNumbersWhereTheRightHandSideNamesItsQuantities) {
         // negative numbers in brackets; "±" as "+" and then "−"
         {0,
          2,
-         {{"-10", ""}, {"2", ""}, {"-12", ""}},
+         {{"2", ""}, {"-10", ""}, {"-12", ""}},
          AngleUnit::Degrees,
          {"(-(-10)+sqrt((-10)^2-4*2*(-12)))/(2*2)", "(-(-10)-sqrt((-10)^2-4*2*(-12)))/(2*2)"}},
         {0, 1, {}, AngleUnit::Degrees, {"(sqrt(5)-1)/2"}},
@@ -353,7 +353,7 @@ TEST(FormulaForm, SubstitutesNumbersWhereTheRightHandSideNamesItsQuantities) {
 
 TEST(FormulaForm, TheQuadraticGivesItsRootsAsX1AndX2) {
     // x² − 5x + 6 = 0
-    const auto outcome = evaluateCase(0, 2, {{"-5", ""}, {"1", ""}, {"6", ""}});
+    const auto outcome = evaluateCase(0, 2, {{"1", ""}, {"-5", ""}, {"6", ""}});
     ASSERT_TRUE(outcome.ok());
     ASSERT_EQ(outcome->results.size(), 2u);
     EXPECT_EQ(outcome->results[0].name, "x1");
@@ -419,7 +419,7 @@ TEST(FormulaForm, AFaultNamesItsFieldAndCarriesTheEnginesText) {
          "E：负数平方根"},
         {0,
          2,
-         {{"1", ""}, {"0", ""}, {"1", ""}},
+         {{"0", ""}, {"1", ""}, {"1", ""}},
          "",
          FormulaFaultKind::Evaluation,
          std::nullopt,

@@ -89,12 +89,14 @@ TEST(FormulaTemplates, EachFormulaRowHasItsTemplateAndNoSeparatorHasOne) {
     EXPECT_EQ(findFormulaTemplate(-1, 0), nullptr);
 }
 
-TEST(FormulaTemplates, QuantitiesComeInTheOrderTheRightHandSideFirstNamesThem) {
+// The order a reader meets them in: the result's meaning first (the quadratic's a, b, c as
+// its equation a*x^2+b*x+c=0 writes them), then the right-hand side.
+TEST(FormulaTemplates, QuantitiesComeInTheOrderTheFormulaFirstNamesThem) {
     for (const FormulaTemplate& t : FormulaTemplates()) {
         std::size_t previous = 0;
         for (const FormulaQuantity& q : t.quantities) {
             // A one-letter name is looked for outside the function names.
-            std::string rhs = toUtf8(t.rightHandSide);
+            std::string rhs = toUtf8(t.resultMeaning) + "|" + toUtf8(t.rightHandSide);
             for (const char* function : {"sqrt", "cos", "sin"}) {
                 for (std::size_t at; (at = rhs.find(function)) != std::string::npos;) {
                     rhs.replace(at, std::string(function).size(), std::string(4, '_'));

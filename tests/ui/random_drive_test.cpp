@@ -944,11 +944,11 @@ private:
     // Counts the clicks of the form's "=" once the form is built.
     void watchEquals() {
         engcalc::FormulaFormWindow* f = formWindow();
-        if (!f || watchedEq_ == f->B_eq) {
+        if (!f || watchedEq_ == formControls(f).B_eq) {
             return;
         }
-        watchedEq_ = f->B_eq;
-        QObject::connect(f->B_eq, &QPushButton::clicked, [this] { ++eqClicks_; });
+        watchedEq_ = formControls(f).B_eq;
+        QObject::connect(formControls(f).B_eq, &QPushButton::clicked, [this] { ++eqClicks_; });
     }
 
     // A text for a field: typed, or the longest pasted as a user pastes it.
@@ -1108,7 +1108,7 @@ private:
             // An open list takes the click that closes it.
             equalsGiven_ = !QApplication::activePopupWidget();
             ++equals_;
-            clickAt(f->B_eq, somewhereIn(f->B_eq), Qt::LeftButton);
+            clickAt(formControls(f).B_eq, somewhereIn(formControls(f).B_eq), Qt::LeftButton);
             break;
         case 7:
             if (const QList<QLineEdit*> edits = shownEdits(f); !edits.isEmpty()) {
@@ -1128,7 +1128,8 @@ private:
         }
         default:
             if (chance(50)) {
-                clickAt(f->B_close, somewhereIn(f->B_close), Qt::LeftButton);
+                clickAt(formControls(f).B_close, somewhereIn(formControls(f).B_close),
+                        Qt::LeftButton);
             } else {
                 clickAnything(f);
             }
@@ -1311,10 +1312,11 @@ private:
         const bool reported = std::any_of(dialogs.cbegin(), dialogs.cend(), [](QDialog* d) {
             return qobject_cast<QMessageBox*>(d) != nullptr;
         });
-        if (!f->L_fault->text().isEmpty() || reported) {
+        if (!formControls(f).L_fault->text().isEmpty() || reported) {
             if (!linesAdded_.isEmpty()) {
                 return QStringLiteral("the form shows \"%1\" and added \"%2\"")
-                    .arg(f->L_fault->text(), linesAdded_.join(QStringLiteral("\", \"")));
+                    .arg(formControls(f).L_fault->text(),
+                         linesAdded_.join(QStringLiteral("\", \"")));
             }
             return std::nullopt;
         }

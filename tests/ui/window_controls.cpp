@@ -12,8 +12,11 @@
 #include <QPushButton>
 #include <QtGlobal>
 
+#include "formula_form_window.h"
+#include "frozen_column_table_view.h"
 #include "history_list_box.h"
 #include "radio_group.h"
+#include "section_table_window.h"
 #include "tform1.h"
 #include "tform3.h"
 
@@ -75,6 +78,19 @@ Form3Controls lookUp(const TForm3* window) {
     return controls;
 }
 
+SectionTableControls lookUp(const engcalc::SectionTableWindow* window) {
+    SectionTableControls controls{};
+    FIND(CB_family), FIND(CB_unit), FIND(Edit_search), FIND(Edit_require), FIND(L_require);
+    FIND(TV_sizes), FIND(B_export), FIND(B_beam), FIND(B_close);
+    return controls;
+}
+
+FormulaFormControls lookUp(const engcalc::FormulaFormWindow* window) {
+    FormulaFormControls controls{};
+    FIND(L_name), FIND(L_formula), FIND(L_fault), FIND(B_eq), FIND(B_close);
+    return controls;
+}
+
 #undef FIND
 
 // A window deleted and another built at the same address is told apart by the guard, which
@@ -103,4 +119,16 @@ const Form3Controls& form3(const TForm3* form) {
     static QPointer<const TForm3> of;
     static Form3Controls controls{};
     return remembered(form ? form : Form3, of, controls);
+}
+
+const SectionTableControls& tableControls(const engcalc::SectionTableWindow* window) {
+    static QPointer<const engcalc::SectionTableWindow> of;
+    static SectionTableControls controls{};
+    return remembered(window, of, controls);
+}
+
+const FormulaFormControls& formControls(const engcalc::FormulaFormWindow* window) {
+    static QPointer<const engcalc::FormulaFormWindow> of;
+    static FormulaFormControls controls{};
+    return remembered(window, of, controls);
 }

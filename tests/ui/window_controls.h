@@ -1,5 +1,5 @@
 #pragma once
-// The two specified windows keep their controls to themselves; a test finds them as a user's
+// The windows keep their controls to themselves; a test finds them as a user's
 // assistive tool does, by the names the windows give them. A name a window no longer carries
 // stops the test program at once with that name, rather than handing a test a null control.
 
@@ -16,8 +16,11 @@ class TForm1;
 class TForm3;
 
 namespace engcalc {
+class FormulaFormWindow;
+class FrozenColumnTableView;
 class HistoryListBox;
 class RadioGroup;
+class SectionTableWindow;
 } // namespace engcalc
 
 struct Form1Controls {
@@ -44,7 +47,23 @@ struct Form3Controls {
     QAction *N_copy, *N_copy_all;
 };
 
+struct SectionTableControls {
+    QComboBox *CB_family, *CB_unit;
+    QLineEdit *Edit_search, *Edit_require;
+    QLabel* L_require;
+    engcalc::FrozenColumnTableView* TV_sizes;
+    QPushButton *B_export, *B_beam, *B_close;
+};
+
+struct FormulaFormControls {
+    QLabel *L_name, *L_formula, *L_fault;
+    QPushButton *B_eq, *B_close;
+};
+
 // The controls of `form` (Form1 or Form3 when none is named). The lookup is remembered while
 // the window lives.
 const Form1Controls& form1(const TForm1* form = nullptr);
 const Form3Controls& form3(const TForm3* form = nullptr);
+// The controls of 型钢表 and of the formula form.
+const SectionTableControls& tableControls(const engcalc::SectionTableWindow* window);
+const FormulaFormControls& formControls(const engcalc::FormulaFormWindow* window);

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -13,10 +15,12 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include "fonts.h"
 #include "history_list_box.h"
 #include "radio_group.h"
+#include "session_keeper.h"
 #include "tform1.h"
 #include "tform3.h"
 
@@ -58,6 +62,44 @@ void WindowFixture::setUpWindows() {
     Form1->show();
     Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+void WindowFixture::setUpKeptWindows(const QString& historyFile, const QString& settingsFile) {
+    Form1 = new TForm1;
+    auto* keeper = new engcalc::SessionKeeper(historyFile, settingsFile, Form1);
+    keeper->restore();
+    Form1->show();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Form3 = new TForm3;
+    Form3->hide();
+    keeper->followSectionDialog(Form3);
+}
+
+void WindowFixture::saveThroughDialog(QWidget* opener, QWidget* window, const QString& path) {
+    click(opener);
+    auto* dialog = window->findChild<QFileDialog*>();
+    QVERIFY(dialog && dialog->isVisible());
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(path);
+    QTest::keySequence(name, QKeySequence::Paste);
+    auto* answer = new QTimer(window);
+    QObject::connect(answer, &QTimer::timeout, answer, [answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && box->button(QMessageBox::Yes)) {
+            answer->stop();
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        }
+    });
+    answer->start(10);
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QVERIFY(buttons);
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+    QApplication::processEvents();
+    delete answer;
 }
 
 void WindowFixture::tearDownWindows() {

@@ -46,6 +46,10 @@ protected:
     // Builds Form1 and Form3 and waits until the calculator window is active; a test class
     // with an init() of its own calls this first.
     void setUpWindows();
+    // Both windows as a start of the program makes them: a keeper on these files restores what
+    // they hold, the calculator is shown and active, then the section dialog is built and
+    // followed.
+    static void setUpKeptWindows(const QString& historyFile, const QString& settingsFile);
     // Closes what a test left open, deletes both windows, and fails the test on a stray report.
     void tearDownWindows();
 
@@ -83,6 +87,10 @@ protected:
     // The section panel as the user works it: a type, then a size or shape, then "定义"/"查看".
     static void chooseSection(int type, int item);
     static void defineSection(int type, int item);
+
+    // A click on `opener`, then the file dialog it opens in `window` given `path` and its save
+    // button clicked; a question whether to replace an existing file is answered yes.
+    static void saveThroughDialog(QWidget* opener, QWidget* window, const QString& path);
 
     // The expression typed into the editor, then "=" clicked.
     static void evaluate(const QString& expression);

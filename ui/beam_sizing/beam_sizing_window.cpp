@@ -20,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QScreen>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -107,17 +106,10 @@ BeamPicture pictureOf(const BeamInput& input, const SizeCheck& size) {
 BeamSizingWindow::BeamSizingWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BeamSizingWindow"));
     setWindowTitle(u("梁选型"));
-    // A window beside the calculator: closing the calculator ends the program.
-    setAttribute(Qt::WA_QuitOnClose, false);
     setFont(pixelFont(K_song, 14));
     createControls();
     createConnections();
-    QSize size = K_open_size;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
-    }
-    resize(size);
-    keepOnScreen(this);
+    openBesideTheCalculator(this, K_open_size);
     recompute();
 }
 

@@ -101,4 +101,14 @@ void keepOnScreen(QWidget* window) {
     new OnScreenKeeper(window);
 }
 
+void openBesideTheCalculator(QWidget* window, const QSize& size) {
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    QSize opened = size;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        opened = opened.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    }
+    window->resize(opened);
+    keepOnScreen(window);
+}
+
 } // namespace engcalc

@@ -1,5 +1,6 @@
 #pragma once
 
+class QSize;
 class QWidget;
 
 namespace engcalc {
@@ -10,5 +11,9 @@ namespace engcalc {
 // that fits, whether built in or restored, stays exactly where it is, and so does a place the
 // user has dragged the window to.
 void keepOnScreen(QWidget* window);
+
+// A window beside the calculator (closing the calculator ends the program, closing this one
+// does not), opened at `size` or at nine tenths of a smaller screen, and kept on screen.
+void openBesideTheCalculator(QWidget* window, const QSize& size);
 
 } // namespace engcalc

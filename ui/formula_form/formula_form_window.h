@@ -39,13 +39,14 @@ public:
     // hold.
     void openFor(int discipline, int row);
 
+private:
+    // The controls, by the names the window gives them (tests find them by those names).
     QLabel* L_name = nullptr;    // the formula's name
     QLabel* L_formula = nullptr; // its left side, "=", its right side
     QLabel* L_fault = nullptr;   // the field that stopped "=" and why
     QPushButton* B_eq = nullptr;
     QPushButton* B_close = nullptr;
 
-private:
     struct QuantityRow;
     struct ResultRow;
 

@@ -6,6 +6,7 @@
 
 #include "catalogs.h"
 #include "codec.h"
+#include "half_section_moment.h"
 
 namespace engcalc {
 namespace {
@@ -95,6 +96,63 @@ Text over(double divisor) {
     return text;
 }
 
+std::optional<FlangedOutline> outlineOf(const BeamInput& input, const SizeCheck& size) {
+    const auto rows = catalogRows(input.family);
+    if (size.row >= rows.size()) {
+        return std::nullopt;
+    }
+    return flangedOutline(input.family, rows[size.row]);
+}
+
+// The outline's derived figures, as the half-section moment and the flat of the web take them:
+// the rise of the inner flange face over an outstand, the flange's thickness at its toe, the
+// angle φ of a fillet's tangent points and the fillet's area and centroid factors.
+struct OutlineFigures {
+    double rise, tt, phi, tanPhi, kA, kc;
+};
+
+OutlineFigures figuresOf(const FlangedOutline& o) {
+    OutlineFigures f{};
+    f.rise = o.w * o.s;
+    f.tt = o.t - f.rise / 2;
+    f.phi = std::atan(1.0) - std::atan(o.s) / 2;
+    f.tanPhi = std::tan(f.phi);
+    f.kA = f.tanPhi - f.phi;
+    f.kc = 1 - (f.tanPhi - std::sin(f.phi) * std::cos(f.phi)) / (3 * f.kA);
+    return f;
+}
+
+// S with every piece's numbers: the flange, its tapers, the web, the root fillets added and
+// the toe roundings taken away, as the catalog's area formula draws the section.
+void writeHalfSectionMoment(Sheet& s, const FlangedOutline& o, const SizeCheck& size) {
+    const OutlineFigures f = figuresOf(o);
+    const double half = o.h / 2;
+    s << "S = B·tt·(h/2 - tt/2) + n·(w·rise/2)·(h/2 - tt - rise/3) + tw·(h/2 - tt)^2/2"
+      << " + n·kA·r^2·(h/2 - t - rise/2 - tanφ·kc·r) - n·kA·r1^2·(h/2 - t + rise/2 + tanφ·kc·r1)";
+    s.line();
+    s << "其中 n = " << static_cast<double>(o.n) << "，w = " << o.w << " mm，翼缘内侧坡度 s = ";
+    if (o.s > 0) {
+        s << "1/" << 1 / o.s;
+    } else {
+        s << 0.0;
+    }
+    s << "，rise = w·s = " << f.rise << " mm，tt = t - rise/2 = " << f.tt << " mm，r = " << o.r
+      << " mm，r1 = " << o.r1 << " mm";
+    s.line();
+    s << "φ = π/4 - atan(s)/2 = " << f.phi << "，kA = tanφ - φ = " << f.kA
+      << "，kc = 1 - (tanφ - sinφ·cosφ)/(3kA) = " << f.kc;
+    s.line();
+    s << "S = " << o.B << " × " << f.tt << " × (" << half << " - " << f.tt << "/2) + "
+      << static_cast<double>(o.n) << " × (" << o.w << " × " << f.rise << "/2) × (" << half << " - "
+      << f.tt << " - " << f.rise << "/3) + " << o.tw << " × (" << half << " - " << f.tt
+      << ")^2/2 + " << static_cast<double>(o.n) << " × " << f.kA << " × " << o.r << "^2 × (" << half
+      << " - " << o.t << " - " << f.rise << "/2 - " << f.tanPhi << " × " << f.kc << " × " << o.r
+      << ") - " << static_cast<double>(o.n) << " × " << f.kA << " × " << o.r1 << "^2 × (" << half
+      << " - " << o.t << " + " << f.rise << "/2 + " << f.tanPhi << " × " << f.kc << " × " << o.r1
+      << ") = " << size.S << " mm^3";
+    s.line();
+}
+
 std::optional<double> dimension(const BeamInput& input, const SizeCheck& size, Dimension d) {
     const auto rows = catalogRows(input.family);
     if (size.row >= rows.size()) {
@@ -181,6 +239,10 @@ Text beamSheet(const BeamInput& input, const SizeCheck& size, bool lightest) {
       << "；翼缘厚度 t = " << size.t << (hBeam ? " mm（t2）" : " mm（平均厚度）")
       << "；E = " << size.E << " N/mm^2";
     s.line();
+    const std::optional<FlangedOutline> outline = outlineOf(input, size);
+    if (outline) {
+        writeHalfSectionMoment(s, *outline, size);
+    }
     s.line();
 
     s << "三、荷载（GB 50068-2018 基本组合，γ0 = γL = 1）";
@@ -239,10 +301,16 @@ Text beamSheet(const BeamInput& input, const SizeCheck& size, bool lightest) {
       << " → " << sectionClassName(size.flangeClass) << "（≤ "
       << classLimitText(size.flangeClass, false, size.epsK) << "）";
     s.line();
-    s << "腹板 h0 = " << (hBeam ? "H - 2t2 - 2r" : "腹板平直段高度");
-    const std::optional<double> H = dimension(input, size, Dimension::H);
+    // The flat of the web ends at the fillets' tangent points, r·tanφ beyond the inner flange
+    // face at the web, which lies rise/2 deeper than the mean thickness t.
+    s << "腹板 h0 = " << (hBeam ? "H - 2t2 - 2r" : "h - 2(t + rise/2 + r·tanφ)（腹板平直段高度）");
+    const std::optional<double> H = dimension(input, size, hBeam ? Dimension::H : Dimension::h);
     if (hBeam && H && r) {
         s << " = " << *H << " - 2 × " << size.t << " - 2 × " << *r;
+    } else if (outline) {
+        const OutlineFigures f = figuresOf(*outline);
+        s << " = " << outline->h << " - 2 × (" << outline->t << " + " << f.rise << "/2 + "
+          << outline->r << " × " << f.tanPhi << ")";
     }
     s << " = " << size.h0 << " mm，h0/tw = " << size.h0 << "/" << size.tw << " = " << size.webRatio
       << " → " << sectionClassName(size.webClass) << "（≤ "

@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QScreen>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -55,17 +54,10 @@ QLabel* buddyLabel(const char* text, QWidget* buddy, QWidget* parent) {
 SectionTableWindow::SectionTableWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SectionTableWindow"));
     setWindowTitle(u("型钢表"));
-    // A window beside the calculator: closing the calculator ends the program.
-    setAttribute(Qt::WA_QuitOnClose, false);
     setFont(pixelFont(K_song, 14));
     createControls();
     createConnections();
-    QSize size = K_open_size;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
-    }
-    resize(size);
-    keepOnScreen(this);
+    openBesideTheCalculator(this, K_open_size);
 }
 
 void SectionTableWindow::createControls() {

@@ -26,16 +26,6 @@ class SectionTableWindow : public QWidget {
 public:
     explicit SectionTableWindow(QWidget* parent = nullptr);
 
-    QComboBox* CB_family = nullptr; // the five rolled families
-    QComboBox* CB_unit = nullptr;   // "mm" as the property list, "cm" as the published tables
-    QLineEdit* Edit_search = nullptr;
-    QLineEdit* Edit_require = nullptr;
-    QLabel* L_require = nullptr;               // the fault of the requirement, or what meets it
-    FrozenColumnTableView* TV_sizes = nullptr; // the size names stay at its left when it scrolls
-    QPushButton* B_export = nullptr;
-    QPushButton* B_beam = nullptr; // sizes a beam from the family shown
-    QPushButton* B_close = nullptr;
-
     // Shows the window on a rolled family (the custom type keeps the family shown) with the
     // angle unit of the main window, and brings it to the front.
     void openOn(SectionFamily family, int flagRad);
@@ -52,6 +42,16 @@ signals:
     void beamSizingRequested(engcalc::SectionFamily family);
 
 private:
+    // The controls, by the names the window gives them (tests find them by those names).
+    QComboBox* CB_family = nullptr; // the five rolled families
+    QComboBox* CB_unit = nullptr;   // "mm" as the property list, "cm" as the published tables
+    QLineEdit* Edit_search = nullptr;
+    QLineEdit* Edit_require = nullptr;
+    QLabel* L_require = nullptr;               // the fault of the requirement, or what meets it
+    FrozenColumnTableView* TV_sizes = nullptr; // the size names stay at its left when it scrolls
+    QPushButton* B_export = nullptr;
+    QPushButton* B_beam = nullptr; // sizes a beam from the family shown
+    QPushButton* B_close = nullptr;
     QLabel* L_empty = nullptr; // in the table: why no size is shown
     QAction* A_copy = nullptr;
 

@@ -23,10 +23,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
-#include <linux/capability.h>
 #include <memory>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include "beam_check.h"
 #include "beam_drawing.h"
@@ -35,6 +32,7 @@
 #include "catalogs.h"
 #include "codec.h"
 #include "desktop_palettes.h"
+#include "permissions.h"
 #include "picture_checks.h"
 #include "section_table_window.h"
 #include "session_keeper.h"
@@ -49,32 +47,6 @@ namespace {
 QString u(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
-
-// While alive, the process is held to the permissions of the files even when it runs as root,
-// so that a read-only directory is read-only for it too.
-class WithoutPermissionOverride {
-public:
-    WithoutPermissionOverride() {
-        if (geteuid() != 0 || syscall(SYS_capget, &header_, saved_) != 0) {
-            return;
-        }
-        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        active_ = syscall(SYS_capset, &header_, reduced) == 0;
-    }
-    ~WithoutPermissionOverride() {
-        if (active_) {
-            syscall(SYS_capset, &header_, saved_);
-        }
-    }
-    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
-    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
-
-private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved_[2]{};
-    bool active_ = false;
-};
 
 } // namespace
 
@@ -211,30 +183,7 @@ private:
     }
     // The file dialog of "导出…", given a path and its save button clicked.
     static void exportThroughDialog(const QString& path) {
-        click(control<QPushButton>("B_export"));
-        auto* dialog = beam()->findChild<QFileDialog*>();
-        QVERIFY(dialog && dialog->isVisible());
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(name);
-        name->setFocus();
-        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-        QGuiApplication::clipboard()->setText(path);
-        QTest::keySequence(name, QKeySequence::Paste);
-        // The question whether to replace an existing file is answered yes.
-        auto* answer = new QTimer(beam());
-        QObject::connect(answer, &QTimer::timeout, answer, [answer] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box && box->button(QMessageBox::Yes)) {
-                answer->stop();
-                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
-            }
-        });
-        answer->start(10);
-        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-        QVERIFY(buttons);
-        QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
-        QApplication::processEvents();
-        delete answer;
+        saveThroughDialog(control<QPushButton>("B_export"), beam(), path);
     }
 
 private slots:
@@ -265,8 +214,8 @@ private slots:
             }
         }
         QVERIFY(table && table->isVisible());
-        QCOMPARE(table->B_beam->text(), u("梁选型…"));
-        click(table->B_beam);
+        QCOMPARE(tableControls(table).B_beam->text(), u("梁选型…"));
+        click(tableControls(table).B_beam);
         QVERIFY(beam()->isVisible());
         QCOMPARE(combo("CB_family")->currentText(), u("H型钢"));
         QVERIFY(combo("CB_series")->isEnabled());
@@ -553,18 +502,7 @@ private slots:
         QVERIFY(dir.isValid());
         const QString history = dir.filePath(QStringLiteral("history.txt"));
         const QString settings = dir.filePath(QStringLiteral("settings.ini"));
-        const auto start = [&] {
-            Form1 = new TForm1;
-            auto* keeper = new engcalc::SessionKeeper(history, settings, Form1);
-            keeper->restore();
-            Form1->show();
-            Form1->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(Form1));
-            Form3 = new TForm3;
-            Form3->hide();
-            keeper->followSectionDialog(Form3);
-        };
-        GESTURE(start());
+        GESTURE(setUpKeptWindows(history, settings));
         open();
         chooseItem(combo("CB_support"), 2);
         type(edit("Edit_span"), QStringLiteral("7.2"));
@@ -582,7 +520,7 @@ private slots:
         click(control<QPushButton>("B_close"));
         tearDownWindows();
 
-        GESTURE(start());
+        GESTURE(setUpKeptWindows(history, settings));
         open();
         QCOMPARE(combo("CB_support")->currentText(), u("两端固定"));
         QCOMPARE(edit("Edit_span")->text(), u("7.2"));

@@ -279,8 +279,8 @@ private slots:
             GESTURE(chooseResultUnit(resultUnit));
         }
         const QStringList before = historyLines();
-        click(form()->B_eq);
-        QCOMPARE(form()->L_fault->text(), QString());
+        click(formControls(form()).B_eq);
+        QCOMPARE(formControls(form()).L_fault->text(), QString());
         const QStringList after = historyLines();
         QCOMPARE(after.size(), before.size() + coherent.size());
         for (int i = 0; i < coherent.size(); ++i) {
@@ -341,8 +341,8 @@ private slots:
         type(field(QStringLiteral("P")), p);
         type(field(QStringLiteral("L")), QStringLiteral("3000"));
         type(field(QStringLiteral("I")), QStringLiteral("1e8"));
-        click(form()->B_eq);
-        QCOMPARE(form()->L_fault->text(), fault);
+        click(formControls(form()).B_eq);
+        QCOMPARE(formControls(form()).L_fault->text(), fault);
         QCOMPARE(result(), QString());
         QCOMPARE(historyLines(), QStringList{QStringLiteral("1+1=2")});
         QCOMPARE(form1().Edit_ans->text(), QStringLiteral("2"));
@@ -350,8 +350,8 @@ private slots:
         QCOMPARE(form()->focusWidget(), field(QStringLiteral("P")));
         // Put right, the fault goes.
         type(field(QStringLiteral("P")), QStringLiteral("1000"));
-        click(form()->B_eq);
-        QCOMPARE(form()->L_fault->text(), QString());
+        click(formControls(form()).B_eq);
+        QCOMPARE(formControls(form()).L_fault->text(), QString());
         QCOMPARE(historyLines().size(), 2);
     }
 
@@ -367,14 +367,14 @@ private slots:
         give({"P", "20", "kN"});
         give({"L", "3", "m"});
         give({"I", "1.1e8"});
-        click(form()->B_eq);
-        QCOMPARE(form()->L_fault->text(), refused);
+        click(formControls(form()).B_eq);
+        QCOMPARE(formControls(form()).L_fault->text(), refused);
         QCOMPARE(result(), QString());
         QCOMPARE(historyLines(), QStringList{QStringLiteral("1+1=2")});
         // With the variable cleared the same "=" goes through.
         type(form1().Edit_x, QString());
-        click(form()->B_eq);
-        QCOMPARE(form()->L_fault->text(), QString());
+        click(formControls(form()).B_eq);
+        QCOMPARE(formControls(form()).L_fault->text(), QString());
         QCOMPARE(result(), QStringLiteral("w=7.94351 mm"));
         QCOMPARE(historyLines().size(), 2);
     }
@@ -399,9 +399,9 @@ private slots:
         press(field(QStringLiteral("P")), Qt::Key_A, Qt::ControlModifier);
         press(field(QStringLiteral("P")), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(field(QStringLiteral("P"))->text(), p);
-        click(form()->B_eq);
+        click(formControls(form()).B_eq);
         QCOMPARE(openReports().size(), 0);
-        QCOMPARE(form()->L_fault->text(), u("P：E：数值超出范围"));
+        QCOMPARE(formControls(form()).L_fault->text(), u("P：E：数值超出范围"));
         QCOMPARE(result(), QString());
         QCOMPARE(historyLines(), QStringList{QStringLiteral("1+1=2")});
         QCOMPARE(form()->focusWidget(), field(QStringLiteral("P")));
@@ -414,8 +414,9 @@ private slots:
         give({"a", "1"});
         give({"b", "0"});
         give({"c", "1"});
-        click(form()->B_eq);
-        QVERIFY2(form()->L_fault->text().startsWith(u("E：")), qPrintable(form()->L_fault->text()));
+        click(formControls(form()).B_eq);
+        QVERIFY2(formControls(form()).L_fault->text().startsWith(u("E：")),
+                 qPrintable(formControls(form()).L_fault->text()));
         QCOMPARE(historyLines(), QStringList{QStringLiteral("1+1=2")});
     }
 
@@ -436,8 +437,8 @@ private slots:
         QCOMPARE(captions.last(), u("代入数值…(&F)"));
         QTest::keyClick(menu, Qt::Key_F);
         QVERIFY(form());
-        QCOMPARE(form()->L_name->text(), u("油缸推力(mm, MPa, t)"));
-        QCOMPARE(form()->L_formula->text(), u("F=π/40000*缸径^2*油压"));
+        QCOMPARE(formControls(form()).L_name->text(), u("油缸推力(mm, MPa, t)"));
+        QCOMPARE(formControls(form()).L_formula->text(), u("F=π/40000*缸径^2*油压"));
         QVERIFY(field(u("缸径"))->isVisible());
         QVERIFY(!field(u("杆径"))->isVisible());
         form()->close();
@@ -447,7 +448,7 @@ private slots:
         chooseItem(form1().CB_rev, 16);
         press(form1().Edit_x, Qt::Key_F, Qt::ControlModifier);
         QVERIFY(form());
-        QCOMPARE(form()->L_name->text(), u("欧拉临界压力（固支+铰支）"));
+        QCOMPARE(formControls(form()).L_name->text(), u("欧拉临界压力（固支+铰支）"));
         QVERIFY(field(QStringLiteral("I"))->isVisible());
         QVERIFY(!field(QStringLiteral("P"))->isVisible());
         form()->close();
@@ -455,7 +456,7 @@ private slots:
         // from the formula list's menu
         formCommandFrom(form1().CB_rev);
         QVERIFY(form());
-        QCOMPARE(form()->L_name->text(), u("欧拉临界压力（固支+铰支）"));
+        QCOMPARE(formControls(form()).L_name->text(), u("欧拉临界压力（固支+铰支）"));
         form()->close();
 
         // A separator row is no formula: nothing opens.
@@ -473,7 +474,7 @@ private slots:
         for (const int unit : {1, 0, 1}) {
             chooseRadio(form1().RG_angle, unit);
         }
-        QSignalSpy equals(form()->B_eq, &QPushButton::clicked);
+        QSignalSpy equals(formControls(form()).B_eq, &QPushButton::clicked);
         give({"P", "20", "kN"});
         give({"L", "3", "m"});
         give({"I", "1.1e8"});
@@ -490,14 +491,14 @@ private slots:
         give({"横截面正应力", "100"});
         // π/6 in radians: 100/2·sin(π/3)
         type(field(u("与横截面夹角")), QStringLiteral("0.523598775598299"));
-        click(form()->B_eq);
+        click(formControls(form()).B_eq);
         QVERIFY2(near(numberAfterEquals(result()), 25 * std::sqrt(3.0), 5e-6),
                  qPrintable(result()));
         // Chosen in the form, the unit is the calculator's.
         chooseItem(angle, 0);
         QCOMPARE(form1().RG_angle->itemIndex(), 0);
         type(field(u("与横截面夹角")), QStringLiteral("30"));
-        click(form()->B_eq);
+        click(formControls(form()).B_eq);
         QVERIFY2(near(numberAfterEquals(result()), 25 * std::sqrt(3.0), 5e-6),
                  qPrintable(result()));
     }
@@ -519,7 +520,7 @@ private slots:
         // what was taken is what is computed with
         give({"P", "1000"});
         give({"L", "1000"});
-        click(form()->B_eq);
+        click(formControls(form()).B_eq);
         QVERIFY2(near(numberAfterEquals(result()), 1e12 / (3 * 206000 * ix), 5e-6),
                  qPrintable(result()));
         // a number typed over it is the user's own
@@ -620,25 +621,12 @@ private slots:
         QVERIFY2(taken.contains(QStringLiteral("Iu")), qPrintable(taken));
     }
 
-    // Both windows with a keeper on the files, as a start of the program makes them.
-    static void startKeptSession(const QString& history, const QString& settings) {
-        Form1 = new TForm1;
-        auto* keeper = new engcalc::SessionKeeper(history, settings, Form1);
-        keeper->restore();
-        Form1->show();
-        Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
-        Form3 = new TForm3;
-        Form3->hide();
-        keeper->followSectionDialog(Form3);
-    }
-
     void fieldsAndUnitsAreKeptAcrossARestart() {
         QTemporaryDir dir;
         const QString history = dir.filePath(QStringLiteral("data/engcalc/history.txt"));
         const QString settings = dir.filePath(QStringLiteral("config/engcalc/engcalc.conf"));
         tearDownWindows();
-        GESTURE(startKeptSession(history, settings));
+        GESTURE(setUpKeptWindows(history, settings));
         GESTURE(openForm(1, 0));
         give({"P", "12", "kN"});
         give({"E", "210", "GPa"});
@@ -653,7 +641,7 @@ private slots:
         form()->close();
         tearDownWindows();
 
-        GESTURE(startKeptSession(history, settings));
+        GESTURE(setUpKeptWindows(history, settings));
         GESTURE(openForm(1, 5)); // another formula naming the same P, E and I
         QCOMPARE(field(QStringLiteral("P"))->text(), QStringLiteral("12"));
         QCOMPARE(unitList(QStringLiteral("P"))->currentText(), QStringLiteral("kN"));
@@ -676,7 +664,7 @@ private slots:
         give({"L", "3", "m"});
         auto* take = form()->findChild<QToolButton*>(QStringLiteral("TB_I"));
         QTest::mouseClick(take, Qt::LeftButton, {}, QPoint(4, take->height() / 2));
-        click(form()->B_eq);
+        click(formControls(form()).B_eq);
         const QString dir = QStringLiteral(ENGCALC_SCREENSHOT_DIR);
         QVERIFY(form()->grab().save(dir + "/formula_form.png"));
         QCOMPARE(picture::blankIn(picture::of(form())), QString());
@@ -691,10 +679,10 @@ private slots:
         give({"a", "1"});
         give({"b", "-3"});
         give({"c", "2"});
-        click(form()->B_eq);
+        click(formControls(form()).B_eq);
         QVERIFY(form()->grab().save(dir + "/formula_form_quadratic.png"));
         type(field(QStringLiteral("b")), QStringLiteral("3..1"));
-        click(form()->B_eq);
+        click(formControls(form()).B_eq);
         QVERIFY(form()->grab().save(dir + "/formula_form_fault.png"));
         form()->close();
         // the expression's menu: its edit commands in Chinese as the program loads them, then

@@ -54,16 +54,8 @@ class KeptStateTest : public WindowFixture {
     QString settingsPath_;
 
     void startSession() {
-        Form1 = new TForm1;
-        auto* keeper = new engcalc::SessionKeeper(historyPath_, settingsPath_, Form1);
-        keeper->restore();
-        Form1->show();
-        Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
         // The section dialog, as at a real start, once the main window is on screen.
-        Form3 = new TForm3;
-        Form3->hide();
-        keeper->followSectionDialog(Form3);
+        setUpKeptWindows(historyPath_, settingsPath_);
         QApplication::processEvents(); // a message at start shows once the window is up
     }
 
@@ -236,13 +228,13 @@ private slots:
             engcalc::SectionTableWindow* table = sectionTable();
             QVERIFY(table);
             if (option.endsWith(QLatin1String("family"))) {
-                chooseItem(table->CB_family, 3);
+                chooseItem(tableControls(table).CB_family, 3);
             } else if (option.endsWith(QLatin1String("units"))) {
-                chooseItem(table->CB_unit, 1);
+                chooseItem(tableControls(table).CB_unit, 1);
             } else {
                 table->move(30, 40);
             }
-            click(table->B_close);
+            click(tableControls(table).B_close);
         }
         restart();
 
@@ -291,9 +283,9 @@ private slots:
             engcalc::SectionTableWindow* table = sectionTable();
             QVERIFY(table);
             if (option.endsWith(QLatin1String("family"))) {
-                QCOMPARE(table->CB_family->currentIndex(), 3);
+                QCOMPARE(tableControls(table).CB_family->currentIndex(), 3);
             } else if (option.endsWith(QLatin1String("units"))) {
-                QCOMPARE(table->CB_unit->currentText(), QStringLiteral("cm"));
+                QCOMPARE(tableControls(table).CB_unit->currentText(), QStringLiteral("cm"));
             } else {
                 QCOMPARE(table->pos(), QPoint(30, 40));
             }
@@ -344,10 +336,10 @@ private slots:
                              form1().CB_type->currentText(),
                              form1().CB_spec->currentText(),
                              Form1->N8->isChecked() ? QStringLiteral("kept") : QString(),
-                             table ? table->CB_family->currentText() : QString(),
-                             table ? table->CB_unit->currentText() : QString()};
+                             table ? tableControls(table).CB_family->currentText() : QString(),
+                             table ? tableControls(table).CB_unit->currentText() : QString()};
             if (table) {
-                click(table->B_close);
+                click(tableControls(table).B_close);
             }
             return seen;
         };
@@ -388,7 +380,7 @@ private slots:
         QVERIFY(table);
         table->setGeometry(QRect(table->pos(), table->size() + QSize(37, 23)));
         const QSize resized = table->size();
-        click(table->B_close);
+        click(tableControls(table).B_close);
         Form1->hide();
         Form1->move(-5000, 90000);
         {

@@ -70,6 +70,53 @@ TEST(BeamSheet, FirstWorkedCaseShowsEachFormulaWithItsNumbers) {
     EXPECT_NE(c.sheet.find("附录B 表B.1.1"), std::string::npos);
 }
 
+// The same I320b's S and h0 from the catalog's outline (r1 = 5.8 by the I-beams' rule):
+//   w = (132 − 11.5)/2 = 60.25, s = 1/6, rise = 10.0417, tt = 15 − rise/2 = 9.97917,
+//   φ = π/4 − atan(1/6)/2 = 0.702824, tan φ = 0.847127, kA = 0.144303, kc = 0.182439
+//   S = 132·9.97917·(160 − 4.98958) + 2·(60.25·10.0417/2)·(160 − 9.97917 − 3.34722)
+//       + 11.5·(160 − 9.97917)²/2 + 2·kA·11.5²·(160 − 15 − 5.02083 − tanφ·kc·11.5)
+//       − 2·kA·5.8²·(160 − 15 + 5.02083 + tanφ·kc·5.8) = 426147.18 mm³
+//   h0 = 320 − 2·(15 + 5.02083 + 11.5·0.847127) = 260.474 mm
+TEST(BeamSheet, TheHalfSectionMomentAndTheWebFlatShowTheirPieces) {
+    BeamInput input;
+    input.span = 6;
+    input.gk = 10;
+    input.qk = 15;
+    const Checked c = lightestOf(input);
+    const char* const lines[] = {
+        "其中 n = 2，w = 60.25 mm，翼缘内侧坡度 s = 1/6，rise = w·s = 10.042 mm，tt = t - rise/2 = "
+        "9.9792 mm，r = 11.5 mm，r1 = 5.8 mm\n",
+        "φ = π/4 - atan(s)/2 = 0.70282，kA = tanφ - φ = 0.1443，kc = 1 - (tanφ - sinφ·cosφ)/(3kA) "
+        "= "
+        "0.18244\n",
+        "S = 132 × 9.9792 × (160 - 9.9792/2) + 2 × (60.25 × 10.042/2) × (160 - 9.9792 - 10.042/3) "
+        "+ "
+        "11.5 × (160 - 9.9792)^2/2 + 2 × 0.1443 × 11.5^2 × (160 - 15 - 10.042/2 - 0.84713 × "
+        "0.18244 × 11.5) - 2 × 0.1443 × 5.8^2 × (160 - 15 + 10.042/2 + 0.84713 × 0.18244 × 5.8) = "
+        "426147 mm^3\n",
+        "腹板 h0 = h - 2(t + rise/2 + r·tanφ)（腹板平直段高度） = 320 - 2 × (15 + 10.042/2 + 11.5 "
+        "× "
+        "0.84713) = 260.47 mm",
+    };
+    for (const char* line : lines) {
+        EXPECT_NE(c.sheet.find(line), std::string::npos) << line << "\n" << c.sheet;
+    }
+    EXPECT_NEAR(c.size.S, 426147.18, 0.01);
+    EXPECT_NEAR(c.size.h0, 260.474, 0.001);
+}
+
+// An H-beam's flanges are flat: s = 0 and h0 = H − 2t2 − 2r.
+TEST(BeamSheet, AnHBeamsFlatFlangesTakeNoTaper) {
+    BeamInput input;
+    input.family = SectionFamily::HBeam;
+    input.span = 6;
+    input.gk = 10;
+    input.qk = 15;
+    const Checked c = lightestOf(input);
+    EXPECT_NE(c.sheet.find("翼缘内侧坡度 s = 0，rise = w·s = 0 mm"), std::string::npos) << c.sheet;
+    EXPECT_NE(c.sheet.find("腹板 h0 = H - 2t2 - 2r = "), std::string::npos) << c.sheet;
+}
+
 // 悬臂, L = 3 m, gk = 2 kN/m, Gk = 20, Qk = 30 kN, Q355, HN → H_350×175×7×11 with σ/f 0.9084,
 // τ/fv 0.2108, v/[v] 0.7021. P = 1.3 × 20 + 1.5 × 30 = 71 kN at the free end; the deflection
 // limit is taken over twice the length: [v] = 2 × 3000/250 = 24 mm. The plates (H = 350,

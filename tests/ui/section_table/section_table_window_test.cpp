@@ -21,12 +21,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include "angle_unit_owner.h"
 #include "desktop_palettes.h"
+#include "permissions.h"
 #include "picture_checks.h"
 #include "radio_group.h"
 #include "section_table_window.h"
@@ -42,32 +40,6 @@ QString u(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-// While alive, the process is held to the permissions of the files even when it runs as root,
-// so that a read-only directory is read-only for it too.
-class WithoutPermissionOverride {
-public:
-    WithoutPermissionOverride() {
-        if (geteuid() != 0 || syscall(SYS_capget, &header_, saved_) != 0) {
-            return;
-        }
-        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        active_ = syscall(SYS_capset, &header_, reduced) == 0;
-    }
-    ~WithoutPermissionOverride() {
-        if (active_) {
-            syscall(SYS_capset, &header_, saved_);
-        }
-    }
-    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
-    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
-
-private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved_[2]{};
-    bool active_ = false;
-};
-
 } // namespace
 
 class SectionTableWindowTest : public WindowFixture {
@@ -82,7 +54,7 @@ private:
         }
         return nullptr;
     }
-    static QAbstractItemModel* shown() { return table()->TV_sizes->model(); }
+    static QAbstractItemModel* shown() { return tableControls(table()).TV_sizes->model(); }
 
     // The table button of the main window, with the family of the type list chosen first.
     static void openOn(int type) {
@@ -109,7 +81,8 @@ private:
     }
     // The view over the size names that stays at the left while the table scrolls sideways.
     static QTableView* frozen() {
-        const QList<QTableView*> views = table()->TV_sizes->findChildren<QTableView*>();
+        const QList<QTableView*> views =
+            tableControls(table()).TV_sizes->findChildren<QTableView*>();
         return views.size() == 1 ? views.front() : nullptr;
     }
     static int rowOf(const QString& name) {
@@ -135,33 +108,33 @@ private:
         return texts;
     }
     static void clickHeader(const QString& header) {
-        QHeaderView* h = table()->TV_sizes->horizontalHeader();
+        QHeaderView* h = tableControls(table()).TV_sizes->horizontalHeader();
         const int c = column(header);
         QVERIFY(c >= 0);
-        table()->TV_sizes->scrollTo(shown()->index(0, c));
+        tableControls(table()).TV_sizes->scrollTo(shown()->index(0, c));
         const QPoint at(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, h->height() / 2);
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
     }
     static QRect rowRect(int row) {
-        QTableView* view = table()->TV_sizes;
+        QTableView* view = tableControls(table()).TV_sizes;
         view->scrollTo(shown()->index(row, 0));
         return view->visualRect(shown()->index(row, 0));
     }
     static void clickRow(int row, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::mouseClick(table()->TV_sizes->viewport(), Qt::LeftButton, modifiers,
+        QTest::mouseClick(tableControls(table()).TV_sizes->viewport(), Qt::LeftButton, modifiers,
                           rowRect(row).center());
     }
     // As the platform delivers a double-click: a click, then the second press as a double-click
     // and its release.
     static void doubleClickRow(int row) {
-        QWidget* viewport = table()->TV_sizes->viewport();
+        QWidget* viewport = tableControls(table()).TV_sizes->viewport();
         const QPoint at = rowRect(row).center();
         QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
         QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
     }
     static QString selectedName() {
-        const QModelIndex current = table()->TV_sizes->currentIndex();
+        const QModelIndex current = tableControls(table()).TV_sizes->currentIndex();
         return current.isValid() ? shown()->index(current.row(), 0).data().toString() : QString();
     }
     static QStringList markedRows() {
@@ -176,40 +149,18 @@ private:
     // The file dialog of "导出CSV…", given a path and its save button clicked. A question
     // whether to replace an existing file is answered yes.
     static void exportThroughDialog(const QString& path) {
-        click(table()->B_export);
-        auto* dialog = table()->findChild<QFileDialog*>();
-        QVERIFY(dialog && dialog->isVisible());
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(name);
-        name->setFocus();
-        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-        QGuiApplication::clipboard()->setText(path);
-        QTest::keySequence(name, QKeySequence::Paste);
-        auto* answer = new QTimer(table());
-        QObject::connect(answer, &QTimer::timeout, answer, [answer] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box && box->button(QMessageBox::Yes)) {
-                answer->stop();
-                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
-            }
-        });
-        answer->start(10);
-        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-        QVERIFY(buttons);
-        QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
-        QApplication::processEvents();
-        delete answer;
+        saveThroughDialog(tableControls(table()).B_export, table(), path);
     }
 
 private slots:
     void opensByTheButtonAndByCtrlTInEitherWindow() {
         openOn(4);
         QCOMPARE(table()->windowTitle(), u("型钢表"));
-        QCOMPARE(table()->CB_family->currentText(), u("工字钢"));
+        QCOMPARE(tableControls(table()).CB_family->currentText(), u("工字钢"));
         QCOMPARE(shown()->rowCount(), 45);
         QCOMPARE(cell(0, u("型号")), u("I100_100×68×4.5"));
         QCOMPARE(cell(44, u("型号")), u("I630c_630×180×17"));
-        click(table()->B_close);
+        click(tableControls(table()).B_close);
         QVERIFY(!table()->isVisible());
 
         // Ctrl+T in the main window, on the family chosen there now; the offscreen platform
@@ -219,9 +170,9 @@ private slots:
         chooseItem(form1().CB_type, 3);
         press(form1().Edit_exp, Qt::Key_T, Qt::ControlModifier);
         QVERIFY(table()->isVisible());
-        QCOMPARE(table()->CB_family->currentText(), u("槽钢"));
+        QCOMPARE(tableControls(table()).CB_family->currentText(), u("槽钢"));
         QCOMPARE(shown()->rowCount(), 41);
-        click(table()->B_close);
+        click(tableControls(table()).B_close);
 
         // Ctrl+T in the section dialog; the custom type keeps the family shown
         defineSection(0, 2);
@@ -229,7 +180,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Form3));
         QTest::keyClick(form3().LB_dat, Qt::Key_T, Qt::ControlModifier);
         QVERIFY(table()->isVisible());
-        QCOMPARE(table()->CB_family->currentText(), u("槽钢"));
+        QCOMPARE(tableControls(table()).CB_family->currentText(), u("槽钢"));
     }
 
     void opensAtASizeThatShowsSeveralColumns() {
@@ -237,7 +188,7 @@ private slots:
         const QRect screen = table()->screen()->availableGeometry();
         QVERIFY(screen.contains(table()->frameGeometry()));
         QVERIFY(table()->width() >= std::min(900, screen.width() * 8 / 10));
-        QTableView* view = table()->TV_sizes;
+        QTableView* view = tableControls(table()).TV_sizes;
         QVERIFY(view->horizontalScrollBar()->maximum() > 0);
         QVERIFY(view->columnAt(view->viewport()->width() - 1) >= 5);
         QCOMPARE(table()->font().family(), u("宋体"));
@@ -298,21 +249,21 @@ private slots:
         QFETCH(QString, search);
         QFETCH(QStringList, names);
         openOn(family);
-        type(table()->Edit_search, search);
+        type(tableControls(table()).Edit_search, search);
         QCOMPARE(columnTexts(u("型号")), names);
-        type(table()->Edit_search, QString());
+        type(tableControls(table()).Edit_search, QString());
         const int sizes[] = {0, 71, 114, 41, 45, 67};
         QCOMPARE(shown()->rowCount(), sizes[family]);
     }
 
     void requirementHidesRowsAndMarksTheLightest() {
         openOn(4);
-        chooseItem(table()->CB_unit, 1);
+        chooseItem(tableControls(table()).CB_unit, 1);
         QVERIFY(headers().contains(u("Wx_(cm^3)")));
         QCOMPARE(cell(0, u("Wx_(cm^3)")), u("49.02"));
         QCOMPARE(tip(0, u("Wx_(cm^3)")), u("4.9016761E+01"));
 
-        type(table()->Edit_require, u("Wx>=500"));
+        type(tableControls(table()).Edit_require, u("Wx>=500"));
         const QStringList wx = columnTexts(u("Wx_(cm^3)"));
         QCOMPARE(wx.size(), 30);
         for (const QString& v : wx) {
@@ -320,22 +271,23 @@ private slots:
         }
         QCOMPARE(markedRows(), QStringList{u("I280a_280×122×8.5")});
         QCOMPARE(selectedName(), u("I280a_280×122×8.5"));
-        QCOMPARE(table()->L_require->text(), u("满足条件：30 个；最轻：I280a_280×122×8.5"));
+        QCOMPARE(tableControls(table()).L_require->text(),
+                 u("满足条件：30 个；最轻：I280a_280×122×8.5"));
 
         // a second condition, and the search narrowing what is shown
-        type(table()->Edit_require, u("Wx>=500 iy>=2.6"));
+        type(tableControls(table()).Edit_require, u("Wx>=500 iy>=2.6"));
         QCOMPARE(markedRows(), QStringList{u("I320a_320×130×9.5")});
-        type(table()->Edit_search, u("c_"));
+        type(tableControls(table()).Edit_search, u("c_"));
         QCOMPARE(markedRows(), QStringList{u("I400c_400×146×14.5")});
         QCOMPARE(selectedName(), u("I400c_400×146×14.5"));
-        type(table()->Edit_search, QString());
+        type(tableControls(table()).Edit_search, QString());
 
-        type(table()->Edit_require, u("Wx>=1e9"));
+        type(tableControls(table()).Edit_require, u("Wx>=1e9"));
         QCOMPARE(shown()->rowCount(), 0);
-        QCOMPARE(table()->L_require->text(), u("没有满足全部条件的型号"));
+        QCOMPARE(tableControls(table()).L_require->text(), u("没有满足全部条件的型号"));
 
         // a dimension, and blanks around the comparison
-        type(table()->Edit_require, QString());
+        type(tableControls(table()).Edit_require, QString());
         QStringList meeting;
         for (int r = 0; r < shown()->rowCount(); ++r) {
             if (cell(r, u("Wx_(cm^3)")).toDouble() >= 500 &&
@@ -344,25 +296,26 @@ private slots:
             }
         }
         QVERIFY(!meeting.isEmpty() && meeting.size() < wx.size());
-        type(table()->Edit_require, u("Wx >= 500  h <= 300"));
+        type(tableControls(table()).Edit_require, u("Wx >= 500  h <= 300"));
         QCOMPARE(columnTexts(u("型号")), meeting);
         QCOMPARE(markedRows(), QStringList{u("I280a_280×122×8.5")});
 
         // a fault names the word and hides nothing
-        type(table()->Edit_require, u("Wx>=500 Iu>=3"));
+        type(tableControls(table()).Edit_require, u("Wx>=500 Iu>=3"));
         QCOMPARE(shown()->rowCount(), 45);
         QVERIFY(markedRows().isEmpty());
-        QVERIFY2(table()->L_require->text().startsWith(
+        QVERIFY2(tableControls(table()).L_require->text().startsWith(
                      u("条件「Iu>=3」中的「Iu」不是本表的列名；可用：A S G h b d t r 截面积")),
-                 qPrintable(table()->L_require->text()));
-        type(table()->Edit_require, u("Wx>=1e400"));
+                 qPrintable(tableControls(table()).L_require->text()));
+        type(tableControls(table()).Edit_require, u("Wx>=1e400"));
         QCOMPARE(shown()->rowCount(), 45);
-        QCOMPARE(table()->L_require->text(), u("条件「Wx>=1e400」中的「1e400」超出了实数的范围"));
+        QCOMPARE(tableControls(table()).L_require->text(),
+                 u("条件「Wx>=1e400」中的「1e400」超出了实数的范围"));
 
-        type(table()->Edit_require, QString());
+        type(tableControls(table()).Edit_require, QString());
         QCOMPARE(shown()->rowCount(), 45);
         QVERIFY(markedRows().isEmpty());
-        QCOMPARE(table()->L_require->text(), QString());
+        QCOMPARE(tableControls(table()).L_require->text(), QString());
     }
 
     void modelAndFilterKeepTheirContractsThroughEveryChange() {
@@ -375,21 +328,22 @@ private slots:
             filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
         const QAbstractItemModelTester modelTester(
             filter->sourceModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        for (int family = 0; family < table()->CB_family->count(); ++family) {
-            GESTURE(chooseItem(table()->CB_family, family));
+        for (int family = 0; family < tableControls(table()).CB_family->count(); ++family) {
+            GESTURE(chooseItem(tableControls(table()).CB_family, family));
             QVERIFY(shown()->rowCount() > 0);
-            GESTURE(chooseItem(table()->CB_unit, 1 - table()->CB_unit->currentIndex()));
+            GESTURE(chooseItem(tableControls(table()).CB_unit,
+                               1 - tableControls(table()).CB_unit->currentIndex()));
             GESTURE(clickHeader(headers().at(2)));
-            GESTURE(type(table()->Edit_search, u("1")));
+            GESTURE(type(tableControls(table()).Edit_search, u("1")));
             const int found = shown()->rowCount();
-            GESTURE(type(table()->Edit_require, u("A>=10")));
+            GESTURE(type(tableControls(table()).Edit_require, u("A>=10")));
             QVERIFY(shown()->rowCount() <= found);
-            GESTURE(type(table()->Edit_search, u("H_")));
-            GESTURE(type(table()->Edit_require, u("A>=1e9")));
+            GESTURE(type(tableControls(table()).Edit_search, u("H_")));
+            GESTURE(type(tableControls(table()).Edit_require, u("A>=1e9")));
             QCOMPARE(shown()->rowCount(), 0);
-            GESTURE(type(table()->Edit_require, u("Iu>=3")));
-            GESTURE(type(table()->Edit_search, QString()));
-            GESTURE(type(table()->Edit_require, QString()));
+            GESTURE(type(tableControls(table()).Edit_require, u("Iu>=3")));
+            GESTURE(type(tableControls(table()).Edit_search, QString()));
+            GESTURE(type(tableControls(table()).Edit_require, QString()));
             GESTURE(chooseRadio(form1().RG_angle, 1 - form1().RG_angle->itemIndex()));
             QCOMPARE(shown()->rowCount(), filter->sourceModel()->rowCount());
         }
@@ -397,20 +351,20 @@ private slots:
 
     void aRequirementStandsWhileTheFamilyChanges() {
         openOn(1);
-        const int families = table()->CB_family->count();
+        const int families = tableControls(table()).CB_family->count();
         for (int from = 0; from < families; ++from) {
             for (int to = 0; to < families; ++to) {
                 if (from == to) {
                     continue;
                 }
-                GESTURE(chooseItem(table()->CB_family, from));
+                GESTURE(chooseItem(tableControls(table()).CB_family, from));
                 // A condition on a column far to the right, then a family with other columns.
-                GESTURE(type(table()->Edit_require, u("iy>=15.37")));
-                GESTURE(chooseItem(table()->CB_family, to));
-                QCOMPARE(table()->CB_family->currentIndex(), to);
+                GESTURE(type(tableControls(table()).Edit_require, u("iy>=15.37")));
+                GESTURE(chooseItem(tableControls(table()).CB_family, to));
+                QCOMPARE(tableControls(table()).CB_family->currentIndex(), to);
                 // The requirement is read again against the new family's columns: it keeps
                 // the sizes that meet it, or names the column the family lacks and hides none.
-                QCOMPARE(table()->Edit_require->text(), u("iy>=15.37"));
+                QCOMPARE(tableControls(table()).Edit_require->text(), u("iy>=15.37"));
                 const int iy = column(u("iy_(mm)"));
                 const QAbstractItemModel* all =
                     qobject_cast<QAbstractProxyModel*>(shown())->sourceModel();
@@ -419,14 +373,14 @@ private slots:
                     meeting += iy >= 0 && all->index(r, iy).data().toString().toDouble() >= 15.37;
                 }
                 if (iy < 0) {
-                    QVERIFY2(
-                        table()->L_require->text().startsWith(u("条件「iy>=15.37」中的「iy」")),
-                        qPrintable(table()->L_require->text()));
+                    QVERIFY2(tableControls(table()).L_require->text().startsWith(
+                                 u("条件「iy>=15.37」中的「iy」")),
+                             qPrintable(tableControls(table()).L_require->text()));
                     QCOMPARE(shown()->rowCount(), all->rowCount());
                 } else {
                     QCOMPARE(shown()->rowCount(), meeting);
                 }
-                GESTURE(type(table()->Edit_require, QString()));
+                GESTURE(type(tableControls(table()).Edit_require, QString()));
             }
         }
     }
@@ -463,7 +417,7 @@ private slots:
         clickRow(0);
         clickRow(1, Qt::ShiftModifier);
         QGuiApplication::clipboard()->clear();
-        QTest::keySequence(table()->TV_sizes, QKeySequence::Copy);
+        QTest::keySequence(tableControls(table()).TV_sizes, QKeySequence::Copy);
         const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
         QCOMPARE(lines.size(), 4); // header, two rows, and the end of the last line
         QVERIFY(lines[0].startsWith(
@@ -484,7 +438,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         openOn(3);
-        type(table()->Edit_search, u("[400"));
+        type(tableControls(table()).Edit_search, u("[400"));
         const QString path = dir.filePath(QStringLiteral("channels.csv"));
         exportThroughDialog(path);
         QFile file(path);
@@ -542,7 +496,7 @@ private slots:
             openHistoryMenu();
             historyCommand(Qt::Key_X);
         };
-        const auto tableExport = [] { click(table()->B_export); };
+        const auto tableExport = [] { click(tableControls(table()).B_export); };
         evaluate(QStringLiteral("1+1"));
         const QString home = QDir::homePath();
         QCOMPARE(openedIn(Form1, historyExport), home);
@@ -581,7 +535,7 @@ private slots:
         defineSection(2, 0);
         const QStringList dialog = dialogLines();
         openOn(2);
-        type(table()->Edit_search, u("L10_"));
+        type(tableControls(table()).Edit_search, u("L10_"));
         QCOMPARE(shown()->rowCount(), 8);
         doubleClickRow(2);
         QCOMPARE(form1().CB_type->currentIndex(), 2);
@@ -603,11 +557,11 @@ private slots:
         QVERIFY(!Form3->isVisible());
 
         // another family chosen in the table, a row taken with Enter
-        chooseItem(table()->CB_family, 4);
-        type(table()->Edit_search, QString());
-        QCOMPARE(table()->CB_family->currentText(), u("H型钢"));
+        chooseItem(tableControls(table()).CB_family, 4);
+        type(tableControls(table()).Edit_search, QString());
+        QCOMPARE(tableControls(table()).CB_family->currentText(), u("H型钢"));
         clickRow(21);
-        QTest::keyClick(table()->TV_sizes, Qt::Key_Return);
+        QTest::keyClick(tableControls(table()).TV_sizes, Qt::Key_Return);
         QCOMPARE(form1().CB_type->currentText(), u("H型钢"));
         QCOMPARE(form1().CB_spec->currentText(), u("H_148×100×6×9"));
         QCOMPARE(form1().CB_spec->count(), 67);
@@ -620,8 +574,8 @@ private slots:
     void escapeClosesTheTableAndTheSectionDialog() {
         defineSection(4, 3);
         openOn(4);
-        type(table()->Edit_search, u("25"));
-        QTest::keyClick(table()->Edit_search, Qt::Key_Escape);
+        type(tableControls(table()).Edit_search, u("25"));
+        QTest::keyClick(tableControls(table()).Edit_search, Qt::Key_Escape);
         QVERIFY(!table()->isVisible());
         QVERIFY(Form3->isVisible());
         Form3->activateWindow();
@@ -631,9 +585,9 @@ private slots:
         QVERIFY(Form1->isVisible());
         // opened again, it stands where it was left
         openOn(4);
-        QCOMPARE(table()->Edit_search->text(), u("25"));
+        QCOMPARE(tableControls(table()).Edit_search->text(), u("25"));
         clickRow(0);
-        QTest::keyClick(table()->TV_sizes, Qt::Key_Escape);
+        QTest::keyClick(tableControls(table()).TV_sizes, Qt::Key_Escape);
         QVERIFY(!table()->isVisible());
     }
 
@@ -643,7 +597,7 @@ private slots:
         openOn(4);
         const int i20a = rowOf(u("I200a_200×100×7"));
         QVERIFY(i20a >= 0);
-        chooseItem(table()->CB_unit, 1);
+        chooseItem(tableControls(table()).CB_unit, 1);
         QCOMPARE(cell(i20a, u("截面积_(cm^2)")), u("35.55")); // GB/T 706: 35.55 cm²
         QCOMPARE(cell(i20a, u("表面积_(m^2/m)")), u("0.742"));
         QCOMPARE(cell(i20a, u("h_(mm)")), u("200"));
@@ -656,7 +610,7 @@ private slots:
         }
 
         // in millimetres the tips are the dialog's lines for the size, line by line
-        chooseItem(table()->CB_unit, 0);
+        chooseItem(tableControls(table()).CB_unit, 0);
         chooseItem(form1().CB_type, 4);
         chooseItem(form1().CB_spec, i20a);
         click(form1().B_def);
@@ -680,7 +634,7 @@ private slots:
     // on the table.
     void sizeNamesStayInViewWhileScrollingSideways() {
         openOn(1);
-        QTableView* view = table()->TV_sizes;
+        QTableView* view = tableControls(table()).TV_sizes;
         QTableView* names = frozen();
         QVERIFY(names && names->isVisible());
         QScrollBar* sideways = view->horizontalScrollBar();
@@ -712,7 +666,7 @@ private slots:
 
         // a click on a name selects its row and takes the keys to the table, a double-click
         // chooses it
-        table()->Edit_search->setFocus();
+        tableControls(table()).Edit_search->setFocus();
         const QModelIndex last = shown()->index(shown()->rowCount() - 1, 0);
         const QPoint at = names->visualRect(last).center();
         QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, at);
@@ -749,34 +703,34 @@ private slots:
     // A search or a requirement that leaves no size says so in the table.
     void nothingMatchingSaysSo() {
         openOn(3);
-        auto* note = table()->TV_sizes->findChild<QLabel*>();
+        auto* note = tableControls(table()).TV_sizes->findChild<QLabel*>();
         QVERIFY(note);
         QVERIFY(!note->isVisible());
-        type(table()->Edit_search, u("H_"));
+        type(tableControls(table()).Edit_search, u("H_"));
         QCOMPARE(shown()->rowCount(), 0);
         QVERIFY(note->isVisible());
         QCOMPARE(note->text(), u("没有符合「H_」的型号"));
-        type(table()->Edit_search, QString());
+        type(tableControls(table()).Edit_search, QString());
         QVERIFY(!note->isVisible());
-        type(table()->Edit_require, u("Wx>=1e9"));
+        type(tableControls(table()).Edit_require, u("Wx>=1e9"));
         QVERIFY(note->isVisible());
         QCOMPARE(note->text(), u("没有满足全部条件的型号"));
-        type(table()->Edit_search, u("[4"));
+        type(tableControls(table()).Edit_search, u("[4"));
         QCOMPARE(note->text(), u("没有符合「[4」且满足全部条件的型号"));
-        type(table()->Edit_require, u("Wx>=1"));
+        type(tableControls(table()).Edit_require, u("Wx>=1"));
         QVERIFY(!note->isVisible());
         QVERIFY(shown()->rowCount() > 0);
     }
 
     void writesScreenshotsInLightAndDarkPalettes() {
         openOn(4);
-        chooseItem(table()->CB_unit, 1);
-        type(table()->Edit_require, u("Wx>=500 iy>=2.6"));
+        chooseItem(tableControls(table()).CB_unit, 1);
+        type(tableControls(table()).Edit_require, u("Wx>=500 iy>=2.6"));
         const QString dir = QStringLiteral(ENGCALC_SCREENSHOT_DIR);
         // The lightest size that meets the requirement is drawn chosen, in either palette.
         QCOMPARE(selectedName(), u("I320a_320×130×9.5"));
         const auto lightestDrawnChosen = [&] {
-            QTableView* view = table()->TV_sizes;
+            QTableView* view = tableControls(table()).TV_sizes;
             const QRect row = view->visualRect(shown()->index(view->currentIndex().row(), 1));
             const QRect across(0, row.y(), view->viewport()->width(), row.height());
             return picture::lacksColour(
@@ -792,14 +746,15 @@ private slots:
         QCOMPARE(lightestDrawnChosen(), QString());
         QApplication::setPalette(light);
         QApplication::processEvents();
-        type(table()->Edit_require, u("Wx>=500 Iu>=3"));
+        type(tableControls(table()).Edit_require, u("Wx>=500 Iu>=3"));
         QVERIFY(table()->grab().save(dir + "/section_table_fault.png"));
         // The fault is written out where the requirement's note stands.
         const QImage fault = picture::of(table());
-        QCOMPARE(picture::blankIn(fault, QRect(table()->L_require->mapTo(table(), QPoint()),
-                                               table()->L_require->size())),
+        QCOMPARE(picture::blankIn(fault,
+                                  QRect(tableControls(table()).L_require->mapTo(table(), QPoint()),
+                                        tableControls(table()).L_require->size())),
                  QString());
-        type(table()->Edit_require, QString());
+        type(tableControls(table()).Edit_require, QString());
 
         // an I-beam and an angle in cm, as the printed tables show them; the angle scrolled
         // sideways to its moments, moduli and radii, its name still in view
@@ -807,7 +762,7 @@ private slots:
             const int row = rowOf(name);
             QVERIFY(row >= 0);
             clickRow(row);
-            QTableView* view = table()->TV_sizes;
+            QTableView* view = tableControls(table()).TV_sizes;
             view->horizontalScrollBar()->setValue(view->columnViewportPosition(column(from)) +
                                                   view->horizontalScrollBar()->value() -
                                                   frozen()->width());
@@ -820,18 +775,18 @@ private slots:
             QApplication::processEvents();
         };
         shoot(u("I200a_200×100×7"), QStringLiteral("section_table_ibeam_cm"), u("截面积_(cm^2)"));
-        chooseItem(table()->CB_family, 1);
-        QCOMPARE(table()->CB_unit->currentText(), QStringLiteral("cm"));
+        chooseItem(tableControls(table()).CB_family, 1);
+        QCOMPARE(tableControls(table()).CB_unit->currentText(), QStringLiteral("cm"));
         shoot(u("L5_50×5"), QStringLiteral("section_table_angle_cm"), u("截面积_(cm^2)"));
         shoot(u("L5_50×5"), QStringLiteral("section_table_angle_cm_sideways"), u("Ix_(cm^4)"));
-        type(table()->Edit_search, u("L5_5"));
-        type(table()->Edit_search, u("L5_5x9"));
+        type(tableControls(table()).Edit_search, u("L5_5"));
+        type(tableControls(table()).Edit_search, u("L5_5x9"));
         QVERIFY(table()->grab().save(dir + "/section_table_nothing.png"));
 
         // the wide-flange run of the H-beams, scrolled to Sx, Ix/Sx and the run
-        type(table()->Edit_search, QString());
-        chooseItem(table()->CB_family, 4);
-        type(table()->Edit_search, u("HW"));
+        type(tableControls(table()).Edit_search, QString());
+        chooseItem(tableControls(table()).CB_family, 4);
+        type(tableControls(table()).Edit_search, u("HW"));
         QCOMPARE(shown()->rowCount(), 21);
         QCOMPARE(columnTexts(u("系列")), QStringList(21, u("HW")));
         shoot(u("H_400×400×13×21"), QStringLiteral("section_table_hbeam_run"), u("ix_(cm)"));

@@ -93,6 +93,10 @@ void SectionTableWindow::createControls() {
     L_require = new QLabel(this);
     L_require->setObjectName(QStringLiteral("L_require"));
     L_require->setWordWrap(true);
+    // A word longer than the line (a condition of thousands of letters, quoted in its fault) is
+    // cut at the window's edge rather than widening the window: the note takes the width the
+    // fields give it.
+    L_require->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // The Ming face draws "_" below its descent; room under the line keeps it in the size names.
     L_require->setMinimumHeight(QFontMetrics(font()).height() + 6);
     L_require->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -249,6 +253,7 @@ void SectionTableWindow::applyRequirement() {
     if (!parsed) {
         model_->setMarkedRow(std::nullopt);
         L_require->setText(toQString(conditionErrorMessage(model_->table(), parsed.fault())));
+        fitRequireNote();
         showEmptyNote();
         return;
     }
@@ -257,7 +262,18 @@ void SectionTableWindow::applyRequirement() {
 
 void SectionTableWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    fitRequireNote();
     showEmptyNote();
+}
+
+void SectionTableWindow::fitRequireNote() {
+    // The note takes the lines its text wraps to at the width it has, up to three (a fault
+    // lists the columns it may name); the Ming face's "_" wants room below the last line.
+    const int line = QFontMetrics(font()).height() + 6;
+    const int width = L_require->width();
+    const int wanted =
+        L_require->text().isEmpty() || width <= 0 ? line : L_require->heightForWidth(width) + 6;
+    L_require->setMinimumHeight(std::clamp(wanted, line, 3 * line));
 }
 
 void SectionTableWindow::showEmptyNote() {
@@ -280,6 +296,7 @@ void SectionTableWindow::markLightest() {
     if (filter_->conditions().empty()) {
         model_->setMarkedRow(std::nullopt);
         L_require->clear();
+        fitRequireNote();
         return;
     }
     const std::vector<std::size_t> shown = filter_->shownRows();
@@ -288,11 +305,13 @@ void SectionTableWindow::markLightest() {
     model_->setMarkedRow(lightest);
     if (!lightest) {
         L_require->setText(toQString(cp936("没有满足全部条件的型号")));
+        fitRequireNote();
         return;
     }
     const TableRow& row = model_->table().rows[*lightest];
     L_require->setText(
         u("满足条件：%1 个；最轻：%2").arg(shown.size()).arg(toQString(row.cells[0].text)));
+    fitRequireNote();
     const QModelIndex at = filter_->mapFromSource(model_->index(static_cast<int>(*lightest), 0));
     TV_sizes->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
                                                         QItemSelectionModel::Rows);

@@ -77,6 +77,8 @@ private:
     void markLightest();
     // Says in the table why no size is left, when none is.
     void showEmptyNote();
+    // The requirement's note as high as the lines its text takes.
+    void fitRequireNote();
 
     PropertyTableModel* model_ = nullptr;
     PropertyTableFilter* filter_ = nullptr;

@@ -349,6 +349,26 @@ private slots:
         }
     }
 
+    // A long word in a field (a condition or a search of thousands of letters, quoted back in
+    // the fault beside it) is broken or cut by the note; it never widens the window.
+    void aLongWordInTheFieldsLeavesTheWindowItsWidth() {
+        openOn(4);
+        const int width = table()->width();
+        const QString word(5000, QLatin1Char('Q'));
+        GESTURE(type(tableControls(table()).Edit_require, word));
+        QVERIFY(!tableControls(table()).L_require->text().isEmpty());
+        QApplication::processEvents();
+        QCOMPARE(table()->width(), width);
+        QVERIFY2(table()->minimumSizeHint().width() < 1000,
+                 qPrintable(QString::number(table()->minimumSizeHint().width())));
+        GESTURE(type(tableControls(table()).Edit_require, QString()));
+        GESTURE(type(tableControls(table()).Edit_search, word));
+        QApplication::processEvents();
+        QCOMPARE(table()->width(), width);
+        QVERIFY2(table()->minimumSizeHint().width() < 1000,
+                 qPrintable(QString::number(table()->minimumSizeHint().width())));
+    }
+
     void aRequirementStandsWhileTheFamilyChanges() {
         openOn(1);
         const int families = tableControls(table()).CB_family->count();

@@ -201,6 +201,9 @@ void FormulaFormWindow::createControls() {
     L_fault = new QLabel(this);
     L_fault->setObjectName(QStringLiteral("L_fault"));
     L_fault->setWordWrap(true);
+    // A fault quotes the field's text; a word longer than the line is cut at the form's edge
+    // rather than widening the form.
+    L_fault->setMinimumWidth(1);
     L_fault->setFont(bold);
     L_fault->setTextInteractionFlags(Qt::TextSelectableByMouse);
 

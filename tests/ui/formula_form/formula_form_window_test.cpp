@@ -407,6 +407,22 @@ private slots:
         QCOMPARE(form()->focusWidget(), field(QStringLiteral("P")));
     }
 
+    // A fault quotes what the field holds ("E：无法识别" and the name); a name of thousands of
+    // letters is cut at the form's edge, the form keeps its width.
+    void aLongNameInTheFaultLeavesTheFormItsWidth() {
+        GESTURE(openForm(1, 0));
+        const int width = form()->width();
+        QGuiApplication::clipboard()->setText(QString(5000, QLatin1Char('Q')));
+        press(field(QStringLiteral("P")), Qt::Key_A, Qt::ControlModifier);
+        press(field(QStringLiteral("P")), Qt::Key_V, Qt::ControlModifier);
+        click(formControls(form()).B_eq);
+        QVERIFY(formControls(form()).L_fault->text().startsWith(u("P：E：无法识别QQQ")));
+        QApplication::processEvents();
+        QCOMPARE(form()->width(), width);
+        QVERIFY2(form()->minimumSizeHint().width() < 1000,
+                 qPrintable(QString::number(form()->minimumSizeHint().width())));
+    }
+
     void aFailedEvaluationAddsNothing() {
         evaluate(QStringLiteral("1+1"));
         GESTURE(openForm(0, 2));

@@ -269,12 +269,18 @@ Outcome<FormulaEvaluation, FormulaFault> evaluateFormula(const FormulaTemplate& 
 }
 
 Text formulaResultLine(const FormulaResult& result, const FormulaUnit& unit) {
-    // as printf's "%g" writes it, but in no locale's decimal comma
-    std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), result.value,
-                                       std::chars_format::general, 6);
     Text line = result.name;
-    line.append("=").append(buffer.data(), written.ptr);
+    line.append("=");
+    if (!std::isfinite(result.value)) {
+        // a power that overflows: "INF", "-INF" or "NAN", as the result field says it
+        line.append(normalForm(result.value));
+    } else {
+        // as printf's "%g" writes it, but in no locale's decimal comma
+        std::array<char, 32> buffer{};
+        const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                           result.value, std::chars_format::general, 6);
+        line.append(buffer.data(), written.ptr);
+    }
     if (!unit.label.empty()) {
         line.append(" ").append(toCp936(unit.label).value_or(Text(unit.key)));
     }

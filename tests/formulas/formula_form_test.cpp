@@ -459,6 +459,11 @@ TEST(FormulaForm, ResultLineWritesSixDigitsAndTheUnitsLabel) {
     ASSERT_TRUE(rotation.ok());
     // 0.00390625 rad = 0.223812°
     EXPECT_EQ(toUtf8(formulaResultLine(rotation->results[0], *rotation->unit)), "θ=0.223812 °");
+    // A power beyond the range of reals is infinite, without an error, as in the calculator:
+    // the line says it as the result field does.
+    const auto thrust = evaluateCase(3, 1, {{"1e200", ""}, {"-16", ""}});
+    ASSERT_TRUE(thrust.ok());
+    EXPECT_EQ(toUtf8(formulaResultLine(thrust->results[0], *thrust->unit)), "F=-INF t");
 }
 
 TEST(FormulaUnits, EachUnitIsItsSizeInTheCoherentUnit) {

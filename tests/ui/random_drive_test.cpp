@@ -401,16 +401,19 @@ private:
         return lines;
     }
 
-    // A shown result is an error text, or a number the engine gives back unchanged (in the
-    // form chosen now, or in the other one: a result taken from a history line keeps the form
-    // it was computed in). Nothing at all stands there before the first result.
+    // A shown result is an error text, the normal form of a value that is not finite ("INF",
+    // "-INF", "NAN": a power that overflows), or a number the engine gives back unchanged (in
+    // the form chosen now, or in the other one: a result taken from a history line keeps the
+    // form it was computed in). Nothing at all stands there before the first result.
     static std::optional<QString> resultFault() {
         const auto* field = Form1->findChild<QLineEdit*>(QStringLiteral("Edit_ans"));
         if (!field) {
             return QStringLiteral("the result field is gone");
         }
         const QString shown = field->text();
-        if (shown.isEmpty() || shown.startsWith(QStringLiteral("E："))) {
+        if (shown.isEmpty() || shown.startsWith(QStringLiteral("E：")) ||
+            shown == QStringLiteral("INF") || shown == QStringLiteral("-INF") ||
+            shown == QStringLiteral("NAN")) {
             return std::nullopt;
         }
         const std::optional<engcalc::Text> text = engcalc::toText(shown);
@@ -1137,7 +1140,8 @@ private:
         }
     }
 
-    // "nan" or "inf" in a text the window shows, or a label too small for its text.
+    // "nan" or "inf" in a text the window shows (the calculator's own words for a value that is
+    // not finite, "INF" and "NAN", aside), or a label too small for its text.
     static std::optional<QString> shownTextFault(QWidget* window) {
         static const QRegularExpression notANumber(QStringLiteral("nan|inf"),
                                                    QRegularExpression::CaseInsensitiveOption);
@@ -1161,7 +1165,9 @@ private:
                 const QRegularExpressionMatch word = m.next();
                 const bool named =
                     text.mid(word.capturedStart() - unknown.size(), unknown.size()) == unknown;
-                shown = shown || !(named || quoted(word.captured()));
+                const bool calculatorsWord = word.captured() == QStringLiteral("INF") ||
+                                             word.captured() == QStringLiteral("NAN");
+                shown = shown || !(named || calculatorsWord || quoted(word.captured()));
             }
             if (shown) {
                 return QStringLiteral("%1 of %2 shows \"%3\"")
@@ -1342,11 +1348,18 @@ private:
         for (const QString& line : linesAdded_) {
             const qsizetype equals = line.lastIndexOf(QLatin1Char('='));
             const QString expression = line.left(equals);
+            const QString result = line.mid(equals + 1);
             bool number = false;
-            const double shown = line.mid(equals + 1).toDouble(&number);
+            const double shown = result == QStringLiteral("INF")    ? HUGE_VAL
+                                 : result == QStringLiteral("-INF") ? -HUGE_VAL
+                                                                    : result.toDouble(&number);
+            number = number || std::isinf(shown);
             const auto value = engcalc::evaluate(engcalc::toTextLossy(expression), {}, {}, angle);
-            if (equals < 0 || !number || !value ||
-                std::fabs(*value - shown) > 1e-6 * std::max(std::fabs(shown), 1e-300)) {
+            const bool same =
+                value && (std::isinf(shown) ? *value == shown
+                                            : std::fabs(*value - shown) <=
+                                                  1e-6 * std::max(std::fabs(shown), 1e-300));
+            if (equals < 0 || !number || !same) {
                 return QStringLiteral("the history line \"%1\" evaluates to %2")
                     .arg(line, value ? QString::number(*value, 'g', 17)
                                      : engcalc::toQString(value.fault().text));
@@ -1357,8 +1370,9 @@ private:
         const QStringList lines = historyLines();
         const double answered = answer.toDouble();
         const bool inHistory = std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) {
-            const double kept = line.section(QLatin1Char('='), -1).toDouble();
-            return std::fabs(kept - answered) <= 1e-4 * std::fabs(kept);
+            const QString keptText = line.section(QLatin1Char('='), -1);
+            const double kept = keptText.toDouble();
+            return keptText == answer || std::fabs(kept - answered) <= 1e-4 * std::fabs(kept);
         });
         if (!inHistory) {
             return QStringLiteral("after the form's \"=\" the result field holds \"%1\", no "

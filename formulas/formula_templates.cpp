@@ -8,42 +8,42 @@ namespace {
 
 using K = QuantityKind;
 
-struct QuantitySpec {
+struct QuantityText {
     const char* name;
     const char* meaning;
     QuantityKind kind;
 };
 
-struct RowSpec {
+struct TemplateText {
     const char* name; // empty for a separator row
     const char* result;
     const char* resultMeaning;
     QuantityKind resultKind;
     const char* rightHandSide;
-    std::vector<QuantitySpec> quantities;
+    std::vector<QuantityText> quantities;
 };
 
 // The quantities of the beams and columns, by what they stand for in each row.
-constexpr QuantitySpec K_E = {"E", "弹性模量", K::Stress};
-constexpr QuantitySpec K_I = {"I", "截面惯性矩", K::SecondMoment};
-constexpr QuantitySpec K_q = {"q", "均布载荷集度", K::LoadPerLength};
-constexpr QuantitySpec K_P_end = {"P", "末端集中载荷", K::Force};
-constexpr QuantitySpec K_P_mid = {"P", "跨中集中载荷", K::Force};
-constexpr QuantitySpec K_L_cantilever = {"L", "悬臂长度", K::Length};
-constexpr QuantitySpec K_L_span = {"L", "跨度", K::Length};
-constexpr QuantitySpec K_L_column = {"L", "杆长", K::Length};
-constexpr QuantitySpec K_normal = {"横截面正应力", "横截面上的正应力", K::Stress};
-constexpr QuantitySpec K_shear = {"横截面剪应力", "横截面上的剪应力", K::Stress};
-constexpr QuantitySpec K_angle = {"与横截面夹角", "斜截面与横截面的夹角", K::Angle};
-constexpr QuantitySpec K_bore = {"缸径", "油缸内径", K::Length};
-constexpr QuantitySpec K_rod = {"杆径", "活塞杆直径", K::Length};
-constexpr QuantitySpec K_pressure = {"油压", "工作油压", K::Stress};
+constexpr QuantityText K_E = {"E", "弹性模量", K::Stress};
+constexpr QuantityText K_I = {"I", "截面惯性矩", K::SecondMoment};
+constexpr QuantityText K_q = {"q", "均布载荷集度", K::LoadPerLength};
+constexpr QuantityText K_P_end = {"P", "末端集中载荷", K::Force};
+constexpr QuantityText K_P_mid = {"P", "跨中集中载荷", K::Force};
+constexpr QuantityText K_L_cantilever = {"L", "悬臂长度", K::Length};
+constexpr QuantityText K_L_span = {"L", "跨度", K::Length};
+constexpr QuantityText K_L_column = {"L", "杆长", K::Length};
+constexpr QuantityText K_normal = {"横截面正应力", "横截面上的正应力", K::Stress};
+constexpr QuantityText K_shear = {"横截面剪应力", "横截面上的剪应力", K::Stress};
+constexpr QuantityText K_angle = {"与横截面夹角", "斜截面与横截面的夹角", K::Angle};
+constexpr QuantityText K_bore = {"缸径", "油缸内径", K::Length};
+constexpr QuantityText K_rod = {"杆径", "活塞杆直径", K::Length};
+constexpr QuantityText K_pressure = {"油压", "工作油压", K::Stress};
 
 // Every discipline's rows in list order, separators included; the quantities in the order in
 // which the right-hand side first names them.
-const std::vector<std::vector<RowSpec>>& rowSpecs() {
-    const RowSpec K_separator = {"", "", "", K::Number, "", {}};
-    static const std::vector<std::vector<RowSpec>> rows = {
+const std::vector<std::vector<TemplateText>>& templateTexts() {
+    const TemplateText K_separator = {"", "", "", K::Number, "", {}};
+    static const std::vector<std::vector<TemplateText>> rows = {
         {
             {"余弦定理",
              "c",
@@ -239,22 +239,22 @@ std::vector<FormulaTemplate> buildTemplates() {
     static const Text plusMinus = cp936("±");
     std::vector<FormulaTemplate> templates;
     int discipline = 0;
-    for (const auto& rows : rowSpecs()) {
+    for (const auto& rows : templateTexts()) {
         int row = 0;
-        for (const RowSpec& spec : rows) {
-            if (*spec.name != '\0') {
+        for (const TemplateText& text : rows) {
+            if (*text.name != '\0') {
                 FormulaTemplate t{discipline,
                                   row,
-                                  cp936(spec.name),
-                                  cp936(spec.result),
-                                  cp936(spec.resultMeaning),
-                                  cp936(spec.rightHandSide),
+                                  cp936(text.name),
+                                  cp936(text.result),
+                                  cp936(text.resultMeaning),
+                                  cp936(text.rightHandSide),
                                   {},
-                                  spec.resultKind,
-                                  unitsOf(spec.resultKind),
+                                  text.resultKind,
+                                  unitsOf(text.resultKind),
                                   false};
                 const bool stated = statesItsUnits(t.name);
-                for (const QuantitySpec& q : spec.quantities) {
+                for (const QuantityText& q : text.quantities) {
                     const std::span<const FormulaUnit> units = unitsOf(q.kind);
                     t.quantities.push_back(
                         {cp936(q.name), cp936(q.meaning), q.kind, stated ? units.first(1) : units});

@@ -9,6 +9,7 @@
 // make, and reports the first fault. A test that must stop at the failed gesture itself (a
 // wait or a loop behind it) wraps the call in GESTURE().
 
+#include <QApplication>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -52,6 +53,16 @@ protected:
     static void setUpKeptWindows(const QString& historyFile, const QString& settingsFile);
     // Closes what a test left open, deletes both windows, and fails the test on a stray report.
     void tearDownWindows();
+
+    // The top-level window of that class, built or not yet shown; none before it is built.
+    template <class Window> static Window* topLevel() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<Window*>(top)) {
+                return window;
+            }
+        }
+        return nullptr;
+    }
 
     // A left click in the middle of the control.
     static void click(QWidget* control);

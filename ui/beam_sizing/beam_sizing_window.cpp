@@ -31,6 +31,7 @@
 #include "beam_results_model.h"
 #include "beam_sheet.h"
 #include "beam_sheet_pdf.h"
+#include "buddy_label.h"
 #include "codec.h"
 #include "error_report.h"
 #include "export_folder.h"
@@ -47,12 +48,6 @@ QString u(const char* utf8) {
 }
 
 constexpr QSize K_open_size{1320, 680};
-
-QLabel* buddyLabel(const char* text, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(u(text), parent);
-    label->setBuddy(buddy);
-    return label;
-}
 
 // A field with its unit at its right.
 QWidget* withUnit(QWidget* field, const char* unit, QWidget* parent) {

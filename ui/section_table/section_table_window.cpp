@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "buddy_label.h"
 #include "codec.h"
 #include "error_report.h"
 #include "export_folder.h"
@@ -42,12 +43,6 @@ QString u(const char* utf8) {
 // The size the window opens at: every column readable with a horizontal scroll bar, inside the
 // screen.
 constexpr QSize K_open_size{1000, 560};
-
-QLabel* buddyLabel(const char* text, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(u(text), parent);
-    label->setBuddy(buddy);
-    return label;
-}
 
 } // namespace
 

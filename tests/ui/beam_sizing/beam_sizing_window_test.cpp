@@ -54,14 +54,7 @@ class BeamSizingWindowTest : public WindowFixture {
     Q_OBJECT
 
 private:
-    static BeamSizingWindow* beam() {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* w = qobject_cast<BeamSizingWindow*>(top)) {
-                return w;
-            }
-        }
-        return nullptr;
-    }
+    static BeamSizingWindow* beam() { return topLevel<BeamSizingWindow>(); }
     template <typename T> static T* control(const char* name) {
         T* found = beam() ? beam()->findChild<T*>(QLatin1String(name)) : nullptr;
         if (!found) {

@@ -46,14 +46,7 @@ class SectionTableWindowTest : public WindowFixture {
     Q_OBJECT
 
 private:
-    static SectionTableWindow* table() {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* t = qobject_cast<SectionTableWindow*>(top)) {
-                return t;
-            }
-        }
-        return nullptr;
-    }
+    static SectionTableWindow* table() { return topLevel<SectionTableWindow>(); }
     static QAbstractItemModel* shown() { return tableControls(table()).TV_sizes->model(); }
 
     // The table button of the main window, with the family of the type list chosen first.

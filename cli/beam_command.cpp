@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
 #include "arguments.h"
 #include "beam_check.h"
+#include "beam_sheet.h"
 #include "codec.h"
 #include "errors.h"
 #include "family_argument.h"
 #include "message_text.h"
 #include "number_text.h"
+#include "size_names.h"
 
 namespace engcalc::cli {
 
@@ -20,42 +23,38 @@ const char* const K_beam_usage =
     // one line, so that the man page's synopsis holds all of it
     "engcalc-cli beam FAMILY --span L [--support 简支|悬臂|两端固定] [--gk N] [--qk N] [--Gk N] "
     "[--Qk N] [--grade Q235|Q355|Q390|Q420|Q460] [--limit n] [--gamma-g N] [--gamma-q N] "
-    "[--no-self-weight] [--series HW|HM|HN] [--all]\n"
-    "    The lightest size of a rolled beam family (FAMILY: 3 槽钢, 4 工字钢, 5 H型钢) that\n"
-    "    passes the bending, shear and deflection checks of GB 50017-2017.\n"
-    "    --span: the span L in m (required). --support: 简支 (simple, the default), 悬臂\n"
-    "    (cantilever), 两端固定 (fixed). --gk, --qk: uniform permanent and variable loads in\n"
-    "    kN/m; --Gk, --Qk: permanent and variable point loads in kN, at mid-span or at the\n"
-    "    free end of a cantilever (all 0 by default). --grade: the steel (Q235). --limit: n of\n"
-    "    the deflection limit l/n (250), l twice the length for a cantilever. --gamma-g,\n"
-    "    --gamma-q: the load factors (1.3, 1.5). --no-self-weight: leave the beam's own weight\n"
-    "    out. --series: one run of the H-beams. --all: every size's line in catalog order.\n"
-    "    Output: a tab-separated header line, then the lines: 型号, 理论重量_(kg/m), M_(kN·m),\n"
-    "    V_(kN), 挠度_(mm), 容许挠度_(mm), 截面等级, γx, f_(N/mm^2), fv_(N/mm^2), σ/f, τ/fv,\n"
-    "    v/[v], 结果 (通过/不通过), 控制 (抗弯/抗剪/挠度); numbers with 6 significant digits.\n"
-    "    Not checked: lateral-torsional stability (the compression flange is taken as braced),\n"
-    "    local bearing, combined stresses, torsion of channels, fatigue, the variable-load-only\n"
-    "    deflection limit, holes. Webs need no buckling check: every web of these sizes is\n"
-    "    below 0.92 of the 80εk limit.\n"
-    "    Exit status 0 when a size passes, 1 when none does (\"!没有满足全部验算的型号\" on\n"
-    "    standard error), 2 for wrong usage or a bad input value.\n";
+    "[--no-self-weight] [--deck | --braces N] [--load-at 上翼缘|下翼缘] [--series HW|HM|HN] "
+    "[--all] [--sheet SIZE]\n"
+    "    按 GB 50017-2017 验算一类热轧型钢梁（FAMILY：3 槽钢、4 工字钢、5 H型钢）的抗弯、抗剪、\n"
+    "    整体稳定与挠度，荷载按 GB 50068-2018 基本组合，输出满足全部验算的最轻型号。\n"
+    "    --span：跨度 L，m（必填）。--support：简支（默认，simple）、悬臂（cantilever）、\n"
+    "    两端固定（fixed）。--gk、--qk：均布永久、可变荷载，kN/m；--Gk、--Qk：集中永久、可变\n"
+    "    荷载，kN，作用于跨中（悬臂为自由端）；均默认 0。--grade：钢号（Q235）。--limit：挠度\n"
+    "    限值 l/n 的 n（250），悬臂 l 取两倍跨度。--gamma-g、--gamma-q：分项系数（1.3、1.5）。\n"
+    "    --no-self-weight：不计自重。--deck：受压翼缘有铺板（6.2.1），不验算整体稳定；\n"
+    "    --braces N：受压翼缘在两支座处及其间 N 个等间距点有侧向支承，l1 = L/(N + 1)；两者都不给\n"
+    "    时 N = 0。整体稳定按附录C仅对简支梁验算，悬臂梁和两端固定梁须给 --deck。--load-at：\n"
+    "    荷载作用于上翼缘（默认，top）或下翼缘（bottom）。--series：H型钢的一个系列。\n"
+    "    --all：按型钢表顺序输出每个型号的一行。--sheet SIZE：输出该型号的计算书（SIZE 同\n"
+    "    engcalc-cli section：型号名、序号或能唯一找到的简称）。\n"
+    "    输出：制表符分隔的表头行，然后各行：型号、理论重量_(kg/m)、M_(kN·m)、V_(kN)、\n"
+    "    挠度_(mm)、容许挠度_(mm)、截面等级、γx、f_(N/mm^2)、fv_(N/mm^2)、σ/f、τ/fv、v/[v]、\n"
+    "    l1_(m)、φb、M/(φb·Wx·f)（有铺板时为 -）、结果（通过/不通过）、控制（抗弯/抗剪/整体\n"
+    "    稳定/挠度）；数值取 6 位有效数字。\n"
+    "    未验算：局部承压、折算应力、槽钢的扭转、疲劳、仅由可变荷载产生的挠度、截面开孔。\n"
+    "    各型号腹板高厚比均小于 80εk 的 0.92 倍，腹板局部稳定无需验算。\n"
+    "    退出状态：有型号满足时为 0；没有时为 1（标准错误输出“!没有满足全部验算的型号”）；\n"
+    "    用法或数值有误时为 2。--sheet：该型号满足所列验算时为 0，否则为 1。\n";
 
 namespace {
 
 const std::vector<OptionRule> K_beam_options = {
-    {"span", true},
-    {"support", true},
-    {"gk", true},
-    {"qk", true},
-    {"Gk", true},
-    {"Qk", true},
-    {"grade", true},
-    {"limit", true},
-    {"gamma-g", true},
-    {"gamma-q", true},
-    {"no-self-weight", false},
-    {"series", true},
-    {"all", false},
+    {"span", true},     {"support", true}, {"gk", true},
+    {"qk", true},       {"Gk", true},      {"Qk", true},
+    {"grade", true},    {"limit", true},   {"gamma-g", true},
+    {"gamma-q", true},  {"no-self-weight", false}, {"deck", false},
+    {"braces", true},   {"load-at", true}, {"series", true},
+    {"all", false},     {"sheet", true},
 };
 
 int usageError(std::ostream& err, const std::string& message) {
@@ -71,15 +70,13 @@ std::string sixDigits(double value) {
     return fault == std::errc() ? std::string(text.data(), end) : std::string();
 }
 
-std::optional<BeamSupport> supportOf(const std::string& utf8) {
-    static constexpr std::array<std::pair<std::string_view, BeamSupport>, 3> english{{
-        {"simple", BeamSupport::Simple},
-        {"cantilever", BeamSupport::Cantilever},
-        {"fixed", BeamSupport::Fixed},
-    }};
-    for (const auto& [name, support] : english) {
-        if (utf8 == name || toCp936(utf8) == beamSupportName(support)) {
-            return support;
+template <typename T, std::size_t N>
+std::optional<T> named(const std::string& utf8,
+                       const std::array<std::pair<std::string_view, T>, N>& english,
+                       Text (*name)(T)) {
+    for (const auto& [word, value] : english) {
+        if (utf8 == word || toCp936(utf8) == name(value)) {
+            return value;
         }
     }
     return std::nullopt;
@@ -104,6 +101,58 @@ std::optional<HSeries> seriesOf(const std::string& utf8) {
     return std::nullopt;
 }
 
+// The option of each field, and the field's name as the window names it.
+struct FieldNames {
+    BeamField field;
+    const char* option;
+    const char* name;
+};
+constexpr std::array<FieldNames, 10> K_field_names{{
+    {BeamField::Span, "span", "跨度 L"},
+    {BeamField::Gk, "gk", "均布永久荷载 gk"},
+    {BeamField::Qk, "qk", "均布可变荷载 qk"},
+    {BeamField::PointGk, "Gk", "集中永久荷载 Gk"},
+    {BeamField::PointQk, "Qk", "集中可变荷载 Qk"},
+    {BeamField::Limit, "limit", "挠度限值 l/n 的 n"},
+    {BeamField::GammaG, "gamma-g", "永久荷载分项系数 γG"},
+    {BeamField::GammaQ, "gamma-q", "可变荷载分项系数 γQ"},
+    {BeamField::Braces, "braces", "侧向支承点数 N"},
+    {BeamField::Restraint, "braces", "侧向支承"},
+}};
+
+const FieldNames& namesOf(BeamField field) {
+    return *std::find_if(K_field_names.begin(), K_field_names.end(),
+                         [field](const FieldNames& names) { return names.field == field; });
+}
+
+std::string faultMessage(const BeamInputFault& fault) {
+    const FieldNames& names = namesOf(fault.field);
+    const std::string field = std::string(names.name) + "（--" + names.option + "）";
+    const std::string limit = toUtf8(normalForm(fault.limit));
+    switch (fault.reason) {
+    case FaultReason::Missing:
+    case FaultReason::NotANumber:
+        return field + "不是数值";
+    case FaultReason::NotFinite:
+        return field + "应为有限的数值";
+    case FaultReason::NotPositive:
+        return field + "应大于 0";
+    case FaultReason::Negative:
+        return field + "不能为负";
+    case FaultReason::BelowMinimum:
+        return field + "不能小于 " + limit;
+    case FaultReason::AboveMaximum:
+        return field + "不能超过 " + limit;
+    case FaultReason::NotWhole:
+        return field + "应为不小于 0 的整数";
+    case FaultReason::OutsideTable:
+        return "l1 超出表C.0.2范围（2–10 m）";
+    case FaultReason::NeedsDeck:
+        break;
+    }
+    return "整体稳定仅对简支梁按附录C验算；悬臂梁和两端固定梁须选铺板（--deck）";
+}
+
 // A number option's value, or the usage error that names it.
 OrUsageError<double> numberOption(const ParsedArguments& parsed, const std::string& name,
                                   double otherwise) {
@@ -120,7 +169,49 @@ OrUsageError<double> numberOption(const ParsedArguments& parsed, const std::stri
     return "--" + name + " 的值" + quotedText(text) + "不是数值";
 }
 
-OrUsageError<BeamInput> beamInput(const std::vector<std::string>& args, bool& all) {
+struct BeamRequest {
+    BeamInput input;
+    bool all = false;
+    std::optional<std::string> sheet; // the SIZE of --sheet
+};
+
+std::optional<std::string> restraintFault(const ParsedArguments& parsed, BeamInput& in) {
+    in.deck = parsed.has("deck");
+    if (parsed.has("braces")) {
+        if (in.deck) {
+            return "--deck 与 --braces 只能给出其一";
+        }
+        const OrUsageError<double> braces = numberOption(parsed, "braces", 0);
+        if (!braces) {
+            return braces.fault();
+        }
+        const double n = *braces;
+        if (!(n >= 0) || n != std::floor(n)) {
+            return faultMessage({BeamField::Braces, FaultReason::NotWhole, 0});
+        }
+        if (n > beamFieldMaximum(BeamField::Braces)) {
+            return faultMessage(
+                {BeamField::Braces, FaultReason::AboveMaximum, beamFieldMaximum(BeamField::Braces)});
+        }
+        in.braces = static_cast<int>(n);
+    }
+    if (parsed.has("load-at")) {
+        static constexpr std::array<std::pair<std::string_view, LoadHeight>, 2> english{{
+            {"top", LoadHeight::TopFlange},
+            {"bottom", LoadHeight::BottomFlange},
+        }};
+        const std::optional<LoadHeight> height =
+            named(parsed.value("load-at"), english, loadHeightName);
+        if (!height) {
+            return quotedText(parsed.value("load-at")) +
+                   "不是荷载作用位置；可用：上翼缘、下翼缘、top、bottom";
+        }
+        in.loadHeight = *height;
+    }
+    return std::nullopt;
+}
+
+OrUsageError<BeamRequest> beamRequest(const std::vector<std::string>& args) {
     const OrUsageError<ParsedArguments> parsed = parseArguments(args, K_beam_options);
     if (!parsed) {
         return parsed.fault();
@@ -136,11 +227,11 @@ OrUsageError<BeamInput> beamInput(const std::vector<std::string>& args, bool& al
     if (!family && !namesCustomType(operands[0])) {
         return unknownFamilyMessage(operands[0]);
     }
-    if (!family || (*family != SectionFamily::Channel && *family != SectionFamily::IBeam &&
-                    *family != SectionFamily::HBeam)) {
+    if (!family || !isFlangedFamily(*family)) {
         return quotedText(operands[0]) + "不能作梁验算；可用：3 槽钢、4 工字钢、5 H型钢";
     }
-    BeamInput in;
+    BeamRequest request;
+    BeamInput& in = request.input;
     in.family = *family;
     if (!parsed->has("span")) {
         return std::string("缺少 --span（跨度，m）");
@@ -160,7 +251,13 @@ OrUsageError<BeamInput> beamInput(const std::vector<std::string>& args, bool& al
         *field.value = *number;
     }
     if (parsed->has("support")) {
-        const std::optional<BeamSupport> support = supportOf(parsed->value("support"));
+        static constexpr std::array<std::pair<std::string_view, BeamSupport>, 3> english{{
+            {"simple", BeamSupport::Simple},
+            {"cantilever", BeamSupport::Cantilever},
+            {"fixed", BeamSupport::Fixed},
+        }};
+        const std::optional<BeamSupport> support =
+            named(parsed->value("support"), english, beamSupportName);
         if (!support) {
             return quotedText(parsed->value("support")) +
                    "不是支承方式；可用：简支、悬臂、两端固定、simple、cantilever、fixed";
@@ -185,29 +282,54 @@ OrUsageError<BeamInput> beamInput(const std::vector<std::string>& args, bool& al
         }
         in.series = *series;
     }
+    if (auto fault = restraintFault(*parsed, in)) {
+        return *fault;
+    }
     in.selfWeight = !parsed->has("no-self-weight");
-    all = parsed->has("all");
-    return in;
+    request.all = parsed->has("all");
+    if (parsed->has("sheet")) {
+        request.sheet = parsed->value("sheet");
+    }
+    return request;
 }
 
-std::string sizeLine(const SizeCheck& c) {
-    const std::array<std::string, 15> fields{
-        toUtf8(c.name),
-        sixDigits(c.weight),
-        sixDigits(c.moment),
-        sixDigits(c.shear),
-        sixDigits(c.deflection),
+std::string header() {
+    std::string line = "型号\t理论重量_(kg/m)\tM_(kN·m)\tV_(kN)\t挠度_(mm)\t容许挠度_(mm)\t截面等级\tγx\t"
+                       "f_(N/mm^2)\tfv_(N/mm^2)";
+    // The columns of the checks follow the list of checks of any size.
+    BeamInput probe;
+    probe.span = 1;
+    const auto probed = checkBeam(probe);
+    for (const DesignCheck& check : probed->sizes.front().checks) {
+        for (const CheckFigure& figure : check.figures) {
+            line.append("\t").append(figure.name);
+        }
+        line.append("\t").append(toUtf8(checkRatioName(check.kind)));
+    }
+    return line + "\t结果\t控制\n";
+}
+
+std::string sizeLine(const BeamSizeCheck& c) {
+    std::vector<std::string> fields{
+        toUtf8(c.size.name),
+        sixDigits(c.size.weight),
+        sixDigits(c.effects.moment),
+        sixDigits(c.effects.shear),
+        sixDigits(c.effects.deflection),
         sixDigits(c.allowedDeflection),
-        sectionClassName(c.sectionClass),
-        sixDigits(c.gammaX),
-        sixDigits(c.f),
-        sixDigits(c.fv),
-        sixDigits(c.bendingRatio),
-        sixDigits(c.shearRatio),
-        sixDigits(c.deflectionRatio),
-        toUtf8(beamVerdictName(c.passes)),
-        toUtf8(beamCheckName(c.governing)),
+        std::string(sectionClassName(c.section.sectionClass)),
+        sixDigits(c.section.gammaX),
+        sixDigits(c.section.f),
+        sixDigits(c.section.fv),
     };
+    for (const DesignCheck& check : c.checks) {
+        for (const CheckFigure& figure : check.figures) {
+            fields.push_back(check.applies ? sixDigits(figure.value) : "-");
+        }
+        fields.push_back(check.applies ? sixDigits(check.ratio) : "-");
+    }
+    fields.push_back(toUtf8(verdictName(c.verdict.passes)));
+    fields.push_back(toUtf8(checkName(c.verdict.governing)));
     std::string line;
     for (const std::string& field : fields) {
         line += (line.empty() ? "" : "\t") + field;
@@ -215,22 +337,47 @@ std::string sizeLine(const SizeCheck& c) {
     return line + "\n";
 }
 
+int printSheet(const BeamRequest& request, std::ostream& out, std::ostream& err) {
+    const BeamInput& in = request.input;
+    const OrUsageError<std::size_t> row = sizeArgument(*request.sheet, in.family, sizeNames(in.family));
+    if (!row) {
+        return usageError(err, row.fault());
+    }
+    const auto checked = checkBeamSize(in, *row);
+    if (!checked) {
+        return usageError(err, faultMessage(checked.fault()));
+    }
+    const BeamSizeCheck& size = **checked;
+    // the lightest of the family, to say so on the sheet
+    const auto all = checkBeam(in);
+    const bool lightest =
+        all && all->lightest && all->sizes[*all->lightest].size.row == size.size.row;
+    out << toUtf8(sheetPlainText(beamSheet(in, size, lightest)));
+    if (!size.verdict.passes) {
+        out.flush();
+        err << "!" << toUtf8(size.size.shortName) << "不满足所列验算\n";
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int runBeamCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    bool all = false;
-    const OrUsageError<BeamInput> input = beamInput(args, all);
-    if (!input) {
-        return usageError(err, input.fault());
+    const OrUsageError<BeamRequest> request = beamRequest(args);
+    if (!request) {
+        return usageError(err, request.fault());
     }
-    const auto result = checkBeam(*input);
+    if (request->sheet) {
+        return printSheet(*request, out, err);
+    }
+    const auto result = checkBeam(request->input);
     if (!result) {
-        return usageError(err, toUtf8(result.fault().message));
+        return usageError(err, faultMessage(result.fault()));
     }
-    out << "型号\t理论重量_(kg/m)\tM_(kN·m)\tV_(kN)\t挠度_(mm)\t容许挠度_(mm)\t截面等级\tγx\t"
-           "f_(N/mm^2)\tfv_(N/mm^2)\tσ/f\tτ/fv\tv/[v]\t结果\t控制\n";
-    if (all) {
-        for (const SizeCheck& c : result->sizes) {
+    out << header();
+    if (request->all) {
+        for (const BeamSizeCheck& c : result->sizes) {
             out << sizeLine(c);
         }
     } else if (result->lightest) {

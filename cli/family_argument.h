@@ -5,7 +5,12 @@
 #include <optional>
 #include <string>
 
+#include <cstddef>
+#include <vector>
+
+#include "arguments.h"
 #include "catalogs.h"
+#include "text.h"
 
 namespace engcalc::cli {
 
@@ -19,5 +24,10 @@ bool namesCustomType(const std::string& utf8);
 // families with their indexes ("可用：1 热轧不等边角钢、2 …").
 std::string missingFamilyMessage();
 std::string unknownFamilyMessage(const std::string& utf8);
+
+// The size that a SIZE operand names among the family's `names`, or the usage error's message:
+// a listed name or index first, else the names that the section table's search finds.
+OrUsageError<std::size_t> sizeArgument(const std::string& utf8, SectionFamily family,
+                                       const std::vector<Text>& names);
 
 } // namespace engcalc::cli

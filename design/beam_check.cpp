@@ -4,136 +4,56 @@
 #include <array>
 #include <cmath>
 
-#include "channel_section.h"
 #include "codec.h"
-#include "half_section_moment.h"
-#include "hbeam_section.h"
-#include "ibeam_section.h"
-#include "math_constants.h"
-#include "number_text.h"
-#include "rolled_steel_properties.h"
-#include "size_names.h"
+#include "loads.h"
 
 namespace engcalc {
 namespace {
 
-constexpr double K_gravity = 9.80665;      // m/s², kg of mass to N of weight
-constexpr double K_steel_modulus = 206000; // E, N/mm²
+constexpr double K_mm_per_m = 1000;
+constexpr double K_n_per_kn = 1000;
+constexpr double K_nmm_per_knm = 1e6; // N·mm in a kN·m
 
-// One band of a grade's design strengths: up to `thickness` mm, f and fv in N/mm².
-struct StrengthBand {
-    double thickness;
-    double f;
-    double fv;
-};
+// An S5 flange counts only the outstand that S4 allows: 15εk·t (GB 50017-2017 6.1.1 注).
+constexpr double K_effective_outstand = 15;
 
-struct GradeStrengths {
-    double fy;
-    std::array<StrengthBand, 5> bands; // unused bands have thickness 0
-};
-
-constexpr std::array<GradeStrengths, K_steel_grade_count> K_grades{{
-    {235, {{{16, 215, 125}, {40, 205, 120}, {100, 200, 115}, {0, 0, 0}, {0, 0, 0}}}},
-    {355, {{{16, 305, 175}, {40, 295, 170}, {63, 290, 165}, {80, 280, 160}, {100, 270, 155}}}},
-    {390, {{{16, 345, 200}, {40, 330, 190}, {63, 310, 180}, {100, 295, 170}, {0, 0, 0}}}},
-    {420, {{{16, 375, 215}, {40, 355, 205}, {63, 320, 185}, {100, 305, 175}, {0, 0, 0}}}},
-    {460, {{{16, 410, 235}, {40, 390, 225}, {63, 355, 205}, {100, 340, 195}, {0, 0, 0}}}},
-}};
-
-const GradeStrengths& strengthsOf(SteelGrade grade) {
-    return K_grades[static_cast<std::size_t>(grade)];
-}
-
-// The band holding a thickness; each band includes its upper limit.
-const StrengthBand* bandOf(SteelGrade grade, double thickness) {
-    for (const StrengthBand& band : strengthsOf(grade).bands) {
-        if (band.thickness > 0 && thickness <= band.thickness) {
-            return &band;
-        }
-    }
-    return nullptr;
-}
-
-// The class of a width-to-thickness ratio against the S1–S4 limits (times εk); anything past
-// them is S5 (no rolled size passes the S5 limits of 20 and 250).
-SectionClass classOf(double ratio, double epsK, const std::array<double, 4>& limits) {
-    for (std::size_t i = 0; i < limits.size(); ++i) {
-        if (ratio <= limits[i] * epsK) {
-            return static_cast<SectionClass>(i);
-        }
-    }
-    return SectionClass::S5;
-}
-
-constexpr std::array<double, 4> K_flange_limits{9, 11, 13, 15};
-constexpr std::array<double, 4> K_web_limits{65, 72, 93, 124};
-
-struct CatalogFigures {
-    double area;   // mm²
-    double weight; // kg/m
-    double Ix;     // mm⁴
-    double Wx;     // mm³
-};
-
-CatalogFigures catalogFigures(SectionFamily family, const FlangedOutline& o) {
-    switch (family) {
-    case SectionFamily::IBeam: {
-        const IBeamSection s(o.h, o.B, o.tw, o.t, o.r, o.s);
-        return {s.area(), s.weight(), s.momentX(), s.modulusX()};
-    }
-    case SectionFamily::Channel: {
-        const ChannelSection s(o.h, o.B, o.tw, o.t, o.r, o.s);
-        return {s.area(), s.weight(), s.momentX(), s.modulusX()};
-    }
-    default: {
-        const HBeamSection s(o.h, o.B, o.tw, o.t, o.r);
-        return {s.area(), s.weight(), s.momentX(), s.modulusX()};
-    }
-    }
-}
-
-// The elastic modulus at the compression fibre with each compression-flange outstand kept to
-// `kept` mm from the end of the root fillet: the strips beyond it are taken out, and the
-// neutral axis moves away from that flange.
-double effectiveModulus(const FlangedOutline& o, const CatalogFigures& full, double outstand,
-                        double kept) {
-    const double strip = outstand - kept; // width taken out of one outstand
-    const double removed = o.n * strip * o.t;
-    const double arm = o.h / 2 - o.t / 2; // from the full section's axis to the strips
-    const double area = full.area - removed;
-    const double shift = removed * arm / area;
-    const double I = full.Ix - o.n * (strip * o.t * o.t * o.t / 12 + strip * o.t * arm * arm) -
-                     area * shift * shift;
-    return I / (o.h / 2 + shift);
-}
+// The fewest and the most lateral supports between the supports the check takes.
+constexpr int K_most_braces = 100;
 
 struct FieldRule {
-    BeamInputField field;
+    BeamField field;
     double value;
     bool positive; // zero refused too, not only negative values
 };
 
-Text fieldFault(const FieldRule& rule) {
-    const Text name = beamFieldName(rule.field) + ' ';
+std::optional<BeamInputFault> fieldFault(const FieldRule& rule) {
     if (!std::isfinite(rule.value)) {
-        return name + cp936("应为有限的数值");
+        return BeamInputFault{rule.field, FaultReason::NotFinite, 0};
     }
     if (rule.positive && rule.value <= 0) {
-        return name + cp936("应大于 0");
+        return BeamInputFault{rule.field, FaultReason::NotPositive, 0};
     }
     if (rule.value < 0) {
-        return name + cp936("不能为负");
+        return BeamInputFault{rule.field, FaultReason::Negative, 0};
+    }
+    const double least = beamFieldMinimum(rule.field);
+    if (rule.value < least) {
+        return BeamInputFault{rule.field, FaultReason::BelowMinimum, least};
     }
     const double most = beamFieldMaximum(rule.field);
     if (rule.value > most) {
-        return name + cp936("不能超过 ") + normalForm(most);
+        return BeamInputFault{rule.field, FaultReason::AboveMaximum, most};
     }
-    return {};
+    return std::nullopt;
+}
+
+double unbracedLength(const BeamInput& in) {
+    return in.span / (in.braces + 1);
 }
 
 std::optional<BeamInputFault> inputFault(const BeamInput& in) {
-    using enum BeamInputField;
-    const std::array<FieldRule, 8> rules{{
+    using enum BeamField;
+    const std::array<FieldRule, 9> rules{{
         {Span, in.span, true},
         {Gk, in.gk, false},
         {Qk, in.qk, false},
@@ -142,191 +62,431 @@ std::optional<BeamInputFault> inputFault(const BeamInput& in) {
         {Limit, in.limit, true},
         {GammaG, in.gammaG, true},
         {GammaQ, in.gammaQ, true},
+        {Braces, static_cast<double>(in.braces), false},
     }};
     for (const FieldRule& rule : rules) {
-        Text message = fieldFault(rule);
-        if (!message.empty()) {
-            return BeamInputFault{rule.field, std::move(message)};
+        if (auto fault = fieldFault(rule)) {
+            return fault;
         }
+    }
+    if (in.deck) {
+        return std::nullopt;
+    }
+    // Appendix C gives φb of simply supported beams only.
+    if (in.support != BeamSupport::Simple) {
+        return BeamInputFault{Restraint, FaultReason::NeedsDeck, 0};
+    }
+    if (in.family == SectionFamily::IBeam && unbracedLength(in) > K_ibeam_table_longest) {
+        return BeamInputFault{Restraint, FaultReason::OutsideTable, K_ibeam_table_longest};
     }
     return std::nullopt;
 }
 
-bool inSeries(SectionFamily family, HSeries series, std::size_t row) {
-    return family != SectionFamily::HBeam || series == HSeries::All || hSeriesOfRow(row) == series;
+bool inSeries(const BeamInput& in, std::size_t row) {
+    return in.family != SectionFamily::HBeam || in.series == HSeries::All ||
+           hSeriesOfRow(row) == in.series;
 }
 
-// The largest effects of the design loads and the largest deflection under the
-// characteristic ones, for a span in m, loads in kN/m and kN, E in N/mm² and I in mm⁴.
-void applyEffects(BeamSupport support, double L, double EI, SizeCheck& c) {
-    const double q = c.designQ, P = c.designP;
-    const double mm = L * 1000;
-    const double qk = c.characteristicQ; // kN/m is N/mm
-    const double Pk = c.characteristicP * 1000;
-    switch (support) {
-    case BeamSupport::Simple:
-        c.moment = q * L * L / 8 + P * L / 4;
-        c.shear = q * L / 2 + P / 2;
-        c.deflection = 5 * qk * mm * mm * mm * mm / (384 * EI) + Pk * mm * mm * mm / (48 * EI);
-        c.deflectionLength = L;
-        return;
-    case BeamSupport::Cantilever:
-        c.moment = q * L * L / 2 + P * L;
-        c.shear = q * L + P;
-        c.deflection = qk * mm * mm * mm * mm / (8 * EI) + Pk * mm * mm * mm / (3 * EI);
-        // the limit of a cantilever is taken on twice its length
-        c.deflectionLength = 2 * L;
-        return;
-    case BeamSupport::Fixed:
-        c.moment = q * L * L / 12 + P * L / 8;
-        c.shear = q * L / 2 + P / 2;
-        c.deflection = qk * mm * mm * mm * mm / (384 * EI) + Pk * mm * mm * mm / (192 * EI);
-        c.deflectionLength = L;
-        return;
+Step ratioStep(std::string_view formula, double demand, double capacity, double ratio) {
+    Step step{.formula = formula, .numbers = "{}/{} = {r}"};
+    step.values = {demand, capacity, ratio};
+    step.note = ratio <= 1 ? " ≤ 1，满足" : " > 1，不满足";
+    return step;
+}
+
+Step classStep(std::string_view formula, double value, double thickness, double ratio,
+               SectionClass sectionClass, double bound, double factor) {
+    Step step{.formula = formula, .numbers = "{}/{}", .result = ratio};
+    step.values = {value, thickness, factor, bound};
+    step.texts = {sectionClassName(sectionClass)};
+    step.note = sectionClass == SectionClass::S5 ? " → {s}（> S4）" : " → {s}（≤ {}εk = {}）";
+    return step;
+}
+
+// The elastic modulus at the compression fibre with each compression-flange outstand kept to
+// `kept` mm from the end of the root fillet: the strips beyond it are taken out, and the
+// neutral axis moves away from that flange.
+double effectiveModulus(const RolledSize& size, double outstand, double kept,
+                        std::vector<Step>& steps) {
+    const FlangedOutline& o = size.outline;
+    const double strip = outstand - kept; // width taken out of one outstand
+    const double n = o.n;
+    const double removed = n * strip * o.t;
+    const double arm = o.h / 2 - o.t / 2; // from the full section's axis to the strips
+    const double area = size.area - removed;
+    const double shift = removed * arm / area;
+    const double I = size.Ix - n * (strip * o.t * o.t * o.t / 12 + strip * o.t * arm * arm) -
+                     area * shift * shift;
+    const double W = I / (o.h / 2 + shift);
+    Step s1{.formula = "受压翼缘外伸宽度取 15εk·t", .result = kept, .unit = "mm"};
+    Step s2{.formula = "每侧扣除 Δb = b - 15εk·t", .numbers = "{} - {}", .result = strip};
+    s2.values = {outstand, kept};
+    s2.unit = "mm";
+    Step s3{.formula = "ΔA = n·Δb·t", .numbers = "{} × {} × {}", .result = removed, .unit = "mm^2"};
+    s3.values = {n, strip, o.t};
+    Step s4{.formula = "中和轴下移 e = ΔA·(h/2 - t/2)/(A - ΔA)",
+            .numbers = "{} × {}/({} - {})",
+            .result = shift,
+            .unit = "mm"};
+    s4.values = {removed, arm, size.area, removed};
+    Step s5{.formula = "I = Ix - n·(Δb·t^3/12 + Δb·t·(h/2 - t/2)^2) - (A - ΔA)·e^2",
+            .numbers = "{} - {} × ({} × {}^3/12 + {} × {} × {}^2) - {} × {}^2",
+            .result = I,
+            .unit = "mm^4"};
+    s5.values = {size.Ix, n, strip, o.t, strip, o.t, arm, area, shift};
+    Step s6{.formula = "Wx = I/(h/2 + e)", .numbers = "{}/({} + {})", .result = W, .unit = "mm^3"};
+    s6.values = {I, o.h / 2, shift};
+    steps.insert(steps.end(), {s1, s2, s3, s4, s5, s6});
+    return W;
+}
+
+BendingSection bendingSection(const BeamInput& in, const RolledSize& size,
+                              std::vector<Step>& steps) {
+    const FlangedOutline& o = size.outline;
+    const bool channel = size.family == SectionFamily::Channel;
+    const bool hBeam = size.family == SectionFamily::HBeam;
+    BendingSection s;
+    const double fy = steelYield(in.grade);
+    s.epsK = epsilonK(in.grade);
+    s.b = flangeOutstand(o);
+    s.h0 = webFlat(o);
+    const double flangeRatio = s.b / o.t;
+    const double webRatio = s.h0 / o.tw;
+    s.flangeClass = classOf(flangeRatio, s.epsK, K_bending_flange);
+    s.webClass = classOf(webRatio, s.epsK, K_bending_web);
+    s.sectionClass = std::max(s.flangeClass, s.webClass);
+    s.gammaX = plasticFactorX(s.sectionClass);
+
+    Step eps{.formula = "截面板件宽厚比等级（表3.5.1）：εk = √(235/fy)",
+             .numbers = "√(235/{})",
+             .result = s.epsK};
+    eps.values = {fy};
+    Step b{.formula = channel ? "翼缘 b = (B - tw) - r" : "翼缘 b = (B - tw)/2 - r",
+           .numbers = channel ? "({} - {}) - {}" : "({} - {})/2 - {}",
+           .result = s.b,
+           .unit = "mm"};
+    b.values = {o.B, o.tw, o.r};
+    const auto bound = [&](SectionClass c, const ClassBounds& bounds) {
+        return std::pair{bounds.factors[static_cast<std::size_t>(c)],
+                         classBound(c, s.epsK, bounds)};
+    };
+    const auto [flangeFactor, flangeBound] = bound(s.flangeClass, K_bending_flange);
+    const auto [webFactor, webBound] = bound(s.webClass, K_bending_web);
+    Step h0{.formula = hBeam ? "腹板 h0 = H - 2t2 - 2r" : "腹板 h0 = h - 2(t + rise/2 + r·tanφ)",
+            .numbers = hBeam ? "{} - 2 × {} - 2 × {}" : "{} - 2 × ({} + {}/2 + {} × {})",
+            .result = s.h0,
+            .unit = "mm"};
+    const FilletFigures fillet = filletFigures(o);
+    if (hBeam) {
+        h0.values = {o.h, o.t, o.r};
+    } else {
+        h0.values = {o.h, o.t, fillet.rise, o.r, fillet.tanPhi};
+    }
+    steps.insert(steps.end(),
+                 {eps, b,
+                  classStep("b/t", s.b, o.t, flangeRatio, s.flangeClass, flangeBound,
+                            flangeFactor),
+                  h0,
+                  classStep("h0/tw", s.h0, o.tw, webRatio, s.webClass, webBound, webFactor)});
+    Step cls{.formula = "截面等级 {s}，γx = {}（第6.1.2条）"};
+    cls.texts = {sectionClassName(s.sectionClass)};
+    cls.values = {s.gammaX};
+    steps.push_back(cls);
+    s.Wx = s.flangeClass == SectionClass::S5
+               ? effectiveModulus(size, s.b, K_effective_outstand * s.epsK * o.t, steps)
+               : size.Wx;
+    s.f = steelStrength(in.grade, o.t).value_or(0);
+    s.fv = steelShearStrength(in.grade, o.tw).value_or(0);
+    return s;
+}
+
+Step strengthStep(std::string_view name, double value, SteelGrade grade, double thickness) {
+    Step step{.formula = name, .result = value, .unit = "N/mm^2", .note = "（表4.4.1，{s}，厚度 {} mm）"};
+    step.texts = {steelGradeName(grade)};
+    step.values = {thickness};
+    return step;
+}
+
+DesignCheck bendingCheck(const BeamInput& in, const BeamSizeCheck& c, std::vector<Step> classSteps) {
+    DesignCheck check{.kind = CheckKind::Bending, .clause = "第6.1.1条"};
+    check.steps = std::move(classSteps);
+    const BendingSection& s = c.section;
+    check.steps.push_back(strengthStep("f", s.f, in.grade, c.size.outline.t));
+    check.demand = c.effects.moment * K_nmm_per_knm / (s.gammaX * s.Wx);
+    check.capacity = s.f;
+    check.ratio = check.demand / check.capacity;
+    Step sigma{.formula = "σ = M/(γx·Wx)",
+               .numbers = "{} × 10^6/({} × {})",
+               .result = check.demand,
+               .unit = "N/mm^2"};
+    sigma.values = {c.effects.moment, s.gammaX, s.Wx};
+    check.steps.push_back(sigma);
+    check.steps.push_back(ratioStep("σ/f", check.demand, check.capacity, check.ratio));
+    return check;
+}
+
+DesignCheck shearCheck(const BeamInput& in, const BeamSizeCheck& c) {
+    DesignCheck check{.kind = CheckKind::Shear, .clause = "第6.1.3条"};
+    const RolledSize& z = c.size;
+    check.steps.push_back(strengthStep("fv", c.section.fv, in.grade, z.outline.tw));
+    check.demand = c.effects.shear * K_n_per_kn * z.Sx / (z.Ix * z.outline.tw);
+    check.capacity = c.section.fv;
+    check.ratio = check.demand / check.capacity;
+    Step tau{.formula = "τ = V·S/(Ix·tw)",
+             .numbers = "{} × 10^3 × {}/({} × {})",
+             .result = check.demand,
+             .unit = "N/mm^2"};
+    tau.values = {c.effects.shear, z.Sx, z.Ix, z.outline.tw};
+    check.steps.push_back(tau);
+    check.steps.push_back(ratioStep("τ/fv", check.demand, check.capacity, check.ratio));
+    return check;
+}
+
+DesignCheck deflectionCheck(const BeamInput& in, const BeamSizeCheck& c) {
+    DesignCheck check{.kind = CheckKind::Deflection, .clause = "附录B 表B.1.1"};
+    const double l = c.deflectionLength * K_mm_per_m;
+    Step limit{.formula = "[v] = l/n",
+               .numbers = "{}/{}",
+               .result = c.allowedDeflection,
+               .note = "（l = {s}）"};
+    limit.texts = {in.support == BeamSupport::Cantilever ? "2L（悬臂）" : "L"};
+    limit.values = {l, in.limit};
+    limit.unit = "mm";
+    check.demand = c.effects.deflection;
+    check.capacity = c.allowedDeflection;
+    check.ratio = check.demand / check.capacity;
+    check.steps.push_back(limit);
+    check.steps.push_back(ratioStep("v/[v]", check.demand, check.capacity, check.ratio));
+    return check;
+}
+
+// φb of one load kind by the family's rule, with its steps.
+double stabilityFactor(const BeamInput& in, const RolledSize& z, LoadKind kind, double l1,
+                       double epsK, std::vector<Step>& steps) {
+    const FlangedOutline& o = z.outline;
+    const LateralBracing bracing{in.braces, kind, in.loadHeight};
+    const std::string_view kindName = kind == LoadKind::Uniform ? "均布荷载" : "集中荷载";
+    const double l1mm = l1 * K_mm_per_m;
+    switch (z.family) {
+    case SectionFamily::HBeam: {
+        const double lambdaY = l1mm / z.iy;
+        const double xi = l1mm * o.t / (o.B * o.h);
+        const double betaB = equivalentMomentFactor(bracing, xi);
+        const double phiB = hBeamStabilityFactor(betaB, lambdaY, z.area, o.h, z.Wx, o.t, 0, epsK);
+        Step lambda{.formula = "λy = l1/iy", .numbers = "{} × 10^3/{}", .result = lambdaY};
+        lambda.values = {l1, z.iy};
+        Step xiStep{.formula = "ξ = l1·t1/(b1·h)", .numbers = "{} × {}/({} × {})", .result = xi};
+        xiStep.values = {l1mm, o.t, o.B, o.h};
+        Step beta{.formula = "βb", .result = betaB, .note = "（表C.0.1，{s}作用于{s}，跨中{s}）"};
+        beta.texts = {kindName, in.loadHeight == LoadHeight::TopFlange ? "上翼缘" : "下翼缘",
+                      in.braces == 0 ? "无侧向支承" : "有侧向支承"};
+        Step phi{.formula = "φb = βb·(4320/λy^2)·(A·h/Wx)·[√(1 + (λy·t1/(4.4h))^2) + ηb]·εk^2",
+                 .numbers = "{} × (4320/{}^2) × ({} × {}/{}) × [√(1 + ({} × {}/(4.4 × {}))^2) + "
+                            "0] × {}^2",
+                 .result = phiB,
+                 .note = "（式C.0.1-1，ηb = 0）"};
+        phi.values = {betaB, lambdaY, z.area, o.h, z.Wx, lambdaY, o.t, o.h, epsK};
+        steps.insert(steps.end(), {lambda, xiStep, beta, phi});
+        return phiB;
+    }
+    case SectionFamily::IBeam: {
+        const double number = o.h / 10;
+        const IBeamTableReading r = *iBeamStabilityFactor(number, bracing, l1, epsK);
+        static constexpr std::array<std::string_view, 3> groupsRow1{"10～20", "22～32",
+                                                                    "36～63"};
+        static constexpr std::array<std::string_view, 3> groups{"10～20", "22～40", "45～63"};
+        const double at = std::max(l1, K_ibeam_table_shortest);
+        Step read{.formula = "表C.0.2 第{}项（{s}），{}号工字钢属 {s} 一组，"
+                             "l1 = {} m 查 {} m 与 {} m 两栏：表值",
+                  .numbers = "{} + ({} - {}) × ({} - {})/({} - {})",
+                  .result = r.value};
+        const auto group = static_cast<std::size_t>(r.group - 1);
+        static constexpr std::array<std::string_view, 5> rows{
+            "集中荷载作用于上翼缘", "集中荷载作用于下翼缘", "均布荷载作用于上翼缘",
+            "均布荷载作用于下翼缘", "跨中有侧向支承"};
+        read.texts = {rows[static_cast<std::size_t>(r.row - 1)],
+                      (r.row == 1 ? groupsRow1 : groups)[group]};
+        read.values = {static_cast<double>(r.row), number,     l1,      r.l1Low,
+                       r.l1High,                   r.valueLow, r.valueHigh, r.valueLow,
+                       at,                         r.l1Low,    r.l1High,    r.l1Low};
+        Step phi{.formula = "φb = 表值·εk^2", .numbers = "{} × {}^2", .result = r.phiB};
+        phi.values = {r.value, epsK};
+        steps.insert(steps.end(), {read, phi});
+        return r.phiB;
+    }
+    default: {
+        const double phiB = channelStabilityFactor(o.B, o.t, l1mm, o.h, epsK);
+        Step phi{.formula = "φb = 570·b·t/(l1·h)·εk^2",
+                 .numbers = "570 × {} × {}/({} × {}) × {}^2",
+                 .result = phiB,
+                 .note = "（式C.0.3）"};
+        phi.values = {o.B, o.t, l1mm, o.h, epsK};
+        steps.push_back(phi);
+        return phiB;
+    }
     }
 }
 
-SizeCheck checkSize(const BeamInput& in, std::size_t row, const SectionRowValues& values) {
-    const FlangedOutline o = *flangedOutline(in.family, values);
-    const CatalogFigures full = catalogFigures(in.family, o);
-    SizeCheck c;
-    c.row = row;
-    c.name = sizeName(in.family, values);
-    c.weight = full.weight;
-
-    c.selfWeight = in.selfWeight ? full.weight * K_gravity / 1000 : 0;
-    c.designQ = in.gammaG * (in.gk + c.selfWeight) + in.gammaQ * in.qk;
-    c.designP = in.gammaG * in.Gk + in.gammaQ * in.Qk;
-    c.characteristicQ = in.gk + c.selfWeight + in.qk;
-    c.characteristicP = in.Gk + in.Qk;
-
-    c.E = K_steel_modulus;
-    c.Ix = full.Ix;
-    c.WxCatalog = full.Wx;
-    applyEffects(in.support, in.span, c.E * c.Ix, c);
-    c.allowedDeflection = c.deflectionLength * 1000 / in.limit;
-
-    c.S = *halfSectionMoment(in.family, values);
-    c.tw = o.tw;
-    c.t = o.t;
-    // the outstand from the end of the root fillet, and the flat of the web between the
-    // fillets, whose tangent points lie r·tan φ from the corners
-    c.b = o.w - o.r;
-    const double tanPhi = std::tan(K_pi / 4 - std::atan(o.s) / 2);
-    c.h0 = o.h - 2 * (o.t + o.w * o.s / 2 + o.r * tanPhi);
-    c.fy = strengthsOf(in.grade).fy;
-    c.epsK = std::sqrt(235 / c.fy);
-    c.flangeRatio = c.b / c.t;
-    c.webRatio = c.h0 / c.tw;
-    c.flangeClass = classOf(c.flangeRatio, c.epsK, K_flange_limits);
-    c.webClass = classOf(c.webRatio, c.epsK, K_web_limits);
-    c.sectionClass = std::max(c.flangeClass, c.webClass);
-    c.gammaX = c.sectionClass <= SectionClass::S3 ? 1.05 : 1.0;
-    // an S5 flange counts only the outstand that S4 allows
-    c.Wx = c.flangeClass == SectionClass::S5 ? effectiveModulus(o, full, c.b, 15 * c.epsK * c.t)
-                                             : full.Wx;
-
-    const StrengthBand* flangeBand = bandOf(in.grade, c.t);
-    const StrengthBand* webBand = bandOf(in.grade, c.tw);
-    c.f = flangeBand ? flangeBand->f : 0;
-    c.fv = webBand ? webBand->fv : 0;
-
-    c.sigma = c.moment * 1e6 / (c.gammaX * c.Wx);
-    c.tau = c.shear * 1e3 * c.S / (c.Ix * c.tw);
-    c.bendingRatio = c.sigma / c.f;
-    c.shearRatio = c.tau / c.fv;
-    c.deflectionRatio = c.deflection / c.allowedDeflection;
-    c.passes = c.bendingRatio <= 1 && c.shearRatio <= 1 && c.deflectionRatio <= 1;
-    // the largest ratio governs; a tie goes to the earlier check
-    c.governing = BeamCheckKind::Bending;
-    double largest = c.bendingRatio;
-    if (c.shearRatio > largest) {
-        c.governing = BeamCheckKind::Shear;
-        largest = c.shearRatio;
+DesignCheck stabilityCheck(const BeamInput& in, const BeamSizeCheck& c) {
+    DesignCheck check{.kind = CheckKind::Stability, .clause = "第6.2.2条、附录C"};
+    check.figures = {{"l1_(m)", 0}, {"φb", 0}};
+    if (in.deck) {
+        check.applies = false;
+        check.steps.push_back(Step{.formula = "受压翼缘有铺板（6.2.1），不验算整体稳定"});
+        return check;
     }
-    if (c.deflectionRatio > largest) {
-        c.governing = BeamCheckKind::Deflection;
+    const double l1 = unbracedLength(in);
+    Step length{.formula = "l1 = L/(n + 1)",
+                .numbers = "{}/({} + 1)",
+                .result = l1,
+                .unit = "m",
+                .note = "（n 为跨中侧向支承点数）"};
+    length.values = {in.span, static_cast<double>(in.braces)};
+    check.steps.push_back(length);
+    const std::vector<LoadKind> kinds = stabilityLoadKinds(in);
+    // channels take one φb whatever the load
+    const std::size_t taken = c.size.family == SectionFamily::Channel ? 1 : kinds.size();
+    double phiB = 0;
+    for (std::size_t i = 0; i < taken; ++i) {
+        const double factor =
+            stabilityFactor(in, c.size, kinds[i], l1, c.section.epsK, check.steps);
+        phiB = i == 0 ? factor : std::min(phiB, factor);
     }
+    if (taken > 1) {
+        Step smaller{.formula = "均布与集中荷载并存，取较小者 φb", .result = phiB};
+        check.steps.push_back(smaller);
+    }
+    const double used = inelasticStabilityFactor(phiB);
+    if (phiB > K_elastic_phi_b_limit) {
+        Step corrected{.formula = "φb > 0.6：φb' = 1.07 - 0.282/φb",
+                       .numbers = "1.07 - 0.282/{}",
+                       .result = std::min(1.0, 1.07 - 0.282 / phiB),
+                       .note = used == 1.0 ? "，取 1.0（式C.0.1-7）" : "（式C.0.1-7）"};
+        corrected.values = {phiB};
+        check.steps.push_back(corrected);
+    } else {
+        check.steps.push_back(Step{.formula = "φb ≤ 0.6，不作修正（式C.0.1-7）"});
+    }
+    const BendingSection& s = c.section;
+    check.steps.push_back(strengthStep("f", s.f, in.grade, c.size.outline.t));
+    check.demand = c.effects.moment * K_nmm_per_knm / (used * s.Wx);
+    check.capacity = s.f;
+    check.ratio = check.demand / check.capacity;
+    Step ratio{.formula = "M/(φb·Wx·f)", .numbers = "{} × 10^6/({} × {} × {}) = {r}"};
+    ratio.values = {c.effects.moment, used, s.Wx, s.f, check.ratio};
+    ratio.note = check.ratio <= 1 ? " ≤ 1，满足" : " > 1，不满足";
+    check.steps.push_back(ratio);
+    check.figures = {{"l1_(m)", l1}, {"φb", used}};
+    return check;
+}
+
+BeamSizeCheck checkSize(const BeamInput& in, RolledSize size) {
+    BeamSizeCheck c;
+    c.size = std::move(size);
+    const RolledSize& z = c.size;
+    BeamLoads& loads = c.loads;
+    loads.selfWeight = in.selfWeight ? selfWeightLoad(z.weight) : 0;
+    loads.q = basicCombination(in.gammaG, in.gk + loads.selfWeight, in.gammaQ, in.qk);
+    loads.P = basicCombination(in.gammaG, in.Gk, in.gammaQ, in.Qk);
+    loads.qk = in.gk + loads.selfWeight + in.qk;
+    loads.Pk = in.Gk + in.Qk;
+    c.effects = peakEffects(c.loading(in));
+    c.deflectionLength = in.span * effectCoefficients(in.support).deflectionLength;
+    c.allowedDeflection = c.deflectionLength * K_mm_per_m / in.limit;
+
+    std::vector<Step> classSteps;
+    c.section = bendingSection(in, z, classSteps);
+    c.checks.push_back(bendingCheck(in, c, std::move(classSteps)));
+    c.checks.push_back(shearCheck(in, c));
+    c.checks.push_back(deflectionCheck(in, c));
+    c.checks.push_back(stabilityCheck(in, c));
+    c.verdict = verdictOf(c.checks);
     return c;
 }
 
 } // namespace
 
-double beamFieldMaximum(BeamInputField field) {
+double beamFieldMinimum(BeamField field) {
     switch (field) {
-    case BeamInputField::Span:
+    case BeamField::Span:
+        return 0.1;
+    case BeamField::Limit:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+double beamFieldMaximum(BeamField field) {
+    switch (field) {
+    case BeamField::Span:
         return 100;
-    case BeamInputField::Gk:
-    case BeamInputField::Qk:
-    case BeamInputField::PointGk:
-    case BeamInputField::PointQk:
-    case BeamInputField::Limit:
+    case BeamField::Gk:
+    case BeamField::Qk:
+    case BeamField::PointGk:
+    case BeamField::PointQk:
+    case BeamField::Limit:
         return 10000;
-    case BeamInputField::GammaG:
-    case BeamInputField::GammaQ:
+    case BeamField::Braces:
+        return K_most_braces;
+    case BeamField::GammaG:
+    case BeamField::GammaQ:
+    case BeamField::Restraint:
         break;
     }
     return 10;
 }
 
+BeamLoading BeamSizeCheck::loading(const BeamInput& input) const {
+    return {input.support, input.span, loads.q,
+            loads.P,       loads.qk,   loads.Pk,
+            K_steel_modulus * size.Ix};
+}
+
+std::vector<LoadKind> stabilityLoadKinds(const BeamInput& input) {
+    const bool uniform = input.gk != 0 || input.qk != 0;
+    const bool point = input.Gk != 0 || input.Qk != 0;
+    if (point && uniform) {
+        return {LoadKind::Uniform, LoadKind::Point};
+    }
+    return {point ? LoadKind::Point : LoadKind::Uniform};
+}
+
 Outcome<BeamResult, BeamInputFault> checkBeam(const BeamInput& input) {
     if (auto fault = inputFault(input)) {
-        return std::move(*fault);
+        return *fault;
     }
     BeamResult result;
-    if (input.family != SectionFamily::IBeam && input.family != SectionFamily::Channel &&
-        input.family != SectionFamily::HBeam) {
+    if (!isFlangedFamily(input.family)) {
         return result;
     }
-    const auto rows = catalogRows(input.family);
-    result.sizes.reserve(rows.size());
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        if (!inSeries(input.family, input.series, row)) {
+    const std::size_t rows = catalogRows(input.family).size();
+    result.sizes.reserve(rows);
+    for (std::size_t row = 0; row < rows; ++row) {
+        if (!inSeries(input, row)) {
             continue;
         }
-        result.sizes.push_back(checkSize(input, row, rows[row]));
-        const SizeCheck& added = result.sizes.back();
+        result.sizes.push_back(checkSize(input, *flangedSize(input.family, row)));
+        const BeamSizeCheck& added = result.sizes.back();
         // the lightest passing size; an equal weight keeps the earlier row
-        if (added.passes &&
-            (!result.lightest || added.weight < result.sizes[*result.lightest].weight)) {
+        if (added.verdict.passes &&
+            (!result.lightest || added.size.weight < result.sizes[*result.lightest].size.weight)) {
             result.lightest = result.sizes.size() - 1;
         }
     }
     return result;
 }
 
-BeamEffects beamEffectsAt(BeamSupport support, double span, const SizeCheck& size, double x) {
-    const double L = span;
-    const double q = size.designQ, P = size.designP;
-    const double EI = size.E * size.Ix;
-    const double qk = size.characteristicQ;        // N/mm
-    const double Pk = size.characteristicP * 1000; // N
-    const double Lm = L * 1000, xm = x * 1000;     // mm
-    const double a = std::min(x, L - x);           // from the nearer end, for the point load
-    const double am = a * 1000;
-    BeamEffects e;
-    switch (support) {
-    case BeamSupport::Simple:
-        e.moment = q * x * (L - x) / 2 + P * a / 2;
-        e.shear = q * (L / 2 - x) + (x < L / 2 ? P / 2 : -P / 2);
-        e.deflection = qk * xm * (Lm * Lm * Lm - 2 * Lm * xm * xm + xm * xm * xm) / (24 * EI) +
-                       Pk * am * (3 * Lm * Lm - 4 * am * am) / (48 * EI);
-        break;
-    case BeamSupport::Cantilever:
-        // x from the fixed end; the moment hogs along the whole length
-        e.moment = -q * (L - x) * (L - x) / 2 - P * (L - x);
-        e.shear = q * (L - x) + P;
-        e.deflection = qk * xm * xm * (6 * Lm * Lm - 4 * Lm * xm + xm * xm) / (24 * EI) +
-                       Pk * xm * xm * (3 * Lm - xm) / (6 * EI);
-        break;
-    case BeamSupport::Fixed:
-        e.moment = q * (6 * L * x - 6 * x * x - L * L) / 12 + P * (4 * a - L) / 8;
-        e.shear = q * (L / 2 - x) + (x < L / 2 ? P / 2 : -P / 2);
-        e.deflection = qk * xm * xm * (Lm - xm) * (Lm - xm) / (24 * EI) +
-                       Pk * am * am * (3 * Lm - 4 * am) / (48 * EI);
-        break;
+Outcome<std::optional<BeamSizeCheck>, BeamInputFault> checkBeamSize(const BeamInput& input,
+                                                                     std::size_t row) {
+    if (auto fault = inputFault(input)) {
+        return *fault;
     }
-    return e;
+    std::optional<RolledSize> size = flangedSize(input.family, row);
+    if (!size) {
+        return std::optional<BeamSizeCheck>();
+    }
+    return std::optional<BeamSizeCheck>(checkSize(input, std::move(*size)));
 }
 
 Text beamSupportName(BeamSupport support) {
@@ -341,83 +501,8 @@ Text beamSupportName(BeamSupport support) {
     return cp936("两端固定");
 }
 
-Text steelGradeName(SteelGrade grade) {
-    static constexpr std::array<const char*, K_steel_grade_count> names{"Q235", "Q355", "Q390",
-                                                                        "Q420", "Q460"};
-    return names[static_cast<std::size_t>(grade)];
-}
-
-Text beamCheckName(BeamCheckKind kind) {
-    switch (kind) {
-    case BeamCheckKind::Bending:
-        return cp936("抗弯");
-    case BeamCheckKind::Shear:
-        return cp936("抗剪");
-    case BeamCheckKind::Deflection:
-        break;
-    }
-    return cp936("挠度");
-}
-
-Text sectionClassName(SectionClass sectionClass) {
-    static constexpr std::array<const char*, 5> names{"S1", "S2", "S3", "S4", "S5"};
-    return names[static_cast<std::size_t>(sectionClass)];
-}
-
-Text beamVerdictName(bool passes) {
-    return passes ? cp936("通过") : cp936("不通过");
-}
-
-Text beamFieldName(BeamInputField field) {
-    switch (field) {
-    case BeamInputField::Span:
-        return cp936("跨度 L");
-    case BeamInputField::Gk:
-        return cp936("均布永久荷载 gk");
-    case BeamInputField::Qk:
-        return cp936("均布可变荷载 qk");
-    case BeamInputField::PointGk:
-        return cp936("集中永久荷载 Gk");
-    case BeamInputField::PointQk:
-        return cp936("集中可变荷载 Qk");
-    case BeamInputField::Limit:
-        return cp936("挠度限值 l/n 的 n");
-    case BeamInputField::GammaG:
-        return cp936("永久荷载分项系数 γG");
-    case BeamInputField::GammaQ:
-        break;
-    }
-    return cp936("可变荷载分项系数 γQ");
-}
-
-double steelYield(SteelGrade grade) {
-    return strengthsOf(grade).fy;
-}
-
-std::optional<double> steelStrength(SteelGrade grade, double thickness) {
-    const StrengthBand* band = bandOf(grade, thickness);
-    return band ? std::optional<double>(band->f) : std::nullopt;
-}
-
-std::optional<double> steelShearStrength(SteelGrade grade, double thickness) {
-    const StrengthBand* band = bandOf(grade, thickness);
-    return band ? std::optional<double>(band->fv) : std::nullopt;
-}
-
-std::span<const Text> beamNotChecked() {
-    static const std::array<Text, 8> lines{
-        cp936(
-            "未验算整体稳定：受压翼缘视为有可靠侧向支承（简支梁为上翼缘，两端固定梁支座处为下翼缘，"
-            "悬臂梁全长为下翼缘）"),
-        cp936("未验算集中荷载作用处及支座处的局部承压"),
-        cp936("未验算折算应力（弯矩、剪力共同作用）"),
-        cp936("未验算槽钢的扭转"),
-        cp936("未验算疲劳"),
-        cp936("未验算仅由可变荷载产生的挠度限值"),
-        cp936("未考虑截面开孔的削弱"),
-        cp936("腹板局部稳定无需验算：各型号腹板高厚比均小于 80εk 的 0.92 倍"),
-    };
-    return lines;
+Text loadHeightName(LoadHeight height) {
+    return height == LoadHeight::TopFlange ? cp936("上翼缘") : cp936("下翼缘");
 }
 
 } // namespace engcalc

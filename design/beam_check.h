@@ -1,28 +1,25 @@
 #pragma once
-// The strength and stiffness checks of a rolled steel beam (GB 50017-2017 with the loads
-// combined by GB 50068-2018): for every size of a family, the bending, shear and deflection
-// ratios, and the lightest size that passes all three.
+// A rolled steel beam checked by GB 50017-2017 under loads combined by GB 50068-2018: for every
+// size of a family its checks (bending, shear, overall stability, deflection) and the lightest
+// size that passes them all.
 
 #include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "beam_effects.h"
 #include "catalogs.h"
+#include "design_check.h"
 #include "h_series.h"
+#include "materials.h"
 #include "outcome.h"
+#include "rolled_size.h"
+#include "section_classes.h"
+#include "stability.h"
 #include "text.h"
 
 namespace engcalc {
-
-enum class BeamSupport { Simple, Cantilever, Fixed }; // 简支, 悬臂, 两端固定
-enum class SteelGrade { Q235, Q355, Q390, Q420, Q460 };
-enum class BeamCheckKind { Bending, Shear, Deflection }; // 抗弯, 抗剪, 挠度
-enum class SectionClass { S1, S2, S3, S4, S5 };
-enum class BeamInputField { Span, Gk, Qk, PointGk, PointQk, Limit, GammaG, GammaQ };
-
-inline constexpr std::size_t K_beam_support_count = 3;
-inline constexpr std::size_t K_steel_grade_count = 5;
 
 // The deflection limits l/n offered beside a typed one.
 inline constexpr double K_default_deflection_limit = 250;
@@ -40,102 +37,102 @@ struct BeamInput {
     double gammaG = 1.3;
     double gammaQ = 1.5;
     bool selfWeight = true;
+    // The compression flange held by a deck fixed to it (GB 50017-2017 6.2.1: no stability
+    // check), or by lateral supports at the two supports and `braces` points between them.
+    bool deck = false;
+    int braces = 0;
+    LoadHeight loadHeight = LoadHeight::TopFlange;
     SectionFamily family = SectionFamily::IBeam; // Channel, IBeam or HBeam
     HSeries series = HSeries::All;               // H-beams only
 };
 
-// Why an input gives no result; the message names the field (code page 936).
-struct BeamInputFault {
-    BeamInputField field = BeamInputField::Span;
-    Text message;
+enum class BeamField { Span, Gk, Qk, PointGk, PointQk, Limit, GammaG, GammaQ, Braces, Restraint };
+
+// Why a value is refused; `limit` is the bound it passes where there is one.
+enum class FaultReason {
+    Missing,      // an empty field that needs a value
+    NotANumber,   // a text that reads as no number
+    NotFinite,    // infinite or not a number
+    NotPositive,  // zero or less where it must be above zero
+    Negative,     // below zero
+    BelowMinimum, // below `limit`
+    AboveMaximum, // above `limit`
+    NotWhole,     // a count that is not a whole number
+    OutsideTable, // l1 beyond table C.0.2's longest column, `limit` m
+    NeedsDeck,    // the stability of a cantilever or a fixed beam needs the deck
 };
 
-// The largest value each field accepts (span in m, loads in kN/m or kN, the limit's n, the
-// factors); anything above is refused like a negative value.
-double beamFieldMaximum(BeamInputField field);
+struct BeamInputFault {
+    BeamField field = BeamField::Span;
+    FaultReason reason = FaultReason::NotPositive;
+    double limit = 0;
+};
 
-// The checks of one size, with every figure the calculation sheet shows.
-// Units: kN, m for loads and effects; mm, N/mm² for the section and the stresses.
-struct SizeCheck {
-    std::size_t row = 0; // index into catalogRows(family)
-    Text name;           // as the size list shows it
-    double weight = 0;   // 理论重量, kg/m
+// The range of each number field: the smallest and the largest value it accepts. Within them
+// every figure of every check is finite.
+double beamFieldMinimum(BeamField field);
+double beamFieldMaximum(BeamField field);
 
-    double selfWeight = 0;      // g, kN/m (0 when self-weight is off)
-    double designQ = 0;         // q = γG·(gk + g) + γQ·qk, kN/m
-    double designP = 0;         // P = γG·Gk + γQ·Qk, kN
-    double characteristicQ = 0; // gk + g + qk, kN/m
-    double characteristicP = 0; // Gk + Qk, kN
+// The loads on one size: its own weight g, the design values q and P of the basic combination,
+// the characteristic values qk' and Pk' the deflection is taken under (kN/m, kN).
+struct BeamLoads {
+    double selfWeight = 0;
+    double q = 0;
+    double P = 0;
+    double qk = 0;
+    double Pk = 0;
+};
 
-    double moment = 0;            // M, kN·m
-    double shear = 0;             // V, kN
-    double deflection = 0;        // v, mm
-    double deflectionLength = 0;  // l: the span, or twice it for a cantilever, m
-    double allowedDeflection = 0; // [v] = l/n, mm
-
-    double E = 0;           // N/mm²
-    double Ix = 0;          // mm⁴, the catalog's
-    double WxCatalog = 0;   // mm³, the catalog's
-    double Wx = 0;          // mm³, used in σ (the effective modulus for S5)
-    double S = 0;           // mm³, half-section first moment
-    double tw = 0;          // web thickness, mm
-    double t = 0;           // flange thickness, mm
-    double b = 0;           // flange outstand from the end of the root fillet, mm
-    double h0 = 0;          // flat part of the web between the fillets, mm
-    double fy = 0;          // N/mm²
-    double epsK = 0;        // εk = √(235/fy)
-    double flangeRatio = 0; // b/t
-    double webRatio = 0;    // h0/tw
+// The bending section of one size: its plates' classes and the modulus the bending check takes.
+struct BendingSection {
+    double epsK = 1;
+    double b = 0;  // flange outstand from the end of the root fillet, mm
+    double h0 = 0; // flat of the web between the fillets, mm
     SectionClass flangeClass = SectionClass::S1;
     SectionClass webClass = SectionClass::S1;
     SectionClass sectionClass = SectionClass::S1;
     double gammaX = 1.05;
+    double Wx = 0; // mm³: the catalog's, or the effective modulus of an S5 flange
     double f = 0;  // N/mm², by the flange thickness
     double fv = 0; // N/mm², by the web thickness
+};
 
-    double sigma = 0;           // M/(γx·Wx), N/mm²
-    double tau = 0;             // V·S/(Ix·tw), N/mm²
-    double bendingRatio = 0;    // σ/f
-    double shearRatio = 0;      // τ/fv
-    double deflectionRatio = 0; // v/[v]
+// The checks of one size, with every figure the calculation sheet shows.
+struct BeamSizeCheck {
+    RolledSize size;
+    BeamLoads loads;
+    PeakEffects effects;
+    double deflectionLength = 0;  // l: the span, or twice it for a cantilever, m
+    double allowedDeflection = 0; // [v] = l/n, mm
+    BendingSection section;
+    std::vector<DesignCheck> checks; // bending, shear, deflection, stability: the tables' order
+    Verdict verdict;
 
-    bool passes = false;
-    BeamCheckKind governing = BeamCheckKind::Bending;
+    const DesignCheck& check(CheckKind kind) const { return *findCheck(checks, kind); }
+    // The loading the diagrams are drawn for.
+    BeamLoading loading(const BeamInput& input) const;
 };
 
 struct BeamResult {
-    std::vector<SizeCheck> sizes;        // catalog order, only the chosen series
+    std::vector<BeamSizeCheck> sizes;    // catalog order, only the chosen series
     std::optional<std::size_t> lightest; // index into sizes
 };
 
 // Every size of the input's family (and series) checked; a fault when an input is refused.
 Outcome<BeamResult, BeamInputFault> checkBeam(const BeamInput& input);
 
-// The design moment (kN·m, sagging positive), shear (kN) and characteristic deflection (mm,
-// downward positive) at x metres from the left support (from the fixed end of a cantilever),
-// for the diagrams of one checked size.
-struct BeamEffects {
-    double moment = 0;
-    double shear = 0;
-    double deflection = 0;
-};
-BeamEffects beamEffectsAt(BeamSupport support, double span, const SizeCheck& size, double x);
+// One size of the input's family checked, for its calculation sheet; nothing for a row past
+// the catalog's end.
+Outcome<std::optional<BeamSizeCheck>, BeamInputFault> checkBeamSize(const BeamInput& input,
+                                                                     std::size_t row);
+
+// Which row of tables C.0.1 and C.0.2 the user's loads choose: uniform when only uniform loads
+// are given (or none, the self-weight acting alone), point when only point loads are; both
+// when both are, the smaller φb governing. The self-weight never chooses.
+std::vector<LoadKind> stabilityLoadKinds(const BeamInput& input);
 
 // The names as the window, the sheet and the command line show them (code page 936).
-Text beamSupportName(BeamSupport support);        // 简支, 悬臂, 两端固定
-Text steelGradeName(SteelGrade grade);            // Q235 …
-Text beamCheckName(BeamCheckKind kind);           // 抗弯, 抗剪, 挠度
-Text sectionClassName(SectionClass sectionClass); // S1 … S5
-Text beamVerdictName(bool passes);                // 通过, 不通过
-Text beamFieldName(BeamInputField field);         // 跨度 L, 均布永久荷载 gk, …
-
-// The yield strength fy of a grade (N/mm²), and f and fv for a thickness in mm (nothing
-// beyond the grade's thickest band).
-double steelYield(SteelGrade grade);
-std::optional<double> steelStrength(SteelGrade grade, double thickness);
-std::optional<double> steelShearStrength(SteelGrade grade, double thickness);
-
-// What is not checked, one line each, for wherever results are shown (code page 936).
-std::span<const Text> beamNotChecked();
+Text beamSupportName(BeamSupport support); // 简支, 悬臂, 两端固定
+Text loadHeightName(LoadHeight height);    // 上翼缘, 下翼缘
 
 } // namespace engcalc

@@ -32,18 +32,32 @@ std::optional<FlangedOutline> flangedOutline(SectionFamily family, const Section
     return std::nullopt;
 }
 
+FilletFigures filletFigures(const FlangedOutline& o) {
+    FilletFigures f;
+    f.rise = o.w * o.s;
+    f.tt = o.t - f.rise / 2;
+    f.phi = K_pi / 4 - std::atan(o.s) / 2;
+    f.tanPhi = std::tan(f.phi);
+    f.kA = f.tanPhi - f.phi;
+    f.kc = 1 - (f.tanPhi - std::sin(f.phi) * std::cos(f.phi)) / (3 * f.kA);
+    return f;
+}
+
+double flangeOutstand(const FlangedOutline& o) {
+    return o.w - o.r;
+}
+
+double webFlat(const FlangedOutline& o) {
+    return o.h - 2 * (o.t + o.w * o.s / 2 + o.r * filletFigures(o).tanPhi);
+}
+
 std::optional<double> halfSectionMoment(SectionFamily family, const SectionRowValues& row) {
     const auto outline = flangedOutline(family, row);
     if (!outline) {
         return std::nullopt;
     }
     const FlangedOutline& o = *outline;
-    const double rise = o.w * o.s;
-    const double tt = o.t - rise / 2; // flange thickness at the toes
-    const double phi = K_pi / 4 - std::atan(o.s) / 2;
-    const double tanPhi = std::tan(phi);
-    const double kA = tanPhi - phi;
-    const double kc = 1 - (tanPhi - std::sin(phi) * std::cos(phi)) / (3 * kA);
+    const auto [rise, tt, phi, tanPhi, kA, kc] = filletFigures(o);
     const double half = o.h / 2;
     const double n = o.n;
     return o.B * tt * (half - tt / 2) + n * (o.w * rise / 2) * (half - tt - rise / 3) +

@@ -20,6 +20,21 @@ struct FlangedOutline {
     int n = 0;
 };
 
+// The figures of an outline that its area, its first moment and its flat web are drawn with:
+// the rise of the inner flange face over an outstand, the flange's thickness at its toe, the
+// angle φ between a fillet's tangent points and the fillet's area and centroid factors.
+struct FilletFigures {
+    double rise = 0, tt = 0, phi = 0, tanPhi = 0, kA = 0, kc = 0;
+};
+FilletFigures filletFigures(const FlangedOutline& o);
+
+// The flange outstand from the end of the root fillet, b = w − r, mm.
+double flangeOutstand(const FlangedOutline& o);
+// The flat of the web between the fillets' tangent points, which lie r·tanφ beyond the inner
+// flange face at the web, rise/2 deeper than the mean thickness t: h0 = h − 2(t + rise/2 +
+// r·tanφ), mm.
+double webFlat(const FlangedOutline& o);
+
 // The outline of an I-beam, channel or H-beam row; nothing for other families.
 std::optional<FlangedOutline> flangedOutline(SectionFamily family, const SectionRowValues& row);
 

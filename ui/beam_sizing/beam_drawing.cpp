@@ -67,7 +67,7 @@ void drawSupport(QPainter& painter, double x, double y, bool roller) {
 
 void drawBeam(QPainter& painter, const QRectF& band, const Span& span, const BeamPicture& picture,
               const QPalette& palette) {
-    const DiagramLoads& loads = picture.loads;
+    const BeamLoading& loads = picture.loads;
     const QFontMetricsF metrics(painter.font());
     const double lineHeight = metrics.height();
     const double beamY = band.top() + band.height() * 0.58;
@@ -88,13 +88,13 @@ void drawBeam(QPainter& painter, const QRectF& band, const Span& span, const Bea
         painter.drawText(QPointF(span.left, loadTop - 4.0 - metrics.descent()),
                          u("q = %1 kN/m").arg(figure(loads.q)));
     }
-    if (loads.p > 0.0) {
+    if (loads.P > 0.0) {
         const double x = span.at(pointLoadAt(loads));
         const QPen thin = painter.pen();
         painter.setPen(QPen(palette.color(QPalette::Text), 2.2));
         drawArrowDown(painter, QPointF(x, beamY - 3.0), 52.0, 9.0);
         painter.setPen(thin);
-        const QString text = u("P = %1 kN").arg(figure(loads.p));
+        const QString text = u("P = %1 kN").arg(figure(loads.P));
         const double width = metrics.horizontalAdvance(text) + 4.0;
         const double left = std::min(x + 6.0, band.right() - width);
         painter.drawText(QRectF(left, beamY - 56.0 - lineHeight, width, lineHeight),
@@ -106,14 +106,14 @@ void drawBeam(QPainter& painter, const QRectF& band, const Span& span, const Bea
     painter.drawLine(QPointF(span.left, beamY), QPointF(span.right, beamY));
     painter.setPen(QPen(palette.color(QPalette::Text), 1.2));
     switch (loads.support) {
-    case DiagramSupport::Simple:
+    case BeamSupport::Simple:
         drawSupport(painter, span.left, beamY + 2.0, false);
         drawSupport(painter, span.right, beamY + 2.0, true);
         break;
-    case DiagramSupport::Cantilever:
+    case BeamSupport::Cantilever:
         drawWall(painter, span.left, beamY, true, 36.0);
         break;
-    case DiagramSupport::Fixed:
+    case BeamSupport::Fixed:
         drawWall(painter, span.left, beamY, true, 36.0);
         drawWall(painter, span.right, beamY, false, 36.0);
         break;

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "beam_diagram.h"
+#include "beam_effects.h"
 
 class QPainter;
 
@@ -16,7 +16,7 @@ namespace engcalc {
 
 struct BeamPicture {
     QString size; // the size's name, over the beam
-    DiagramLoads loads;
+    BeamLoading loads;
     BeamDiagrams diagrams;
 };
 

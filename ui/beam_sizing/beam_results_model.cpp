@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QPalette>
 
-#include "beam_sheet.h"
 #include "qt_text.h"
 
 namespace engcalc {
@@ -14,32 +13,30 @@ QString u(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-std::optional<BeamCheckKind> checkOf(int column) {
-    switch (column) {
-    case BeamResultsModel::Bending:
-        return BeamCheckKind::Bending;
-    case BeamResultsModel::Shear:
-        return BeamCheckKind::Shear;
-    case BeamResultsModel::Deflection:
-        return BeamCheckKind::Deflection;
-    default:
-        return std::nullopt;
-    }
-}
+constexpr int K_fixed_before = 2; // 型号, 理论重量
 
-double ratioOf(const SizeCheck& size, BeamCheckKind kind) {
-    switch (kind) {
-    case BeamCheckKind::Bending:
-        return size.bendingRatio;
-    case BeamCheckKind::Shear:
-        return size.shearRatio;
-    case BeamCheckKind::Deflection:
-        break;
-    }
-    return size.deflectionRatio;
+// The checks every size gets, for the columns before any result is shown.
+std::vector<DesignCheck> checksOfAnySize() {
+    BeamInput probe;
+    probe.span = 1;
+    const auto result = checkBeam(probe);
+    return result && !result->sizes.empty() ? result->sizes.front().checks
+                                            : std::vector<DesignCheck>();
 }
 
 } // namespace
+
+BeamResultsModel::BeamResultsModel(QObject* parent) : QAbstractTableModel(parent) {
+    const std::vector<DesignCheck> checks = checksOfAnySize();
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        for (std::size_t k = 0; k < checks[i].figures.size(); ++k) {
+            checkColumns_.push_back(
+                {i, k, QString::fromUtf8(checks[i].figures[k].name.data(),
+                                         static_cast<qsizetype>(checks[i].figures[k].name.size()))});
+        }
+        checkColumns_.push_back({i, std::nullopt, toQString(checkRatioName(checks[i].kind))});
+    }
+}
 
 void BeamResultsModel::setResult(BeamResult result) {
     beginResetModel();
@@ -47,52 +44,83 @@ void BeamResultsModel::setResult(BeamResult result) {
     endResetModel();
 }
 
+int BeamResultsModel::verdictColumn() const {
+    return K_fixed_before + static_cast<int>(checkColumns_.size());
+}
+
+int BeamResultsModel::governingColumn() const {
+    return verdictColumn() + 1;
+}
+
+const BeamResultsModel::CheckColumn* BeamResultsModel::checkColumn(int column) const {
+    const int i = column - K_fixed_before;
+    return i >= 0 && static_cast<std::size_t>(i) < checkColumns_.size()
+               ? &checkColumns_[static_cast<std::size_t>(i)]
+               : nullptr;
+}
+
 int BeamResultsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(result_.sizes.size());
 }
 
 int BeamResultsModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : governingColumn() + 1;
 }
 
 QVariant BeamResultsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
-    const SizeCheck& size = result_.sizes[static_cast<std::size_t>(index.row())];
-    const std::optional<BeamCheckKind> check = checkOf(index.column());
+    const BeamSizeCheck& size = result_.sizes[static_cast<std::size_t>(index.row())];
+    const CheckColumn* column = checkColumn(index.column());
+    const DesignCheck* check =
+        column && column->check < size.checks.size() ? &size.checks[column->check] : nullptr;
+    // A figure, or the ratio, of a check that applies; nothing where it does not.
+    const auto value = [&]() -> std::optional<double> {
+        if (!check || !check->applies) {
+            return std::nullopt;
+        }
+        return column->figure ? check->figures[*column->figure].value : check->ratio;
+    };
+    const bool verdict = index.column() == verdictColumn();
+    const bool governing = index.column() == governingColumn();
     switch (role) {
     case Qt::DisplayRole:
-        switch (index.column()) {
-        case Name:
-            return toQString(size.name);
-        case Weight:
-            return QString::number(size.weight, 'f', 3);
-        case Verdict:
-            return toQString(beamVerdictName(size.passes));
-        case Governing:
-            return toQString(beamCheckName(size.governing));
-        default:
-            return toQString(sheetRatio(ratioOf(size, *check)));
+        if (index.column() == Name) {
+            return toQString(size.size.name);
         }
+        if (index.column() == Weight) {
+            return QString::number(size.size.weight, 'f', 3);
+        }
+        if (verdict) {
+            return toQString(verdictName(size.verdict.passes));
+        }
+        if (governing) {
+            return toQString(checkName(size.verdict.governing));
+        }
+        if (const auto v = value()) {
+            return column->figure ? toQString(sheetFigure(*v)) : toQString(sheetRatio(*v));
+        }
+        return QStringLiteral("-");
     case K_sort_role:
-        switch (index.column()) {
-        case Name:
-            return static_cast<qulonglong>(size.row);
-        case Weight:
-            return size.weight;
-        case Verdict:
-            return size.passes ? 0 : 1;
-        case Governing:
-            return static_cast<int>(size.governing);
-        default:
-            return ratioOf(size, *check);
+        if (index.column() == Name) {
+            return static_cast<qulonglong>(size.size.row);
         }
+        if (index.column() == Weight) {
+            return size.size.weight;
+        }
+        if (verdict) {
+            return size.verdict.passes ? 0 : 1;
+        }
+        if (governing) {
+            return static_cast<int>(size.verdict.governing);
+        }
+        return value().value_or(-1.0);
     case Qt::TextAlignmentRole:
         return index.column() == Name ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                       : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::FontRole:
-        if (check && *check == size.governing) {
+        if (check && !column->figure && check->applies && check->kind == size.verdict.governing) {
             QFont bold;
             bold.setBold(true);
             return bold;
@@ -100,14 +128,17 @@ QVariant BeamResultsModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::ForegroundRole:
         // A failing size reads dimmer than the rest in either palette.
-        if (!size.passes) {
+        if (!size.verdict.passes) {
             return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
         }
         return {};
     case Qt::ToolTipRole:
-        if (check) {
-            return u("%1%2").arg(toQString(beamCheckName(*check)),
-                                 *check == size.governing ? u("（控制）") : QString());
+        if (check && !check->applies) {
+            return u("受压翼缘有铺板，不验算整体稳定");
+        }
+        if (check && !column->figure) {
+            return u("%1%2").arg(toQString(checkName(check->kind)),
+                                 check->kind == size.verdict.governing ? u("（控制）") : QString());
         }
         return {};
     default:
@@ -125,9 +156,20 @@ QVariant BeamResultsModel::headerData(int section, Qt::Orientation orientation, 
         }
         return QString::number(section + 1);
     }
-    static const char* const headers[ColumnCount] = {
-        "型号", "理论重量_(kg/m)", "σ/f", "τ/fv", "v/[v]", "结果", "控制"};
-    return section >= 0 && section < ColumnCount ? u(headers[section]) : QVariant();
+    if (section == Name) {
+        return u("型号");
+    }
+    if (section == Weight) {
+        return u("理论重量_(kg/m)");
+    }
+    if (section == verdictColumn()) {
+        return u("结果");
+    }
+    if (section == governingColumn()) {
+        return u("控制");
+    }
+    const CheckColumn* column = checkColumn(section);
+    return column ? QVariant(column->header) : QVariant();
 }
 
 } // namespace engcalc

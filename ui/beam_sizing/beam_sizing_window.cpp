@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -29,7 +30,6 @@
 
 #include "beam_drawing.h"
 #include "beam_results_model.h"
-#include "beam_sheet.h"
 #include "beam_sheet_pdf.h"
 #include "buddy_label.h"
 #include "codec.h"
@@ -74,26 +74,19 @@ void fill(QComboBox* combo, const std::vector<Text>& items) {
     }
 }
 
-DiagramSupport diagramSupport(BeamSupport support) {
-    switch (support) {
-    case BeamSupport::Simple:
-        return DiagramSupport::Simple;
-    case BeamSupport::Cantilever:
-        return DiagramSupport::Cantilever;
-    case BeamSupport::Fixed:
-        break;
-    }
-    return DiagramSupport::Fixed;
-}
-
-BeamPicture pictureOf(const BeamInput& input, const SizeCheck& size) {
+BeamPicture pictureOf(const BeamInput& input, const BeamSizeCheck& size) {
     BeamPicture picture;
-    picture.size = toQString(size.name);
-    picture.loads = {
-        diagramSupport(input.support), input.span,           size.designQ,    size.designP,
-        size.characteristicQ,          size.characteristicP, size.E * size.Ix};
+    picture.size = toQString(size.size.shortName);
+    picture.loads = size.loading(input);
     picture.diagrams = sampleDiagrams(picture.loads);
     return picture;
+}
+
+QLineEdit* particularField(const char* name, QWidget* parent) {
+    QLineEdit* edit = newCp936Edit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setMaxLength(60);
+    return edit;
 }
 
 } // namespace
@@ -150,6 +143,20 @@ void BeamSizingWindow::createControls() {
     CK_self->setObjectName(QStringLiteral("CK_self"));
     CK_self->setChecked(first.beamSelfWeight);
     CK_self->setToolTip(u("自重 g = 理论重量 × 9.80665/1000 kN/m，计入永久荷载"));
+    CB_restraint = new QComboBox(this);
+    CB_restraint->setObjectName(QStringLiteral("CB_restraint"));
+    fill(CB_restraint, restraintItems());
+    CB_restraint->setCurrentIndex(first.beamRestraint);
+    CB_restraint->setToolTip(
+        u("受压翼缘的侧向支承：铺板与受压翼缘牢固相连时不验算整体稳定（6.2.1）；否则在两支座处"
+          "及其间 n 个等间距点有侧向支承，l1 = L/(n + 1)，按附录C验算整体稳定（仅简支梁）"));
+    Edit_braces = numberField("Edit_braces", this);
+    Edit_braces->setText(toQString(first.beamBraces));
+    Edit_braces->setToolTip(u("跨中等间距侧向支承点的个数 n"));
+    CB_loadAt = new QComboBox(this);
+    CB_loadAt->setObjectName(QStringLiteral("CB_loadAt"));
+    fill(CB_loadAt, loadHeightItems());
+    CB_loadAt->setToolTip(u("荷载作用于上翼缘或下翼缘，决定表C.0.1、C.0.2取用的项次"));
     CB_family = new QComboBox(this);
     CB_family->setObjectName(QStringLiteral("CB_family"));
     fill(CB_family, beamFamilyItems());
@@ -176,6 +183,15 @@ void BeamSizingWindow::createControls() {
     form->addRow(buddyLabel("γG(&1)：", Edit_gammaG, inputs), Edit_gammaG);
     form->addRow(buddyLabel("γQ(&2)：", Edit_gammaQ, inputs), Edit_gammaQ);
     form->addRow(CK_self);
+    auto* restraint = new QWidget(inputs);
+    auto* restraintRow = new QHBoxLayout(restraint);
+    restraintRow->setContentsMargins(0, 0, 0, 0);
+    restraintRow->addWidget(CB_restraint, 1);
+    restraintRow->addWidget(new QLabel(u("n ="), restraint));
+    Edit_braces->setMaximumWidth(QFontMetrics(font()).horizontalAdvance(u("0000")) + 12);
+    restraintRow->addWidget(Edit_braces);
+    form->addRow(buddyLabel("侧向支承(&B)：", CB_restraint, inputs), restraint);
+    form->addRow(buddyLabel("荷载作用于(&P)：", CB_loadAt, inputs), CB_loadAt);
     form->addRow(buddyLabel("类型(&T)：", CB_family, inputs), CB_family);
     form->addRow(buddyLabel("系列(&H)：", CB_series, inputs), CB_series);
 
@@ -220,14 +236,6 @@ void BeamSizingWindow::createControls() {
     L_unchecked = new QLabel(this);
     L_unchecked->setObjectName(QStringLiteral("L_unchecked"));
     L_unchecked->setWordWrap(true);
-    // Each item says itself what is left out.
-    QString unchecked;
-    const auto notChecked = beamNotChecked();
-    for (std::size_t i = 0; i < notChecked.size(); ++i) {
-        unchecked += (i == 0 ? QString() : u("；")) + toQString(notChecked[i]);
-    }
-    unchecked += u("。");
-    L_unchecked->setText(unchecked);
     L_unchecked->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     W_beam = new BeamDrawing(this);
@@ -235,10 +243,31 @@ void BeamSizingWindow::createControls() {
     M_sheet->setObjectName(QStringLiteral("M_sheet"));
     M_sheet->setReadOnly(true);
     M_sheet->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    const KeptOptions firstSheet;
+    Edit_project = particularField("Edit_project", this);
+    Edit_member = particularField("Edit_member", this);
+    Edit_calculatedBy = particularField("Edit_calculatedBy", this);
+    Edit_checkedBy = particularField("Edit_checkedBy", this);
+    auto* sheetPage = new QWidget(this);
+    auto* particularsGrid = new QGridLayout;
+    particularsGrid->addWidget(buddyLabel("工程名称(&E)：", Edit_project, sheetPage), 0, 0);
+    particularsGrid->addWidget(Edit_project, 0, 1);
+    particularsGrid->addWidget(buddyLabel("构件编号(&M)：", Edit_member, sheetPage), 0, 2);
+    particularsGrid->addWidget(Edit_member, 0, 3);
+    particularsGrid->addWidget(buddyLabel("计算(&A)：", Edit_calculatedBy, sheetPage), 1, 0);
+    particularsGrid->addWidget(Edit_calculatedBy, 1, 1);
+    particularsGrid->addWidget(buddyLabel("校对(&O)：", Edit_checkedBy, sheetPage), 1, 2);
+    particularsGrid->addWidget(Edit_checkedBy, 1, 3);
+    particularsGrid->setColumnStretch(1, 1);
+    particularsGrid->setColumnStretch(3, 1);
+    auto* sheetColumn = new QVBoxLayout(sheetPage);
+    sheetColumn->setContentsMargins(0, 0, 0, 0);
+    sheetColumn->addLayout(particularsGrid);
+    sheetColumn->addWidget(M_sheet, 1);
     TC_view = new QTabWidget(this);
     TC_view->setObjectName(QStringLiteral("TC_view"));
     TC_view->addTab(W_beam, u("图示(&D)"));
-    TC_view->addTab(M_sheet, u("计算书(&J)"));
+    TC_view->addTab(sheetPage, u("计算书(&J)"));
 
     A_copy = new QAction(u("复制计算书(&C)"), this);
     A_copy->setObjectName(QStringLiteral("A_copy"));
@@ -296,6 +325,13 @@ void BeamSizingWindow::createConnections() {
         connect(combo, &QComboBox::currentIndexChanged, this, changed);
     }
     connect(CK_self, &QCheckBox::toggled, this, changed);
+    connect(CB_restraint, &QComboBox::currentIndexChanged, this, changed);
+    connect(CB_loadAt, &QComboBox::currentIndexChanged, this, changed);
+    connect(Edit_braces, &QLineEdit::textChanged, this, changed);
+    for (QLineEdit* particular : {Edit_project, Edit_member, Edit_calculatedBy, Edit_checkedBy}) {
+        connect(particular, &QLineEdit::textChanged, this,
+                guarded(this, &BeamSizingWindow::showSelected));
+    }
     connect(TV_sizes->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             guarded(this, &BeamSizingWindow::showSelected));
     connect(TV_sizes, &QAbstractItemView::activated, this,
@@ -336,6 +372,9 @@ BeamFormTexts BeamSizingWindow::formTexts() const {
     texts.gammaG = toTextLossy(Edit_gammaG->text());
     texts.gammaQ = toTextLossy(Edit_gammaQ->text());
     texts.selfWeight = CK_self->isChecked();
+    texts.restraint = CB_restraint->currentIndex();
+    texts.braces = toTextLossy(Edit_braces->text());
+    texts.loadHeight = CB_loadAt->currentIndex();
     texts.family = CB_family->currentIndex();
     texts.series = CB_series->currentIndex();
     return texts;
@@ -348,6 +387,9 @@ void BeamSizingWindow::recompute() {
                        K_beam_families[static_cast<std::size_t>(CB_family->currentIndex())] ==
                            SectionFamily::HBeam;
     CB_series->setEnabled(hBeam);
+    const auto restraint = static_cast<RestraintItem>(CB_restraint->currentIndex());
+    Edit_braces->setEnabled(restraint == RestraintItem::Braces);
+    CB_loadAt->setEnabled(restraint != RestraintItem::Deck);
 
     // The selection that follows is the window's, not a size the user looked at.
     recomputing_ = true;
@@ -361,32 +403,40 @@ void BeamSizingWindow::recompute() {
     if (!result) {
         // No figure of an earlier input stays on screen beside the fault.
         model_->setResult({});
-        L_fault->setText(toQString(result.fault().message));
+        L_unchecked->clear();
+        L_fault->setText(toQString(beamFaultText(result.fault())));
         setFaultShown(true);
         showSelected();
         return;
     }
     setFaultShown(false);
     input_ = input.value();
+    // Each item says itself what is left out.
+    QString unchecked;
+    const std::vector<Text> notChecked = beamNotChecked(input_);
+    for (std::size_t i = 0; i < notChecked.size(); ++i) {
+        unchecked += (i == 0 ? QString() : u("；")) + toQString(notChecked[i]);
+    }
+    L_unchecked->setText(unchecked + u("。"));
     model_->setResult(std::move(result).value());
     const BeamResult& shown = model_->result();
     std::optional<std::size_t> select = shown.lightest;
     if (shown.lightest) {
-        const SizeCheck& lightest = shown.sizes[*shown.lightest];
+        const BeamSizeCheck& lightest = shown.sizes[*shown.lightest];
         std::size_t passing = 0;
-        for (const SizeCheck& size : shown.sizes) {
-            passing += size.passes ? 1 : 0;
+        for (const BeamSizeCheck& size : shown.sizes) {
+            passing += size.verdict.passes ? 1 : 0;
         }
         L_fault->setText(u("满足全部验算：%1 个；最轻：%2（%3 kg/m，控制：%4）")
                              .arg(passing)
-                             .arg(toQString(lightest.name),
-                                  QString::number(lightest.weight, 'f', 3),
-                                  toQString(beamCheckName(lightest.governing))));
+                             .arg(toQString(lightest.size.name),
+                                  QString::number(lightest.size.weight, 'f', 3),
+                                  toQString(checkName(lightest.verdict.governing))));
     } else {
         L_fault->setText(toQString(cp936("没有满足全部验算的型号")));
         // The size the user looked at last stays selected, to see by how much it fails.
         for (std::size_t i = 0; i < shown.sizes.size() && looked_; ++i) {
-            if (looked_->family == input_.family && shown.sizes[i].row == looked_->row) {
+            if (looked_->family == input_.family && shown.sizes[i].size.row == looked_->row) {
                 select = i;
             }
         }
@@ -410,7 +460,7 @@ void BeamSizingWindow::setFaultShown(bool fault) {
     L_fault->setFont(font);
 }
 
-const SizeCheck* BeamSizingWindow::selectedSize() const {
+const BeamSizeCheck* BeamSizingWindow::selectedSize() const {
     const QModelIndex current = TV_sizes->currentIndex();
     if (!current.isValid()) {
         return nullptr;
@@ -422,44 +472,53 @@ const SizeCheck* BeamSizingWindow::selectedSize() const {
                : nullptr;
 }
 
+SheetParticulars BeamSizingWindow::particulars() const {
+    return {toTextLossy(Edit_project->text()), toTextLossy(Edit_member->text()),
+            toTextLossy(Edit_calculatedBy->text()), toTextLossy(Edit_checkedBy->text())};
+}
+
 void BeamSizingWindow::showSelected() {
-    const SizeCheck* size = selectedSize();
+    const BeamSizeCheck* size = selectedSize();
     if (!size) {
         W_beam->setPicture(std::nullopt);
         M_sheet->clear();
         return;
     }
     if (!recomputing_) {
-        looked_ = Looked{input_.family, size->row};
+        looked_ = Looked{input_.family, size->size.row};
     }
     W_beam->setPicture(pictureOf(input_, *size));
-    const bool lightest =
-        model_->result().lightest && &model_->result().sizes[*model_->result().lightest] == size;
-    M_sheet->setPlainText(toQString(beamSheet(input_, *size, lightest)));
+    M_sheet->setPlainText(toQString(sheetPlainText(*sheet())));
 }
 
-QString BeamSizingWindow::sheetText() const {
-    return M_sheet->toPlainText();
+std::optional<CalculationSheet> BeamSizingWindow::sheet() const {
+    const BeamSizeCheck* size = selectedSize();
+    if (!size) {
+        return std::nullopt;
+    }
+    const bool lightest =
+        model_->result().lightest && &model_->result().sizes[*model_->result().lightest] == size;
+    return beamSheet(input_, *size, lightest, particulars());
 }
 
 void BeamSizingWindow::TV_sizesActivate() {
-    if (const SizeCheck* size = selectedSize()) {
-        emit sizeChosen(input_.family, static_cast<int>(size->row));
+    if (const BeamSizeCheck* size = selectedSize()) {
+        emit sizeChosen(input_.family, static_cast<int>(size->size.row));
     }
 }
 
 void BeamSizingWindow::A_copyTrigger() {
-    if (selectedSize()) {
-        QGuiApplication::clipboard()->setText(sheetText());
+    if (const auto shown = sheet()) {
+        QGuiApplication::clipboard()->setText(toQString(sheetPlainText(*shown)));
     }
 }
 
 void BeamSizingWindow::B_exportClick() {
-    const SizeCheck* size = selectedSize();
+    const BeamSizeCheck* size = selectedSize();
     if (!size) {
         return;
     }
-    const QString name = u("梁选型_") + toQString(size->name) + QStringLiteral(".pdf");
+    const QString name = u("梁选型_") + toQString(size->size.name) + QStringLiteral(".pdf");
     auto* dialog = new QFileDialog(this, u("导出计算书"), QDir(exportFolder()).filePath(name),
                                    u("PDF 文件 (*.pdf);;文本文件 (*.txt)"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -475,8 +534,9 @@ void BeamSizingWindow::B_exportClick() {
 }
 
 void BeamSizingWindow::exportTo(const QString& path) {
-    const SizeCheck* size = selectedSize();
-    if (!size) {
+    const BeamSizeCheck* size = selectedSize();
+    const std::optional<CalculationSheet> shown = sheet();
+    if (!size || !shown) {
         return;
     }
     rememberExportFolder(path);
@@ -484,9 +544,9 @@ void BeamSizingWindow::exportTo(const QString& path) {
     bool written = file.open(QIODevice::WriteOnly);
     if (written &&
         QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
-        written = writeSheetPdf(file, pictureOf(input_, *size), sheetText());
+        written = writeSheetPdf(file, *shown, particulars(), pictureOf(input_, *size), size->size);
     } else if (written) {
-        const QByteArray text = sheetText().toUtf8();
+        const QByteArray text = toQString(sheetPlainText(*shown)).toUtf8();
         written = file.write(text) == text.size();
     }
     if (written && file.commit()) {

@@ -10,6 +10,7 @@
 
 #include "beam_check.h"
 #include "beam_form.h"
+#include "beam_sheet.h"
 #include "catalogs.h"
 
 class QAction;
@@ -37,9 +38,9 @@ public:
     // front.
     void openOn(std::optional<SectionFamily> family);
 
-    // The calculation sheet of the selected size as the clipboard and a text export take it
-    // (empty when no size is selected).
-    QString sheetText() const;
+    // The calculation sheet of the selected size, as the library makes it (nothing when no size
+    // is selected).
+    std::optional<CalculationSheet> sheet() const;
 
 signals:
     // A size chosen by a double-click or Enter: the family and its row in the catalog.
@@ -54,7 +55,8 @@ private:
     void recompute();
     // The drawing and the sheet of the size selected now.
     void showSelected();
-    const SizeCheck* selectedSize() const;
+    const BeamSizeCheck* selectedSize() const;
+    SheetParticulars particulars() const;
     void setFaultShown(bool fault);
 
     void TV_sizesActivate();
@@ -76,6 +78,13 @@ private:
     QLineEdit* Edit_gammaG = nullptr;
     QLineEdit* Edit_gammaQ = nullptr;
     QCheckBox* CK_self = nullptr;
+    QComboBox* CB_restraint = nullptr; // 铺板, 仅支座处, 跨中1个支承, 跨中n个支承
+    QLineEdit* Edit_braces = nullptr;  // n of 跨中n个支承
+    QComboBox* CB_loadAt = nullptr;    // 上翼缘, 下翼缘
+    QLineEdit* Edit_project = nullptr;
+    QLineEdit* Edit_member = nullptr;
+    QLineEdit* Edit_calculatedBy = nullptr;
+    QLineEdit* Edit_checkedBy = nullptr;
     QComboBox* CB_family = nullptr;
     QComboBox* CB_series = nullptr;
     QLabel* L_fault = nullptr; // the field at fault, or what passes

@@ -62,6 +62,14 @@ std::vector<Text> beamSeries(const KeptOptions&) {
     return hSeriesItems();
 }
 
+std::vector<Text> beamRestraints(const KeptOptions&) {
+    return restraintItems();
+}
+
+std::vector<Text> beamLoadHeights(const KeptOptions&) {
+    return loadHeightItems();
+}
+
 using K = KeptKind;
 constexpr std::string_view K_main = "Form1";
 constexpr std::string_view K_table = "SectionTableWindow";
@@ -69,7 +77,7 @@ constexpr std::string_view K_beam = "BeamSizingWindow";
 constexpr std::string_view K_formula_form = "FormulaFormWindow";
 
 // In the order they are restored: a size after its family.
-const std::array<KeptOptionRow, 24> K_rows{{
+const std::array<KeptOptionRow, 31> K_rows{{
     {"options/RG_sel", K::Position, K_main, "RG_sel", &KeptOptions::sel, K_radio_items},
     {"options/RG_angle", K::Position, K_main, "RG_angle", &KeptOptions::angle, K_radio_items},
     {"options/RG_format", K::Position, K_main, "RG_format", &KeptOptions::format, K_radio_items},
@@ -95,6 +103,16 @@ const std::array<KeptOptionRow, 24> K_rows{{
     {"beam/CK_self", K::Flag, K_beam, "CK_self", &KeptOptions::beamSelfWeight},
     {"beam/CB_family", K::Named, K_beam, "CB_family", &KeptOptions::beamFamily, 0, beamFamilies},
     {"beam/CB_series", K::Named, K_beam, "CB_series", &KeptOptions::beamSeries, 0, beamSeries},
+    {"beam/CB_restraint", K::Named, K_beam, "CB_restraint", &KeptOptions::beamRestraint, 0,
+     beamRestraints},
+    {"beam/Edit_braces", K::Text, K_beam, "Edit_braces", &KeptOptions::beamBraces},
+    {"beam/CB_loadAt", K::Named, K_beam, "CB_loadAt", &KeptOptions::beamLoadHeight, 0,
+     beamLoadHeights},
+    {"sheet/Edit_project", K::Text, K_beam, "Edit_project", &KeptOptions::sheetProject},
+    {"sheet/Edit_member", K::Text, K_beam, "Edit_member", &KeptOptions::sheetMember},
+    {"sheet/Edit_calculatedBy", K::Text, K_beam, "Edit_calculatedBy",
+     &KeptOptions::sheetCalculatedBy},
+    {"sheet/Edit_checkedBy", K::Text, K_beam, "Edit_checkedBy", &KeptOptions::sheetCheckedBy},
 }};
 
 // The fixed rows, then one for each field and unit list of the formula form.

@@ -38,6 +38,11 @@ struct KeptOptions {
     bool beamSelfWeight = true;
     int beamFamily = 1; // 工字钢
     int beamSeries = 0;
+    int beamRestraint = 1; // 仅支座处
+    Text beamBraces = "2";
+    int beamLoadHeight = 0; // 上翼缘
+    // The particulars printed at the head of every calculation sheet.
+    Text sheetProject, sheetMember, sheetCalculatedBy, sheetCheckedBy;
     // The formula form's fields and the items of its unit lists, by their controls' object
     // names; a control without one keeps what the form puts in first.
     std::map<std::string, Text, std::less<>> formulaForm;

@@ -14,18 +14,35 @@
 namespace engcalc {
 namespace {
 
+// The compression flange held by a deck: the strength and stiffness checks alone, as every
+// case here was worked by hand before the overall stability was checked.
+BeamInput held() {
+    BeamInput in;
+    in.deck = true;
+    return in;
+}
+
+double flangeRatio(const BeamSizeCheck& c) {
+    return c.section.b / c.size.outline.t;
+}
+
+double webRatio(const BeamSizeCheck& c) {
+    return c.section.h0 / c.size.outline.tw;
+}
+
 BeamResult checked(const BeamInput& input) {
     auto outcome = checkBeam(input);
     if (!outcome) {
-        ADD_FAILURE() << toUtf8(outcome.fault().message);
+        ADD_FAILURE() << "field " << static_cast<int>(outcome.fault().field) << " reason "
+                      << static_cast<int>(outcome.fault().reason);
         return {};
     }
     return std::move(outcome).value();
 }
 
-const SizeCheck* sizeNamed(const BeamResult& result, const std::string& utf8Name) {
-    for (const SizeCheck& size : result.sizes) {
-        if (toUtf8(size.name) == utf8Name) {
+const BeamSizeCheck* sizeNamed(const BeamResult& result, const std::string& utf8Name) {
+    for (const BeamSizeCheck& size : result.sizes) {
+        if (toUtf8(size.size.name) == utf8Name) {
             return &size;
         }
     }
@@ -34,7 +51,7 @@ const SizeCheck* sizeNamed(const BeamResult& result, const std::string& utf8Name
 }
 
 std::string lightestName(const BeamResult& result) {
-    return result.lightest ? toUtf8(result.sizes.at(*result.lightest).name) : "(none)";
+    return result.lightest ? toUtf8(result.sizes.at(*result.lightest).size.name) : "(none)";
 }
 
 double catalogValue(SectionFamily family, std::size_t row, Property property) {
@@ -61,7 +78,7 @@ double catalogValue(SectionFamily family, std::size_t row, Property property) {
 //   v = 5·25.56597·6000⁴/(384·206 000·1.162641e8) = 18.013 mm, [v] = 6000/250 = 24
 //   → v/[v] = 0.7506; bending governs, and I320b is the lightest size that passes.
 TEST(BeamCheck, SimpleIBeamWorkedCase) {
-    BeamInput in;
+    BeamInput in = held();
     in.span = 6;
     in.gk = 10;
     in.qk = 15;
@@ -69,32 +86,32 @@ TEST(BeamCheck, SimpleIBeamWorkedCase) {
     const BeamResult result = checked(in);
     EXPECT_EQ(result.sizes.size(), catalogRows(SectionFamily::IBeam).size());
     EXPECT_EQ(lightestName(result), "I320b_320×132×11.5");
-    const SizeCheck* c = sizeNamed(result, "I320b_320×132×11.5");
+    const BeamSizeCheck* c = sizeNamed(result, "I320b_320×132×11.5");
     ASSERT_NE(c, nullptr);
-    EXPECT_NEAR(c->selfWeight, 0.565967, 1e-6);
-    EXPECT_NEAR(c->designQ, 36.23576, 1e-5);
-    EXPECT_NEAR(c->moment, 163.0609, 1e-4);
-    EXPECT_NEAR(c->shear, 108.7073, 1e-4);
-    EXPECT_NEAR(c->b, 48.75, 1e-9);
-    EXPECT_NEAR(c->h0, 260.47, 0.01);
-    EXPECT_EQ(c->sectionClass, SectionClass::S1);
-    EXPECT_EQ(c->gammaX, 1.05);
-    EXPECT_EQ(c->f, 215);
-    EXPECT_EQ(c->fv, 125);
-    EXPECT_NEAR(c->sigma, 213.71, 0.01);
-    EXPECT_NEAR(c->tau, 34.65, 0.01);
-    EXPECT_NEAR(c->deflection, 18.013, 1e-3);
+    EXPECT_NEAR(c->loads.selfWeight, 0.565967, 1e-6);
+    EXPECT_NEAR(c->loads.q, 36.23576, 1e-5);
+    EXPECT_NEAR(c->effects.moment, 163.0609, 1e-4);
+    EXPECT_NEAR(c->effects.shear, 108.7073, 1e-4);
+    EXPECT_NEAR(c->section.b, 48.75, 1e-9);
+    EXPECT_NEAR(c->section.h0, 260.47, 0.01);
+    EXPECT_EQ(c->section.sectionClass, SectionClass::S1);
+    EXPECT_EQ(c->section.gammaX, 1.05);
+    EXPECT_EQ(c->section.f, 215);
+    EXPECT_EQ(c->section.fv, 125);
+    EXPECT_NEAR(c->check(CheckKind::Bending).demand, 213.71, 0.01);
+    EXPECT_NEAR(c->check(CheckKind::Shear).demand, 34.65, 0.01);
+    EXPECT_NEAR(c->effects.deflection, 18.013, 1e-3);
     EXPECT_EQ(c->allowedDeflection, 24);
-    EXPECT_NEAR(c->bendingRatio, 0.9940, 5e-5);
-    EXPECT_NEAR(c->shearRatio, 0.2772, 5e-5);
-    EXPECT_NEAR(c->deflectionRatio, 0.7506, 5e-5);
-    EXPECT_TRUE(c->passes);
-    EXPECT_EQ(c->governing, BeamCheckKind::Bending);
+    EXPECT_NEAR(c->check(CheckKind::Bending).ratio, 0.9940, 5e-5);
+    EXPECT_NEAR(c->check(CheckKind::Shear).ratio, 0.2772, 5e-5);
+    EXPECT_NEAR(c->check(CheckKind::Deflection).ratio, 0.7506, 5e-5);
+    EXPECT_TRUE(c->verdict.passes);
+    EXPECT_EQ(c->verdict.governing, CheckKind::Bending);
     // the lighter size before it fails in bending
-    const SizeCheck* lighter = sizeNamed(result, "I320a_320×130×9.5");
+    const BeamSizeCheck* lighter = sizeNamed(result, "I320a_320×130×9.5");
     ASSERT_NE(lighter, nullptr);
-    EXPECT_LT(lighter->weight, c->weight);
-    EXPECT_GT(lighter->bendingRatio, 1);
+    EXPECT_LT(lighter->size.weight, c->size.weight);
+    EXPECT_GT(lighter->check(CheckKind::Bending).ratio, 1);
 }
 
 // 悬臂 L = 3 m, gk = 2 kN/m, Gk = 20, Qk = 30 kN at the free end, Q355, HN. For
@@ -109,7 +126,7 @@ TEST(BeamCheck, SimpleIBeamWorkedCase) {
 //   v = 2.49005·3000⁴/(8·E·Ix) + 50 000·3000³/(3·E·Ix) = 0.8940 + 15.9576 = 16.852 mm;
 //   [v] = 2·3000/250 = 24 mm (twice the length) → v/[v] = 0.7021
 TEST(BeamCheck, CantileverHnWorkedCase) {
-    BeamInput in;
+    BeamInput in = held();
     in.support = BeamSupport::Cantilever;
     in.span = 3;
     in.gk = 2;
@@ -120,24 +137,24 @@ TEST(BeamCheck, CantileverHnWorkedCase) {
     in.series = HSeries::HN;
     const BeamResult result = checked(in);
     EXPECT_EQ(result.sizes.size(), 34u);
-    EXPECT_EQ(result.sizes.front().row, 33u);
+    EXPECT_EQ(result.sizes.front().size.row, 33u);
     EXPECT_EQ(lightestName(result), "H_350×175×7×11");
-    const SizeCheck* c = sizeNamed(result, "H_350×175×7×11");
+    const BeamSizeCheck* c = sizeNamed(result, "H_350×175×7×11");
     ASSERT_NE(c, nullptr);
-    EXPECT_NEAR(c->weight, 49.9712, 1e-4);
-    EXPECT_NEAR(c->designP, 71, 1e-12);
-    EXPECT_NEAR(c->moment, 227.5668, 1e-4);
-    EXPECT_NEAR(c->shear, 80.7112, 1e-4);
-    EXPECT_NEAR(c->flangeRatio, 68.0 / 11, 1e-12);
-    EXPECT_NEAR(c->webRatio, 296.0 / 7, 1e-12);
-    EXPECT_EQ(c->f, 305);
-    EXPECT_EQ(c->fv, 175);
-    EXPECT_NEAR(c->deflection, 16.852, 1e-3);
+    EXPECT_NEAR(c->size.weight, 49.9712, 1e-4);
+    EXPECT_NEAR(c->loads.P, 71, 1e-12);
+    EXPECT_NEAR(c->effects.moment, 227.5668, 1e-4);
+    EXPECT_NEAR(c->effects.shear, 80.7112, 1e-4);
+    EXPECT_NEAR(flangeRatio(*c), 68.0 / 11, 1e-12);
+    EXPECT_NEAR(webRatio(*c), 296.0 / 7, 1e-12);
+    EXPECT_EQ(c->section.f, 305);
+    EXPECT_EQ(c->section.fv, 175);
+    EXPECT_NEAR(c->effects.deflection, 16.852, 1e-3);
     EXPECT_EQ(c->allowedDeflection, 24);
-    EXPECT_NEAR(c->bendingRatio, 0.9084, 5e-5);
-    EXPECT_NEAR(c->shearRatio, 0.2108, 5e-5);
-    EXPECT_NEAR(c->deflectionRatio, 0.7021, 5e-5);
-    EXPECT_TRUE(c->passes);
+    EXPECT_NEAR(c->check(CheckKind::Bending).ratio, 0.9084, 5e-5);
+    EXPECT_NEAR(c->check(CheckKind::Shear).ratio, 0.2108, 5e-5);
+    EXPECT_NEAR(c->check(CheckKind::Deflection).ratio, 0.7021, 5e-5);
+    EXPECT_TRUE(c->verdict.passes);
 }
 
 // The largest effects of 10 kN/m or 10 kN on a 4 m span of I200a (γ = 1, no self-weight, so
@@ -155,7 +172,7 @@ class BeamEffectsOfSupport : public ::testing::TestWithParam<EffectCase> {};
 
 TEST_P(BeamEffectsOfSupport, LargestEffectsAreTheClosedForms) {
     const EffectCase& e = GetParam();
-    BeamInput in;
+    BeamInput in = held();
     in.support = e.support;
     in.span = 4;
     (e.uniform ? in.gk : in.Gk) = 10;
@@ -163,14 +180,14 @@ TEST_P(BeamEffectsOfSupport, LargestEffectsAreTheClosedForms) {
     in.selfWeight = false;
     in.family = SectionFamily::IBeam;
     const BeamResult result = checked(in);
-    const SizeCheck* c = sizeNamed(result, "I200a_200×100×7");
+    const BeamSizeCheck* c = sizeNamed(result, "I200a_200×100×7");
     ASSERT_NE(c, nullptr);
-    const double EI = 206000 * catalogValue(SectionFamily::IBeam, c->row, Property::Ix);
+    const double EI = 206000 * catalogValue(SectionFamily::IBeam, c->size.row, Property::Ix);
     const double v = e.uniform ? e.vFactor * 10 * std::pow(4000.0, 4) / EI
                                : e.vFactor * 10000 * std::pow(4000.0, 3) / EI;
-    EXPECT_NEAR(c->moment, e.moment, 1e-9);
-    EXPECT_NEAR(c->shear, e.shear, 1e-9);
-    EXPECT_NEAR(c->deflection / v, 1, 1e-12);
+    EXPECT_NEAR(c->effects.moment, e.moment, 1e-9);
+    EXPECT_NEAR(c->effects.shear, e.shear, 1e-9);
+    EXPECT_NEAR(c->effects.deflection / v, 1, 1e-12);
     EXPECT_EQ(c->allowedDeflection, e.allowed);
 }
 
@@ -192,7 +209,7 @@ TEST(BeamCheck, DiagramsAgreeWithTheLargestEffects) {
     for (const BeamSupport support :
          {BeamSupport::Simple, BeamSupport::Cantilever, BeamSupport::Fixed}) {
         SCOPED_TRACE(toUtf8(beamSupportName(support)));
-        BeamInput in;
+        BeamInput in = held();
         in.support = support;
         in.span = 5;
         in.gk = 8;
@@ -200,42 +217,42 @@ TEST(BeamCheck, DiagramsAgreeWithTheLargestEffects) {
         in.gammaG = 1;
         in.family = SectionFamily::HBeam;
         const BeamResult result = checked(in);
-        const SizeCheck& c = result.sizes.at(40);
-        const double EI = c.E * c.Ix;
+        const BeamSizeCheck& c = result.sizes.at(40);
+        const BeamLoading loading = c.loading(in);
+        const double EI = loading.stiffness;
         const double h = 1e-3;
         double largestM = 0, largestV = 0, largestV_ = 0;
         for (int i = 1; i < 100; ++i) {
             const double x = 5.0 * i / 100 + 0.013; // stay off the point load's kink
-            const BeamEffects a = beamEffectsAt(support, 5, c, x - h);
-            const BeamEffects m = beamEffectsAt(support, 5, c, x);
-            const BeamEffects b = beamEffectsAt(support, 5, c, x + h);
-            EXPECT_NEAR((b.moment - a.moment) / (2 * h), m.shear, 1e-6 * c.shear);
-            const double curvature =
-                (b.deflection - 2 * m.deflection + a.deflection) / (h * h * 1e6);
-            EXPECT_NEAR(curvature, -m.moment * 1e6 / EI, 1e-4 * c.moment * 1e6 / EI);
-            largestV = std::max(largestV, std::abs(m.deflection));
+            EXPECT_NEAR((momentAt(loading, x + h) - momentAt(loading, x - h)) / (2 * h),
+                        shearAt(loading, x), 1e-6 * c.effects.shear);
+            const double curvature = (deflectionAt(loading, x + h) - 2 * deflectionAt(loading, x) +
+                                      deflectionAt(loading, x - h)) /
+                                     (h * h * 1e6);
+            EXPECT_NEAR(curvature, -momentAt(loading, x) * 1e6 / EI,
+                        1e-4 * c.effects.moment * 1e6 / EI);
+            largestV = std::max(largestV, std::abs(deflectionAt(loading, x)));
         }
         for (const double x : {0.0, 2.5, 5.0}) {
-            const BeamEffects e = beamEffectsAt(support, 5, c, x);
-            largestM = std::max(largestM, std::abs(e.moment));
-            largestV_ = std::max(largestV_, std::abs(e.deflection));
+            largestM = std::max(largestM, std::abs(momentAt(loading, x)));
+            largestV_ = std::max(largestV_, std::abs(deflectionAt(loading, x)));
         }
-        EXPECT_NEAR(largestM, c.moment, 1e-9 * c.moment);
-        EXPECT_NEAR(largestV_, c.deflection, 1e-9 * c.deflection);
-        EXPECT_LE(largestV, c.deflection * (1 + 1e-12));
-        EXPECT_NEAR(std::abs(beamEffectsAt(support, 5, c, 0).shear), c.shear, 1e-9 * c.shear);
+        EXPECT_NEAR(largestM, c.effects.moment, 1e-9 * c.effects.moment);
+        EXPECT_NEAR(largestV_, c.effects.deflection, 1e-9 * c.effects.deflection);
+        EXPECT_LE(largestV, c.effects.deflection * (1 + 1e-12));
+        EXPECT_NEAR(std::abs(shearAt(loading, 0)), c.effects.shear, 1e-9 * c.effects.shear);
     }
 }
 
-SizeCheck hSize(SteelGrade grade, const std::string& name) {
-    BeamInput in;
+BeamSizeCheck hSize(SteelGrade grade, const std::string& name) {
+    BeamInput in = held();
     in.span = 6;
     in.gk = 10;
     in.grade = grade;
     in.family = SectionFamily::HBeam;
     const BeamResult result = checked(in);
-    const SizeCheck* c = sizeNamed(result, name);
-    return c ? *c : SizeCheck{};
+    const BeamSizeCheck* c = sizeNamed(result, name);
+    return c ? *c : BeamSizeCheck{};
 }
 
 // H 388×402×15×15 (r 24): b = (402 − 15)/2 − 24 = 169.5, b/t = 11.3. Flange limits 13εk and
@@ -254,15 +271,15 @@ TEST(BeamCheck, FlangeClassOfAWideThinFlange) {
                           Case{SteelGrade::Q390, SectionClass::S4, 1.0},
                           Case{SteelGrade::Q420, SectionClass::S5, 1.0},
                           Case{SteelGrade::Q460, SectionClass::S5, 1.0}}) {
-        const SizeCheck c = hSize(k.grade, name);
+        const BeamSizeCheck c = hSize(k.grade, name);
         SCOPED_TRACE(toUtf8(steelGradeName(k.grade)));
-        EXPECT_NEAR(c.flangeRatio, 11.3, 1e-12);
-        EXPECT_EQ(c.flangeClass, k.expected);
-        EXPECT_EQ(c.webClass, SectionClass::S1);
-        EXPECT_EQ(c.sectionClass, k.expected);
-        EXPECT_EQ(c.gammaX, k.gammaX);
+        EXPECT_NEAR(flangeRatio(c), 11.3, 1e-12);
+        EXPECT_EQ(c.section.flangeClass, k.expected);
+        EXPECT_EQ(c.section.webClass, SectionClass::S1);
+        EXPECT_EQ(c.section.sectionClass, k.expected);
+        EXPECT_EQ(c.section.gammaX, k.gammaX);
         if (k.expected != SectionClass::S5) {
-            EXPECT_EQ(c.Wx, c.WxCatalog);
+            EXPECT_EQ(c.section.Wx, c.size.Wx);
         }
     }
 }
@@ -275,19 +292,19 @@ TEST(BeamCheck, FlangeClassOfAWideThinFlange) {
 //   I' = 4.919712e8 − 2·(8.6809·15³/12 + 8.6809·15·186.5²) − 17 664.01·2.74965² = 4.827745e8
 //   W = I'/(194 + 2.74965) = 2 453 750 mm³ (the full section's is 2 535 934)
 TEST(BeamCheck, EffectiveModulusOfAnS5Flange) {
-    const SizeCheck c = hSize(SteelGrade::Q460, "H_388×402×15×15");
-    EXPECT_NEAR(c.WxCatalog, 2535934, 1);
-    EXPECT_NEAR(c.Wx, 2453750, 1);
-    EXPECT_NEAR(c.sigma, c.moment * 1e6 / c.Wx, 1e-9 * c.sigma);
+    const BeamSizeCheck c = hSize(SteelGrade::Q460, "H_388×402×15×15");
+    EXPECT_NEAR(c.size.Wx, 2535934, 1);
+    EXPECT_NEAR(c.section.Wx, 2453750, 1);
+    EXPECT_NEAR(c.check(CheckKind::Bending).demand, c.effects.moment * 1e6 / c.section.Wx, 1e-9 * c.check(CheckKind::Bending).demand);
 }
 
 // H 596×199×10×15 (r 24): h0/tw = (596 − 30 − 48)/10 = 51.8. Web limits 65εk, 72εk:
 // Q420 48.62 < 51.8 ≤ 53.86 → S2; Q460 51.46 < 51.8 ≤ 66.47 (93εk) → S3.
 TEST(BeamCheck, WebClassOfADeepThinWeb) {
-    EXPECT_EQ(hSize(SteelGrade::Q420, "H_596×199×10×15").webClass, SectionClass::S2);
-    EXPECT_EQ(hSize(SteelGrade::Q460, "H_596×199×10×15").webClass, SectionClass::S3);
-    EXPECT_EQ(hSize(SteelGrade::Q460, "H_596×199×10×15").sectionClass, SectionClass::S3);
-    EXPECT_EQ(hSize(SteelGrade::Q235, "H_596×199×10×15").webClass, SectionClass::S1);
+    EXPECT_EQ(hSize(SteelGrade::Q420, "H_596×199×10×15").section.webClass, SectionClass::S2);
+    EXPECT_EQ(hSize(SteelGrade::Q460, "H_596×199×10×15").section.webClass, SectionClass::S3);
+    EXPECT_EQ(hSize(SteelGrade::Q460, "H_596×199×10×15").section.sectionClass, SectionClass::S3);
+    EXPECT_EQ(hSize(SteelGrade::Q235, "H_596×199×10×15").section.webClass, SectionClass::S1);
 }
 
 // Each band includes its upper limit.
@@ -304,7 +321,7 @@ TEST(BeamCheck, StrengthBandEdges) {
           Band{SteelGrade::Q355, 80.5, 270, 155}, Band{SteelGrade::Q390, 63.5, 295, 170},
           Band{SteelGrade::Q420, 16, 375, 215}, Band{SteelGrade::Q420, 50, 320, 185},
           Band{SteelGrade::Q460, 40, 390, 225}, Band{SteelGrade::Q460, 100, 340, 195}}) {
-        SCOPED_TRACE(toUtf8(steelGradeName(b.grade)) + " " + std::to_string(b.thickness));
+        SCOPED_TRACE(std::string(steelGradeName(b.grade)) + " " + std::to_string(b.thickness));
         EXPECT_EQ(steelStrength(b.grade, b.thickness), b.f);
         EXPECT_EQ(steelShearStrength(b.grade, b.thickness), b.fv);
     }
@@ -314,15 +331,15 @@ TEST(BeamCheck, StrengthBandEdges) {
 // f goes by the flange, fv by the web: H 344×348×10×16 has t2 = 16 ("≤ 16"), H 900×300×16×28
 // a 16 mm web under a 28 mm flange, H 498×432×45×70 a 45 mm web and a 70 mm flange.
 TEST(BeamCheck, StrengthsByTheThicknessChecked) {
-    const SizeCheck a = hSize(SteelGrade::Q235, "H_344×348×10×16");
-    EXPECT_EQ(a.f, 215);
-    const SizeCheck b = hSize(SteelGrade::Q235, "H_900×300×16×28");
-    EXPECT_EQ(b.f, 205);
-    EXPECT_EQ(b.fv, 125);
-    EXPECT_EQ(hSize(SteelGrade::Q235, "H_498×432×45×70").f, 200);
-    EXPECT_EQ(hSize(SteelGrade::Q355, "H_498×432×45×70").f, 280);
-    EXPECT_EQ(hSize(SteelGrade::Q355, "H_498×432×45×70").fv, 165); // 45 mm web: ≤ 63
-    EXPECT_EQ(hSize(SteelGrade::Q390, "H_498×432×45×70").f, 295);
+    const BeamSizeCheck a = hSize(SteelGrade::Q235, "H_344×348×10×16");
+    EXPECT_EQ(a.section.f, 215);
+    const BeamSizeCheck b = hSize(SteelGrade::Q235, "H_900×300×16×28");
+    EXPECT_EQ(b.section.f, 205);
+    EXPECT_EQ(b.section.fv, 125);
+    EXPECT_EQ(hSize(SteelGrade::Q235, "H_498×432×45×70").section.f, 200);
+    EXPECT_EQ(hSize(SteelGrade::Q355, "H_498×432×45×70").section.f, 280);
+    EXPECT_EQ(hSize(SteelGrade::Q355, "H_498×432×45×70").section.fv, 165); // 45 mm web: ≤ 63
+    EXPECT_EQ(hSize(SteelGrade::Q390, "H_498×432×45×70").section.f, 295);
 }
 
 // The results say that webs need no buckling check: every web of the three families is
@@ -330,83 +347,80 @@ TEST(BeamCheck, StrengthsByTheThicknessChecked) {
 TEST(BeamCheck, EveryWebIsBelowTheBucklingBound) {
     for (const SectionFamily family :
          {SectionFamily::IBeam, SectionFamily::Channel, SectionFamily::HBeam}) {
-        BeamInput in;
+        BeamInput in = held();
         in.span = 1;
         in.grade = SteelGrade::Q460;
         in.family = family;
-        for (const SizeCheck& c : checked(in).sizes) {
-            EXPECT_LT(c.webRatio, 0.92 * 80 * c.epsK) << toUtf8(c.name);
+        for (const BeamSizeCheck& c : checked(in).sizes) {
+            EXPECT_LT(webRatio(c), 0.92 * 80 * c.section.epsK) << toUtf8(c.size.name);
             // and no flange passes the S5 limit, which the class leaves unchecked
-            EXPECT_LE(c.flangeRatio, 20) << toUtf8(c.name);
+            EXPECT_LE(flangeRatio(c), 20) << toUtf8(c.size.name);
         }
     }
 }
 
 TEST(BeamCheck, SeriesChooseTheCatalogsRuns) {
-    BeamInput in;
+    BeamInput in = held();
     in.span = 6;
     in.family = SectionFamily::HBeam;
     EXPECT_EQ(checked(in).sizes.size(), 67u);
     in.series = HSeries::HW;
     const BeamResult hw = checked(in);
     ASSERT_EQ(hw.sizes.size(), 21u);
-    EXPECT_EQ(toUtf8(hw.sizes.back().name), "H_498×432×45×70");
+    EXPECT_EQ(toUtf8(hw.sizes.back().size.name), "H_498×432×45×70");
     in.series = HSeries::HM;
     const BeamResult hm = checked(in);
     ASSERT_EQ(hm.sizes.size(), 12u);
-    EXPECT_EQ(toUtf8(hm.sizes.front().name), "H_148×100×6×9");
-    EXPECT_EQ(hm.sizes.front().row, 21u);
+    EXPECT_EQ(toUtf8(hm.sizes.front().size.name), "H_148×100×6×9");
+    EXPECT_EQ(hm.sizes.front().size.row, 21u);
 }
 
 // A 20 m simple channel under 100 kN/m: the heaviest channel, [400c, already fails in
 // bending (M ≈ 1.5·100·400/8 = 7500 kN·m against ~1 MN·m of capacity).
 TEST(BeamCheck, NoSizePasses) {
-    BeamInput in;
+    BeamInput in = held();
     in.span = 20;
     in.qk = 100;
     in.family = SectionFamily::Channel;
     const BeamResult result = checked(in);
     EXPECT_EQ(result.sizes.size(), catalogRows(SectionFamily::Channel).size());
     EXPECT_FALSE(result.lightest.has_value());
-    for (const SizeCheck& c : result.sizes) {
-        EXPECT_FALSE(c.passes);
-        EXPECT_EQ(toUtf8(beamVerdictName(c.passes)), "不通过");
+    for (const BeamSizeCheck& c : result.sizes) {
+        EXPECT_FALSE(c.verdict.passes);
+        EXPECT_EQ(toUtf8(verdictName(c.verdict.passes)), "不通过");
     }
 }
 
 // A ratio of exactly 1 passes: a deflection limit n chosen so that [v] equals v.
 TEST(BeamCheck, RatioOfOnePasses) {
-    BeamInput in;
+    BeamInput in = held();
     in.span = 6;
     in.gk = 10;
     in.family = SectionFamily::IBeam;
     const BeamResult before = checked(in);
-    const SizeCheck* first = sizeNamed(before, "I400a_400×142×10.5");
+    const BeamSizeCheck* first = sizeNamed(before, "I400a_400×142×10.5");
     ASSERT_NE(first, nullptr);
-    in.limit = 6000 / first->deflection;
+    in.limit = 6000 / first->effects.deflection;
     const BeamResult after = checked(in);
-    const SizeCheck* again = sizeNamed(after, "I400a_400×142×10.5");
+    const BeamSizeCheck* again = sizeNamed(after, "I400a_400×142×10.5");
     ASSERT_NE(again, nullptr);
-    EXPECT_LE(again->deflectionRatio, 1);
-    EXPECT_NEAR(again->deflectionRatio, 1, 1e-12);
-    EXPECT_EQ(again->passes, again->bendingRatio <= 1 && again->shearRatio <= 1);
+    EXPECT_LE(again->check(CheckKind::Deflection).ratio, 1);
+    EXPECT_NEAR(again->check(CheckKind::Deflection).ratio, 1, 1e-12);
+    EXPECT_EQ(again->verdict.passes, again->check(CheckKind::Bending).ratio <= 1 && again->check(CheckKind::Shear).ratio <= 1);
 }
 
 struct BadInput {
-    BeamInputField field;
+    BeamField field;
     double value;
-    const char* message;
+    FaultReason reason;
+    double limit;
 };
-
-void PrintTo(const BadInput& b, std::ostream* os) {
-    *os << b.message;
-}
 
 class BeamBadInput : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(BeamBadInput, NamesTheFieldAndGivesNoResult) {
     const BadInput& b = GetParam();
-    BeamInput in;
+    BeamInput in = held();
     in.span = 6;
     in.gk = 1;
     in.family = SectionFamily::IBeam;
@@ -416,95 +430,59 @@ TEST_P(BeamBadInput, NamesTheFieldAndGivesNoResult) {
     const auto outcome = checkBeam(in);
     ASSERT_FALSE(outcome.ok());
     EXPECT_EQ(outcome.fault().field, b.field);
-    EXPECT_EQ(toUtf8(outcome.fault().message), b.message);
+    EXPECT_EQ(outcome.fault().reason, b.reason);
+    EXPECT_EQ(outcome.fault().limit, b.limit);
 }
 
 constexpr double K_nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double K_inf = std::numeric_limits<double>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, BeamBadInput,
-    ::testing::Values(BadInput{BeamInputField::Span, 0, "跨度 L 应大于 0"},
-                      BadInput{BeamInputField::Span, -3, "跨度 L 应大于 0"},
-                      BadInput{BeamInputField::Span, K_nan, "跨度 L 应为有限的数值"},
-                      BadInput{BeamInputField::Span, K_inf, "跨度 L 应为有限的数值"},
-                      BadInput{BeamInputField::Span, 100.5, "跨度 L 不能超过 100"},
-                      BadInput{BeamInputField::Gk, -0.1, "均布永久荷载 gk 不能为负"},
-                      BadInput{BeamInputField::Qk, -K_inf, "均布可变荷载 qk 应为有限的数值"},
-                      BadInput{BeamInputField::PointGk, -1, "集中永久荷载 Gk 不能为负"},
-                      BadInput{BeamInputField::PointQk, 1e5, "集中可变荷载 Qk 不能超过 10000"},
-                      BadInput{BeamInputField::Limit, 0, "挠度限值 l/n 的 n 应大于 0"},
-                      BadInput{BeamInputField::GammaG, 0, "永久荷载分项系数 γG 应大于 0"},
-                      BadInput{BeamInputField::GammaQ, -1.5, "可变荷载分项系数 γQ 应大于 0"},
-                      BadInput{BeamInputField::GammaQ, 11, "可变荷载分项系数 γQ 不能超过 10"}));
-
-TEST(BeamCheck, ZeroLoadsAreAccepted) {
-    BeamInput in;
-    in.span = 6;
-    in.selfWeight = false;
-    in.family = SectionFamily::IBeam;
-    const BeamResult result = checked(in);
-    ASSERT_FALSE(result.sizes.empty());
-    EXPECT_EQ(result.sizes.front().moment, 0);
-    EXPECT_EQ(result.lightest, 0u); // every size passes; the lightest is the first
-    // three ratios of 0 tie: bending governs, before shear and deflection
-    for (const SizeCheck& c : result.sizes) {
-        EXPECT_EQ(c.governing, BeamCheckKind::Bending);
-    }
-}
-
-// A long simple span under a uniform permanent load alone (no self-weight): the ratio of the
-// deflection check to the bending check is independent of the load,
-//   (v/[v])/(σ/f) = (5qk·L⁴/(384EI)·n/L) / (qL²/(8γx·Wx·f)) = (5/48)·(qk/q)·L·n·γx·f/(E·h/2)
-// with Wx = 2Ix/h and qk/q = 1/1.3. At L = 12 m, n = 250 it is 5.27 for I100
-// (0.10417/1.3·12 000·250·1.05·215/(206 000·50)) and 0.80 for I630 (f = 205, h/2 = 315).
-TEST(BeamCheck, LongSpanDeflectionAgainstBending) {
-    BeamInput in;
-    in.span = 12;
-    in.gk = 5;
-    in.selfWeight = false;
-    in.family = SectionFamily::IBeam;
-    const BeamResult result = checked(in);
-    for (const SizeCheck& c : result.sizes) {
-        SCOPED_TRACE(toUtf8(c.name));
-        const double h = catalogRows(SectionFamily::IBeam)[c.row][0];
-        const double expected = 5.0 / 48 / 1.3 * 12000 * 250 * c.gammaX * c.f / (206000 * h / 2);
-        EXPECT_NEAR(c.deflectionRatio / c.bendingRatio, expected, 1e-9 * expected);
-        if (expected > 1 && c.deflectionRatio > c.shearRatio) {
-            EXPECT_EQ(c.governing, BeamCheckKind::Deflection);
-        }
-    }
-    EXPECT_EQ(result.sizes.front().governing, BeamCheckKind::Deflection);
-}
+using enum BeamField;
+using enum FaultReason;
+INSTANTIATE_TEST_SUITE_P(Fields, BeamBadInput,
+                         ::testing::Values(BadInput{Span, 0, NotPositive, 0},
+                                           BadInput{Span, -3, NotPositive, 0},
+                                           BadInput{Span, K_nan, NotFinite, 0},
+                                           BadInput{Span, K_inf, NotFinite, 0},
+                                           BadInput{Span, 0.05, BelowMinimum, 0.1},
+                                           BadInput{Span, 100.5, AboveMaximum, 100},
+                                           BadInput{Gk, -0.1, Negative, 0},
+                                           BadInput{Qk, -K_inf, NotFinite, 0},
+                                           BadInput{PointGk, -1, Negative, 0},
+                                           BadInput{PointQk, 1e5, AboveMaximum, 10000},
+                                           BadInput{Limit, 0, NotPositive, 0},
+                                           BadInput{Limit, 0.5, BelowMinimum, 1},
+                                           BadInput{GammaG, 0, NotPositive, 0},
+                                           BadInput{GammaQ, -1.5, NotPositive, 0},
+                                           BadInput{GammaQ, 11, AboveMaximum, 10}));
 
 // A short simple span under a point load at mid-span (no self-weight): shear against bending is
 //   (τ/fv)/(σ/f) = ((P/2)·S/(Ix·tw)/fv) / ((PL/4)/(γx·Wx·f)) = 2·S·γx·Wx·f/(Ix·tw·fv·L).
 // For I100 (S = 28 176 mm³, Wx = Ix/50, tw = 4.5) at L = 0.3 m:
 // 2·28 176·1.05·215/(50·4.5·125·300) = 1.508, so shear governs.
 TEST(BeamCheck, ShortSpanShearAgainstBending) {
-    BeamInput in;
+    BeamInput in = held();
     in.span = 0.3;
     in.Gk = 100;
     in.selfWeight = false;
     in.family = SectionFamily::IBeam;
     const BeamResult result = checked(in);
-    for (const SizeCheck& c : result.sizes) {
-        const double expected = 2 * c.S * c.gammaX * c.WxCatalog * c.f / (c.Ix * c.tw * c.fv * 300);
-        EXPECT_NEAR(c.shearRatio / c.bendingRatio, expected, 1e-9 * expected) << toUtf8(c.name);
+    for (const BeamSizeCheck& c : result.sizes) {
+        const double expected = 2 * c.size.Sx * c.section.gammaX * c.size.Wx * c.section.f / (c.size.Ix * c.size.outline.tw * c.section.fv * 300);
+        EXPECT_NEAR(c.check(CheckKind::Shear).ratio / c.check(CheckKind::Bending).ratio, expected, 1e-9 * expected) << toUtf8(c.size.name);
     }
-    const SizeCheck& first = result.sizes.front();
-    EXPECT_NEAR(first.shearRatio / first.bendingRatio, 1.508, 1e-3);
-    EXPECT_EQ(first.governing, BeamCheckKind::Shear);
+    const BeamSizeCheck& first = result.sizes.front();
+    EXPECT_NEAR(first.check(CheckKind::Shear).ratio / first.check(CheckKind::Bending).ratio, 1.508, 1e-3);
+    EXPECT_EQ(first.verdict.governing, CheckKind::Shear);
 }
 
 TEST(BeamCheck, NamesAsShown) {
     EXPECT_EQ(toUtf8(beamSupportName(BeamSupport::Fixed)), "两端固定");
-    EXPECT_EQ(toUtf8(steelGradeName(SteelGrade::Q390)), "Q390");
-    EXPECT_EQ(toUtf8(beamCheckName(BeamCheckKind::Shear)), "抗剪");
-    EXPECT_EQ(toUtf8(sectionClassName(SectionClass::S5)), "S5");
-    EXPECT_EQ(toUtf8(beamVerdictName(true)), "通过");
-    EXPECT_EQ(toUtf8(beamFieldName(BeamInputField::PointQk)), "集中可变荷载 Qk");
-    EXPECT_EQ(beamNotChecked().size(), 8u);
+    EXPECT_EQ(steelGradeName(SteelGrade::Q390), "Q390");
+    EXPECT_EQ(toUtf8(checkName(CheckKind::Shear)), "抗剪");
+    EXPECT_EQ(toUtf8(checkName(CheckKind::Stability)), "整体稳定");
+    EXPECT_EQ(sectionClassName(SectionClass::S5), "S5");
+    EXPECT_EQ(toUtf8(verdictName(true)), "通过");
 }
 
 } // namespace

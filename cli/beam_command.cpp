@@ -49,12 +49,23 @@ const char* const K_beam_usage =
 namespace {
 
 const std::vector<OptionRule> K_beam_options = {
-    {"span", true},     {"support", true}, {"gk", true},
-    {"qk", true},       {"Gk", true},      {"Qk", true},
-    {"grade", true},    {"limit", true},   {"gamma-g", true},
-    {"gamma-q", true},  {"no-self-weight", false}, {"deck", false},
-    {"braces", true},   {"load-at", true}, {"series", true},
-    {"all", false},     {"sheet", true},
+    {"span", true},
+    {"support", true},
+    {"gk", true},
+    {"qk", true},
+    {"Gk", true},
+    {"Qk", true},
+    {"grade", true},
+    {"limit", true},
+    {"gamma-g", true},
+    {"gamma-q", true},
+    {"no-self-weight", false},
+    {"deck", false},
+    {"braces", true},
+    {"load-at", true},
+    {"series", true},
+    {"all", false},
+    {"sheet", true},
 };
 
 int usageError(std::ostream& err, const std::string& message) {
@@ -190,8 +201,8 @@ std::optional<std::string> restraintFault(const ParsedArguments& parsed, BeamInp
             return faultMessage({BeamField::Braces, FaultReason::NotWhole, 0});
         }
         if (n > beamFieldMaximum(BeamField::Braces)) {
-            return faultMessage(
-                {BeamField::Braces, FaultReason::AboveMaximum, beamFieldMaximum(BeamField::Braces)});
+            return faultMessage({BeamField::Braces, FaultReason::AboveMaximum,
+                                 beamFieldMaximum(BeamField::Braces)});
         }
         in.braces = static_cast<int>(n);
     }
@@ -294,8 +305,9 @@ OrUsageError<BeamRequest> beamRequest(const std::vector<std::string>& args) {
 }
 
 std::string header() {
-    std::string line = "型号\t理论重量_(kg/m)\tM_(kN·m)\tV_(kN)\t挠度_(mm)\t容许挠度_(mm)\t截面等级\tγx\t"
-                       "f_(N/mm^2)\tfv_(N/mm^2)";
+    std::string line =
+        "型号\t理论重量_(kg/m)\tM_(kN·m)\tV_(kN)\t挠度_(mm)\t容许挠度_(mm)\t截面等级\tγx\t"
+        "f_(N/mm^2)\tfv_(N/mm^2)";
     // The columns of the checks follow the list of checks of any size.
     BeamInput probe;
     probe.span = 1;
@@ -339,7 +351,8 @@ std::string sizeLine(const BeamSizeCheck& c) {
 
 int printSheet(const BeamRequest& request, std::ostream& out, std::ostream& err) {
     const BeamInput& in = request.input;
-    const OrUsageError<std::size_t> row = sizeArgument(*request.sheet, in.family, sizeNames(in.family));
+    const OrUsageError<std::size_t> row =
+        sizeArgument(*request.sheet, in.family, sizeNames(in.family));
     if (!row) {
         return usageError(err, row.fault());
     }

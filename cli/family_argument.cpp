@@ -54,7 +54,7 @@ std::string unknownFamilyMessage(const std::string& utf8) {
 // The size that the SIZE operand names, or the usage error's message: a listed name or index
 // first, else the names that the section table's search finds.
 OrUsageError<std::size_t> sizeArgument(const std::string& utf8, SectionFamily family,
-                                 const std::vector<Text>& names) {
+                                       const std::vector<Text>& names) {
     const std::string familyName = toUtf8(familyItemText(family));
     const std::string listing = "；engcalc-cli section " + familyName + " 列出全部型号";
     if (const auto index = parseIndex(utf8)) {

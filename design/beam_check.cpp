@@ -184,10 +184,8 @@ BendingSection bendingSection(const BeamInput& in, const RolledSize& size,
     }
     steps.insert(steps.end(),
                  {eps, b,
-                  classStep("b/t", s.b, o.t, flangeRatio, s.flangeClass, flangeBound,
-                            flangeFactor),
-                  h0,
-                  classStep("h0/tw", s.h0, o.tw, webRatio, s.webClass, webBound, webFactor)});
+                  classStep("b/t", s.b, o.t, flangeRatio, s.flangeClass, flangeBound, flangeFactor),
+                  h0, classStep("h0/tw", s.h0, o.tw, webRatio, s.webClass, webBound, webFactor)});
     Step cls{.formula = "截面等级 {s}，γx = {}（第6.1.2条）"};
     cls.texts = {sectionClassName(s.sectionClass)};
     cls.values = {s.gammaX};
@@ -201,13 +199,15 @@ BendingSection bendingSection(const BeamInput& in, const RolledSize& size,
 }
 
 Step strengthStep(std::string_view name, double value, SteelGrade grade, double thickness) {
-    Step step{.formula = name, .result = value, .unit = "N/mm^2", .note = "（表4.4.1，{s}，厚度 {} mm）"};
+    Step step{
+        .formula = name, .result = value, .unit = "N/mm^2", .note = "（表4.4.1，{s}，厚度 {} mm）"};
     step.texts = {steelGradeName(grade)};
     step.values = {thickness};
     return step;
 }
 
-DesignCheck bendingCheck(const BeamInput& in, const BeamSizeCheck& c, std::vector<Step> classSteps) {
+DesignCheck bendingCheck(const BeamInput& in, const BeamSizeCheck& c,
+                         std::vector<Step> classSteps) {
     DesignCheck check{.kind = CheckKind::Bending, .clause = "第6.1.1条"};
     check.steps = std::move(classSteps);
     const BendingSection& s = c.section;
@@ -292,8 +292,7 @@ double stabilityFactor(const BeamInput& in, const RolledSize& z, LoadKind kind, 
     case SectionFamily::IBeam: {
         const double number = o.h / 10;
         const IBeamTableReading r = *iBeamStabilityFactor(number, bracing, l1, epsK);
-        static constexpr std::array<std::string_view, 3> groupsRow1{"10～20", "22～32",
-                                                                    "36～63"};
+        static constexpr std::array<std::string_view, 3> groupsRow1{"10～20", "22～32", "36～63"};
         static constexpr std::array<std::string_view, 3> groups{"10～20", "22～40", "45～63"};
         const double at = std::max(l1, K_ibeam_table_shortest);
         Step read{.formula = "表C.0.2 第{}项（{s}），{}号工字钢属 {s} 一组，"
@@ -306,9 +305,18 @@ double stabilityFactor(const BeamInput& in, const RolledSize& z, LoadKind kind, 
             "均布荷载作用于下翼缘", "跨中有侧向支承"};
         read.texts = {rows[static_cast<std::size_t>(r.row - 1)],
                       (r.row == 1 ? groupsRow1 : groups)[group]};
-        read.values = {static_cast<double>(r.row), number,     l1,      r.l1Low,
-                       r.l1High,                   r.valueLow, r.valueHigh, r.valueLow,
-                       at,                         r.l1Low,    r.l1High,    r.l1Low};
+        read.values = {static_cast<double>(r.row),
+                       number,
+                       l1,
+                       r.l1Low,
+                       r.l1High,
+                       r.valueLow,
+                       r.valueHigh,
+                       r.valueLow,
+                       at,
+                       r.l1Low,
+                       r.l1High,
+                       r.l1Low};
         Step phi{.formula = "φb = 表值·εk^2", .numbers = "{} × {}^2", .result = r.phiB};
         phi.values = {r.value, epsK};
         steps.insert(steps.end(), {read, phi});
@@ -438,9 +446,8 @@ double beamFieldMaximum(BeamField field) {
 }
 
 BeamLoading BeamSizeCheck::loading(const BeamInput& input) const {
-    return {input.support, input.span, loads.q,
-            loads.P,       loads.qk,   loads.Pk,
-            K_steel_modulus * size.Ix};
+    return {
+        input.support, input.span, loads.q, loads.P, loads.qk, loads.Pk, K_steel_modulus * size.Ix};
 }
 
 std::vector<LoadKind> stabilityLoadKinds(const BeamInput& input) {
@@ -478,7 +485,7 @@ Outcome<BeamResult, BeamInputFault> checkBeam(const BeamInput& input) {
 }
 
 Outcome<std::optional<BeamSizeCheck>, BeamInputFault> checkBeamSize(const BeamInput& input,
-                                                                     std::size_t row) {
+                                                                    std::size_t row) {
     if (auto fault = inputFault(input)) {
         return *fault;
     }

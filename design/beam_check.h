@@ -124,7 +124,7 @@ Outcome<BeamResult, BeamInputFault> checkBeam(const BeamInput& input);
 // One size of the input's family checked, for its calculation sheet; nothing for a row past
 // the catalog's end.
 Outcome<std::optional<BeamSizeCheck>, BeamInputFault> checkBeamSize(const BeamInput& input,
-                                                                     std::size_t row);
+                                                                    std::size_t row);
 
 // Which row of tables C.0.1 and C.0.2 the user's loads choose: uniform when only uniform loads
 // are given (or none, the self-weight acting alone), point when only point loads are; both

@@ -65,9 +65,7 @@ Text checkTitle(CheckKind kind) {
 class Headings {
 public:
     explicit Headings(CalculationSheet& sheet) : sheet_(sheet) {}
-    void next(const Text& title) {
-        sheet_.heading(chineseOrdinal(++count_) + cp936("、") + title);
-    }
+    void next(const Text& title) { sheet_.heading(chineseOrdinal(++count_) + cp936("、") + title); }
 
 private:
     CalculationSheet& sheet_;
@@ -109,8 +107,8 @@ void writeSection(CalculationSheet& sheet, const BeamSizeCheck& c) {
     sheet.table({
         {hBeam ? "H" : "h", "B", cp936(hBeam ? "tw（t1）" : "tw（d）"),
          cp936(hBeam ? "t（t2）" : "t（平均）"), "r", cp936("单位")},
-        {sheetFigure(o.h), sheetFigure(o.B), sheetFigure(o.tw), sheetFigure(o.t),
-         sheetFigure(o.r), "mm"},
+        {sheetFigure(o.h), sheetFigure(o.B), sheetFigure(o.tw), sheetFigure(o.t), sheetFigure(o.r),
+         "mm"},
     });
     sheet.table({
         {"A", cp936("理论重量"), "Ix", "Wx", "iy", "S"},
@@ -124,10 +122,11 @@ void writeSection(CalculationSheet& sheet, const BeamSizeCheck& c) {
     const FilletFigures f = filletFigures(o);
     const double half = o.h / 2;
     const double n = o.n;
-    sheet.line(Line() << "S（中和轴以上半截面面积矩）= B·tt·(h/2 - tt/2) + n·(w·rise/2)·(h/2 - tt - "
-                         "rise/3) + tw·(h/2 - tt)^2/2"
-                      << " + n·kA·r^2·(h/2 - t - rise/2 - tanφ·kc·r) - n·kA·r1^2·(h/2 - t + "
-                         "rise/2 + tanφ·kc·r1)");
+    sheet.line(
+        Line() << "S（中和轴以上半截面面积矩）= B·tt·(h/2 - tt/2) + n·(w·rise/2)·(h/2 - tt - "
+                  "rise/3) + tw·(h/2 - tt)^2/2"
+               << " + n·kA·r^2·(h/2 - t - rise/2 - tanφ·kc·r) - n·kA·r1^2·(h/2 - t + "
+                  "rise/2 + tanφ·kc·r1)");
     Line where;
     where << "其中 n = " << n << "，w = " << o.w << " mm，翼缘内侧坡度 s = ";
     if (o.s > 0) {
@@ -154,8 +153,8 @@ void writeLoads(CalculationSheet& sheet, const BeamInput& in, const BeamSizeChec
     const BeamLoads& l = c.loads;
     if (in.selfWeight) {
         const Text g = normalForm(K_gravity);
-        sheet.line(Line() << "自重 g = 理论重量 × " << g << "/1000 = " << c.size.weight << " × " << g
-                          << "/1000 = " << l.selfWeight << " kN/m");
+        sheet.line(Line() << "自重 g = 理论重量 × " << g << "/1000 = " << c.size.weight << " × "
+                          << g << "/1000 = " << l.selfWeight << " kN/m");
     } else {
         sheet.line(Line() << "自重不计：g = 0");
     }
@@ -177,17 +176,17 @@ void writeEffects(CalculationSheet& sheet, const BeamInput& in, const BeamSizeCh
     sheet.line(Line() << "M = qL^2" << over(k.mq) << " + PL" << over(k.mp) << " = " << l.q << " × "
                       << L << "^2" << over(k.mq) << " + " << l.P << " × " << L << over(k.mp)
                       << " = " << c.effects.moment << " kN·m");
-    sheet.line(Line() << "V = qL" << over(k.vq) << " + P" << over(k.vp) << " = " << l.q << " × " << L
-                      << over(k.vq) << " + " << l.P << over(k.vp) << " = " << c.effects.shear
+    sheet.line(Line() << "V = qL" << over(k.vq) << " + P" << over(k.vp) << " = " << l.q << " × "
+                      << L << over(k.vq) << " + " << l.P << over(k.vp) << " = " << c.effects.shear
                       << " kN");
     Line v;
-    v << "v = " << (k.dk == 1 ? Text() : sheetFigure(k.dk)) << "qk'L^4/(" << k.dq << "EI) + Pk'L^3/("
-      << k.dp << "EI) = ";
+    v << "v = " << (k.dk == 1 ? Text() : sheetFigure(k.dk)) << "qk'L^4/(" << k.dq
+      << "EI) + Pk'L^3/(" << k.dp << "EI) = ";
     if (k.dk != 1) {
         v << k.dk << " × ";
     }
-    v << l.qk << " × " << mm << "^4/(" << k.dq << " × " << EI << " × " << c.size.Ix << ") + " << l.Pk
-      << " × 10^3 × " << mm << "^3/(" << k.dp << " × " << EI << " × " << c.size.Ix
+    v << l.qk << " × " << mm << "^4/(" << k.dq << " × " << EI << " × " << c.size.Ix << ") + "
+      << l.Pk << " × 10^3 × " << mm << "^3/(" << k.dp << " × " << EI << " × " << c.size.Ix
       << ") = " << c.effects.deflection << " mm";
     sheet.line(std::move(v));
     sheet.drawing(SheetDrawing::Beam);
@@ -274,8 +273,9 @@ CalculationSheet beamSheet(const BeamInput& input, const BeamSizeCheck& size, bo
         {cp936("验算"), cp936("条文"), cp936("比值"), cp936("结果")}};
     for (const DesignCheck* check : checks) {
         table.push_back({checkTitle(check->kind), utf8(check->clause),
-                         check->applies ? checkRatioName(check->kind) + " = " + sheetRatio(check->ratio)
-                                        : Text("-"),
+                         check->applies
+                             ? checkRatioName(check->kind) + " = " + sheetRatio(check->ratio)
+                             : Text("-"),
                          check->applies ? verdictName(check->passes()) : cp936("不验算")});
     }
     sheet.table(std::move(table));

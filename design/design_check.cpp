@@ -61,8 +61,9 @@ Verdict verdictOf(std::span<const DesignCheck> checks) {
 }
 
 const DesignCheck* findCheck(std::span<const DesignCheck> checks, CheckKind kind) {
-    const auto found = std::find_if(checks.begin(), checks.end(),
-                                    [kind](const DesignCheck& check) { return check.kind == kind; });
+    const auto found = std::find_if(checks.begin(), checks.end(), [kind](const DesignCheck& check) {
+        return check.kind == kind;
+    });
     return found == checks.end() ? nullptr : &*found;
 }
 

@@ -131,7 +131,8 @@ std::optional<IBeamTableReading> iBeamStabilityFactor(double number, const Later
     reading.l1High = reading.l1Low + 1;
     reading.valueLow = line[low];
     reading.valueHigh = line[low + 1];
-    reading.value = reading.valueLow + (reading.valueHigh - reading.valueLow) * (at - reading.l1Low);
+    reading.value =
+        reading.valueLow + (reading.valueHigh - reading.valueLow) * (at - reading.l1Low);
     reading.phiB = reading.value * epsK * epsK;
     return reading;
 }

@@ -7,7 +7,7 @@
 
 namespace engcalc {
 
-enum class LoadKind { Uniform, Point };        // 均布荷载, 集中荷载
+enum class LoadKind { Uniform, Point };            // 均布荷载, 集中荷载
 enum class LoadHeight { TopFlange, BottomFlange }; // 上翼缘, 下翼缘
 
 // The restraint of a simply supported beam's compression flange: lateral supports at the two

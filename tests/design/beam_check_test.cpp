@@ -295,7 +295,8 @@ TEST(BeamCheck, EffectiveModulusOfAnS5Flange) {
     const BeamSizeCheck c = hSize(SteelGrade::Q460, "H_388×402×15×15");
     EXPECT_NEAR(c.size.Wx, 2535934, 1);
     EXPECT_NEAR(c.section.Wx, 2453750, 1);
-    EXPECT_NEAR(c.check(CheckKind::Bending).demand, c.effects.moment * 1e6 / c.section.Wx, 1e-9 * c.check(CheckKind::Bending).demand);
+    EXPECT_NEAR(c.check(CheckKind::Bending).demand, c.effects.moment * 1e6 / c.section.Wx,
+                1e-9 * c.check(CheckKind::Bending).demand);
 }
 
 // H 596×199×10×15 (r 24): h0/tw = (596 − 30 − 48)/10 = 51.8. Web limits 65εk, 72εk:
@@ -406,7 +407,8 @@ TEST(BeamCheck, RatioOfOnePasses) {
     ASSERT_NE(again, nullptr);
     EXPECT_LE(again->check(CheckKind::Deflection).ratio, 1);
     EXPECT_NEAR(again->check(CheckKind::Deflection).ratio, 1, 1e-12);
-    EXPECT_EQ(again->verdict.passes, again->check(CheckKind::Bending).ratio <= 1 && again->check(CheckKind::Shear).ratio <= 1);
+    EXPECT_EQ(again->verdict.passes, again->check(CheckKind::Bending).ratio <= 1 &&
+                                         again->check(CheckKind::Shear).ratio <= 1);
 }
 
 struct BadInput {
@@ -439,22 +441,17 @@ constexpr double K_inf = std::numeric_limits<double>::infinity();
 
 using enum BeamField;
 using enum FaultReason;
-INSTANTIATE_TEST_SUITE_P(Fields, BeamBadInput,
-                         ::testing::Values(BadInput{Span, 0, NotPositive, 0},
-                                           BadInput{Span, -3, NotPositive, 0},
-                                           BadInput{Span, K_nan, NotFinite, 0},
-                                           BadInput{Span, K_inf, NotFinite, 0},
-                                           BadInput{Span, 0.05, BelowMinimum, 0.1},
-                                           BadInput{Span, 100.5, AboveMaximum, 100},
-                                           BadInput{Gk, -0.1, Negative, 0},
-                                           BadInput{Qk, -K_inf, NotFinite, 0},
-                                           BadInput{PointGk, -1, Negative, 0},
-                                           BadInput{PointQk, 1e5, AboveMaximum, 10000},
-                                           BadInput{Limit, 0, NotPositive, 0},
-                                           BadInput{Limit, 0.5, BelowMinimum, 1},
-                                           BadInput{GammaG, 0, NotPositive, 0},
-                                           BadInput{GammaQ, -1.5, NotPositive, 0},
-                                           BadInput{GammaQ, 11, AboveMaximum, 10}));
+INSTANTIATE_TEST_SUITE_P(
+    Fields, BeamBadInput,
+    ::testing::Values(BadInput{Span, 0, NotPositive, 0}, BadInput{Span, -3, NotPositive, 0},
+                      BadInput{Span, K_nan, NotFinite, 0}, BadInput{Span, K_inf, NotFinite, 0},
+                      BadInput{Span, 0.05, BelowMinimum, 0.1},
+                      BadInput{Span, 100.5, AboveMaximum, 100}, BadInput{Gk, -0.1, Negative, 0},
+                      BadInput{Qk, -K_inf, NotFinite, 0}, BadInput{PointGk, -1, Negative, 0},
+                      BadInput{PointQk, 1e5, AboveMaximum, 10000},
+                      BadInput{Limit, 0, NotPositive, 0}, BadInput{Limit, 0.5, BelowMinimum, 1},
+                      BadInput{GammaG, 0, NotPositive, 0}, BadInput{GammaQ, -1.5, NotPositive, 0},
+                      BadInput{GammaQ, 11, AboveMaximum, 10}));
 
 // A short simple span under a point load at mid-span (no self-weight): shear against bending is
 //   (τ/fv)/(σ/f) = ((P/2)·S/(Ix·tw)/fv) / ((PL/4)/(γx·Wx·f)) = 2·S·γx·Wx·f/(Ix·tw·fv·L).
@@ -468,11 +465,15 @@ TEST(BeamCheck, ShortSpanShearAgainstBending) {
     in.family = SectionFamily::IBeam;
     const BeamResult result = checked(in);
     for (const BeamSizeCheck& c : result.sizes) {
-        const double expected = 2 * c.size.Sx * c.section.gammaX * c.size.Wx * c.section.f / (c.size.Ix * c.size.outline.tw * c.section.fv * 300);
-        EXPECT_NEAR(c.check(CheckKind::Shear).ratio / c.check(CheckKind::Bending).ratio, expected, 1e-9 * expected) << toUtf8(c.size.name);
+        const double expected = 2 * c.size.Sx * c.section.gammaX * c.size.Wx * c.section.f /
+                                (c.size.Ix * c.size.outline.tw * c.section.fv * 300);
+        EXPECT_NEAR(c.check(CheckKind::Shear).ratio / c.check(CheckKind::Bending).ratio, expected,
+                    1e-9 * expected)
+            << toUtf8(c.size.name);
     }
     const BeamSizeCheck& first = result.sizes.front();
-    EXPECT_NEAR(first.check(CheckKind::Shear).ratio / first.check(CheckKind::Bending).ratio, 1.508, 1e-3);
+    EXPECT_NEAR(first.check(CheckKind::Shear).ratio / first.check(CheckKind::Bending).ratio, 1.508,
+                1e-3);
     EXPECT_EQ(first.verdict.governing, CheckKind::Shear);
 }
 

@@ -22,8 +22,8 @@ Sheet sheetOf(const BeamInput& input, const std::string& shortName,
     EXPECT_TRUE(result);
     for (const BeamSizeCheck& size : result.value().sizes) {
         if (toUtf8(size.size.shortName) == shortName) {
-            const bool lightest = result.value().lightest &&
-                                  &result.value().sizes[*result.value().lightest] == &size;
+            const bool lightest =
+                result.value().lightest && &result.value().sizes[*result.value().lightest] == &size;
             return {size, toUtf8(sheetPlainText(beamSheet(input, size, lightest, particulars)))};
         }
     }
@@ -127,8 +127,14 @@ TEST(BeamSheet, FiguresAndRatios) {
         const char* figure;
     };
     const Case cases[] = {
-        {0.5659712, "0.56597"}, {116264133.4, "116264133"}, {6.0, "6"}, {0.125, "0.125"},
-        {-0.0, "0"},            {1234.5678, "1234.6"},      {1e-14, "0"}, {-2.5, "-2.5"},
+        {0.5659712, "0.56597"},
+        {116264133.4, "116264133"},
+        {6.0, "6"},
+        {0.125, "0.125"},
+        {-0.0, "0"},
+        {1234.5678, "1234.6"},
+        {1e-14, "0"},
+        {-2.5, "-2.5"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(sheetFigure(c.value), c.figure) << c.value;

@@ -34,14 +34,14 @@ TEST(Stability, TableC01) {
         double xi, betaB;
     };
     const Case cases[] = {
-        {{0, Uniform, TopFlange}, 1.0, 0.82},   {{0, Uniform, TopFlange}, 2.5, 0.95},
+        {{0, Uniform, TopFlange}, 1.0, 0.82},    {{0, Uniform, TopFlange}, 2.5, 0.95},
         {{0, Uniform, BottomFlange}, 2.0, 1.33}, {{0, Uniform, BottomFlange}, 2.01, 1.33},
-        {{0, Point, TopFlange}, 0.5, 0.82},     {{0, Point, TopFlange}, 3, 1.09},
-        {{0, Point, BottomFlange}, 1.0, 1.95},  {{0, Point, BottomFlange}, 2.2, 1.67},
-        {{1, Uniform, TopFlange}, 1, 1.15},     {{1, Uniform, BottomFlange}, 1, 1.40},
-        {{1, Point, TopFlange}, 1, 1.75},       {{1, Point, BottomFlange}, 1, 1.75},
-        {{2, Uniform, TopFlange}, 1, 1.20},     {{4, Uniform, BottomFlange}, 1, 1.40},
-        {{2, Point, BottomFlange}, 1, 1.40},    {{3, Point, BottomFlange}, 1, 1.20},
+        {{0, Point, TopFlange}, 0.5, 0.82},      {{0, Point, TopFlange}, 3, 1.09},
+        {{0, Point, BottomFlange}, 1.0, 1.95},   {{0, Point, BottomFlange}, 2.2, 1.67},
+        {{1, Uniform, TopFlange}, 1, 1.15},      {{1, Uniform, BottomFlange}, 1, 1.40},
+        {{1, Point, TopFlange}, 1, 1.75},        {{1, Point, BottomFlange}, 1, 1.75},
+        {{2, Uniform, TopFlange}, 1, 1.20},      {{4, Uniform, BottomFlange}, 1, 1.40},
+        {{2, Point, BottomFlange}, 1, 1.40},     {{3, Point, BottomFlange}, 1, 1.20},
         {{3, Point, TopFlange}, 1, 1.20},
     };
     for (const Case& c : cases) {
@@ -64,10 +64,10 @@ TEST(Stability, TableC02) {
         double value;
     };
     const Case cases[] = {
-        {20, uniformTop, 6, 3, 1, 0.57},    {22, uniformTop, 6.5, 3, 2, (0.60 + 0.51) / 2},
-        {40, uniformTop, 10, 3, 2, 0.36},   {45, uniformTop, 1.2, 3, 3, 2.60},
-        {32, pointBottom, 3, 2, 2, 2.80},   {63, pointBottom, 9.25, 2, 3, 0.69 - 0.09 * 0.25},
-        {36, braced, 4, 5, 2, 1.24},        {12.6, braced, 2, 5, 1, 2.20},
+        {20, uniformTop, 6, 3, 1, 0.57},  {22, uniformTop, 6.5, 3, 2, (0.60 + 0.51) / 2},
+        {40, uniformTop, 10, 3, 2, 0.36}, {45, uniformTop, 1.2, 3, 3, 2.60},
+        {32, pointBottom, 3, 2, 2, 2.80}, {63, pointBottom, 9.25, 2, 3, 0.69 - 0.09 * 0.25},
+        {36, braced, 4, 5, 2, 1.24},      {12.6, braced, 2, 5, 1, 2.20},
     };
     for (const Case& c : cases) {
         const auto reading = iBeamStabilityFactor(c.number, c.bracing, c.l1, 1.0);
@@ -126,8 +126,8 @@ TEST(Stability, PublishedIBeamFactors) {
         bool point;
         double printed;
     };
-    for (const Case& c : {Case{"I50a", true, 0.5}, Case{"I50a", false, 0.44},
-                          Case{"I45a", false, 0.44}}) {
+    for (const Case& c :
+         {Case{"I50a", true, 0.5}, Case{"I50a", false, 0.44}, Case{"I45a", false, 0.44}}) {
         BeamInput in;
         in.span = 8;
         (c.point ? in.Gk : in.gk) = 10;

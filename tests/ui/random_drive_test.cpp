@@ -1259,15 +1259,20 @@ private:
                 .arg(sizes);
         }
         const QString lightest = QString::fromUtf8("最轻");
-        const QString passes = engcalc::toQString(engcalc::beamVerdictName(true));
+        const QString passes = engcalc::toQString(engcalc::verdictName(true));
         QSet<QString> names;
         int marked = 0;
+        int verdictColumn = -1;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (model->headerData(c, Qt::Horizontal).toString() == QString::fromUtf8("结果")) {
+                verdictColumn = c;
+            }
+        }
         for (int r = 0; r < rows; ++r) {
             names.insert(model->index(r, engcalc::BeamResultsModel::Name).data().toString());
             if (model->headerData(r, Qt::Vertical).toString() == lightest) {
                 ++marked;
-                const QString verdict =
-                    model->index(r, engcalc::BeamResultsModel::Verdict).data().toString();
+                const QString verdict = model->index(r, verdictColumn).data().toString();
                 if (verdict != passes) {
                     return QStringLiteral("the beam table marks 最轻 a size that reads \"%1\"")
                         .arg(verdict);

@@ -31,8 +31,9 @@ BeamResultsModel::BeamResultsModel(QObject* parent) : QAbstractTableModel(parent
     for (std::size_t i = 0; i < checks.size(); ++i) {
         for (std::size_t k = 0; k < checks[i].figures.size(); ++k) {
             checkColumns_.push_back(
-                {i, k, QString::fromUtf8(checks[i].figures[k].name.data(),
-                                         static_cast<qsizetype>(checks[i].figures[k].name.size()))});
+                {i, k,
+                 QString::fromUtf8(checks[i].figures[k].name.data(),
+                                   static_cast<qsizetype>(checks[i].figures[k].name.size()))});
         }
         checkColumns_.push_back({i, std::nullopt, toQString(checkRatioName(checks[i].kind))});
     }

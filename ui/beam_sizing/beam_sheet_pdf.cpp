@@ -106,14 +106,15 @@ QString sheetHtml(const CalculationSheet& sheet) {
             break;
         }
         case SheetBlock::Kind::Drawing:
-            html += block.drawing == SheetDrawing::Beam
-                        ? u("<p align=\"center\"><img src=\"beam\" width=\"%1\" height=\"%2\"/></p>")
-                              .arg(K_beam_image.width())
-                              .arg(K_beam_image.height())
-                        : u("<p align=\"center\"><img src=\"section\" width=\"%1\" "
-                            "height=\"%2\"/></p>")
-                              .arg(K_section_image.width())
-                              .arg(K_section_image.height());
+            html +=
+                block.drawing == SheetDrawing::Beam
+                    ? u("<p align=\"center\"><img src=\"beam\" width=\"%1\" height=\"%2\"/></p>")
+                          .arg(K_beam_image.width())
+                          .arg(K_beam_image.height())
+                    : u("<p align=\"center\"><img src=\"section\" width=\"%1\" "
+                        "height=\"%2\"/></p>")
+                          .arg(K_section_image.width())
+                          .arg(K_section_image.height());
             break;
         }
     }

@@ -27,18 +27,18 @@ struct BeamFormTexts {
     Text limit;    // n of l/n
     Text gammaG, gammaQ;
     bool selfWeight = true;
-    int restraint = 1; // an item of restraintItems()
-    Text braces;       // n, for 跨中n个支承
+    int restraint = 1;  // an item of restraintItems()
+    Text braces;        // n, for 跨中n个支承
     int loadHeight = 0; // an item of loadHeightItems()
-    int family = 1; // an item of beamFamilyItems()
-    int series = 0; // an item of hSeriesItems()
+    int family = 1;     // an item of beamFamilyItems()
+    int series = 0;     // an item of hSeriesItems()
 };
 
 std::vector<Text> beamSupportItems();
 std::vector<Text> steelGradeItems();
 std::vector<Text> beamFamilyItems();
 std::vector<Text> hSeriesItems();
-std::vector<Text> restraintItems(); // 铺板, 仅支座处, 跨中1个支承, 跨中n个支承
+std::vector<Text> restraintItems();  // 铺板, 仅支座处, 跨中1个支承, 跨中n个支承
 std::vector<Text> loadHeightItems(); // 上翼缘, 下翼缘
 // The deflection limits offered in the list; another n may be typed.
 std::vector<Text> deflectionLimitItems();

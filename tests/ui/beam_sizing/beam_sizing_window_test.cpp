@@ -164,6 +164,8 @@ private:
         type(edit("Edit_Qk"), QString());
         chooseItem(combo("CB_grade"), 0);
         chooseItem(combo("CB_family"), 1);
+        // the compression flange held by a deck: strength and stiffness alone
+        chooseItem(combo("CB_restraint"), 0);
     }
     // The library's own figures for the same input, to hold the window's against.
     static engcalc::BeamResult floorBeamResult() {
@@ -171,6 +173,7 @@ private:
         input.span = 6;
         input.gk = 10;
         input.qk = 15;
+        input.deck = true;
         const auto result = engcalc::checkBeam(input);
         return result ? result.value() : engcalc::BeamResult{};
     }
@@ -252,11 +255,11 @@ private slots:
 
         // the drawing and the sheet are of the size selected
         QVERIFY(drawn());
-        QCOMPARE(drawn()->size, u("I320b_320×132×11.5"));
+        QCOMPARE(drawn()->size, u("I32b"));
         QVERIFY(sheet().contains(u("σ/f = 213.71/215 = 0.9940 ≤ 1，满足")));
         sizes()->setFocus();
         QTest::mouseClick(sizes()->viewport(), Qt::LeftButton, {}, rowRect(small).center());
-        QCOMPARE(drawn()->size, u("I100_100×68×4.5"));
+        QCOMPARE(drawn()->size, u("I10"));
         QVERIFY(sheet().contains(u("结果：不通过")));
 
         // another support and a point load: the cantilever's sizes are recomputed
@@ -360,11 +363,12 @@ private slots:
         input.gk = 10;
         input.qk = 15;
         input.family = engcalc::SectionFamily::Channel;
+        input.deck = true;
         const auto channels = engcalc::checkBeam(input);
         QVERIFY(channels);
         QStringList channelCatalog;
-        for (const engcalc::SizeCheck& size : channels.value().sizes) {
-            channelCatalog << QString::fromStdString(engcalc::toUtf8(size.name));
+        for (const engcalc::BeamSizeCheck& size : channels.value().sizes) {
+            channelCatalog << QString::fromStdString(engcalc::toUtf8(size.size.name));
         }
         QCOMPARE(channelCatalog.front(), u("[50_50×37×4.5"));
         QCOMPARE(columnTexts(u("型号")), channelCatalog);
@@ -397,7 +401,7 @@ private slots:
         typeFloorBeam();
         const engcalc::BeamResult result = floorBeamResult();
         QVERIFY(result.lightest);
-        const engcalc::SizeCheck& size = result.sizes[*result.lightest];
+        const engcalc::BeamSizeCheck& size = result.sizes[*result.lightest];
         QGuiApplication::clipboard()->clear();
         sizes()->setFocus();
         QTest::keyClick(sizes(), Qt::Key_C, Qt::ControlModifier);
@@ -409,19 +413,23 @@ private slots:
         const auto ratio = [](double v) {
             return QString::fromStdString(engcalc::toUtf8(engcalc::sheetRatio(v)));
         };
+        using engcalc::CheckKind;
+        const engcalc::DesignCheck& bending = size.check(CheckKind::Bending);
+        const engcalc::DesignCheck& shear = size.check(CheckKind::Shear);
+        const engcalc::DesignCheck& deflection = size.check(CheckKind::Deflection);
         for (const QString& part : {
-                 u("= %1 kN·m\n").arg(figure(size.moment)),
-                 u("= %1 kN\n").arg(figure(size.shear)),
-                 u("= %1 mm\n").arg(figure(size.deflection)),
+                 u("= %1 kN·m\n").arg(figure(size.effects.moment)),
+                 u("= %1 kN\n").arg(figure(size.effects.shear)),
+                 u("= %1 mm\n").arg(figure(size.effects.deflection)),
                  u("σ/f = %1/%2 = %3")
-                     .arg(figure(size.sigma), figure(size.f), ratio(size.bendingRatio)),
+                     .arg(figure(bending.demand), figure(bending.capacity), ratio(bending.ratio)),
                  u("τ/fv = %1/%2 = %3")
-                     .arg(figure(size.tau), figure(size.fv), ratio(size.shearRatio)),
+                     .arg(figure(shear.demand), figure(shear.capacity), ratio(shear.ratio)),
                  u("v/[v] = %1/%2 = %3")
-                     .arg(figure(size.deflection), figure(size.allowedDeflection),
-                          ratio(size.deflectionRatio)),
-                 u("Ix = %1 mm^4").arg(figure(size.Ix)),
-                 u("S = %1 mm^3").arg(figure(size.S)),
+                     .arg(figure(deflection.demand), figure(deflection.capacity),
+                          ratio(deflection.ratio)),
+                 u("  %1  ").arg(figure(size.size.Ix)),
+                 u(" = %1 mm^3").arg(figure(size.size.Sx)),
              }) {
             QVERIFY2(copied.contains(part), qPrintable(part));
         }
@@ -457,11 +465,12 @@ private slots:
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         auto* kinds = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         QVERIFY(name && kinds);
-        QCOMPARE(name->text(), u("梁选型_I320b_320×132×11.5.pdf"));
+        // the first start holds the flange at the supports only: its stability chooses I45a
+        QCOMPARE(name->text(), u("梁选型_I450a_450×150×11.5.pdf"));
         chooseItemByKeys(kinds, 1);
-        QCOMPARE(name->text(), u("梁选型_I320b_320×132×11.5.txt"));
+        QCOMPARE(name->text(), u("梁选型_I450a_450×150×11.5.txt"));
         chooseItemByKeys(kinds, 0);
-        QCOMPARE(name->text(), u("梁选型_I320b_320×132×11.5.pdf"));
+        QCOMPARE(name->text(), u("梁选型_I450a_450×150×11.5.pdf"));
         dialog->reject();
     }
 

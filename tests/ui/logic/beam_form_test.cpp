@@ -18,6 +18,9 @@ BeamFormTexts floorBeam() {
             .gammaG = "1.3",
             .gammaQ = "1.5",
             .selfWeight = true,
+            .restraint = 1,
+            .braces = "2",
+            .loadHeight = 0,
             .family = 1,
             .series = 0};
 }
@@ -66,18 +69,18 @@ TEST(BeamForm, AFieldWithoutANumberIsNamedInTheFault) {
         const char* name;
         Text BeamFormTexts::*field;
         const char* text;
-        BeamInputField expected;
+        BeamField expected;
     };
     const Case cases[] = {
-        {"empty span", &BeamFormTexts::span, "", BeamInputField::Span},
-        {"span with its unit", &BeamFormTexts::span, "6m", BeamInputField::Span},
-        {"infinity spelled out", &BeamFormTexts::span, "inf", BeamInputField::Span},
-        {"not a number", &BeamFormTexts::gk, "nan", BeamInputField::Gk},
-        {"a comma for the point", &BeamFormTexts::qk, "1,5", BeamInputField::Qk},
-        {"hexadecimal", &BeamFormTexts::Qk, "0x10", BeamInputField::PointQk},
-        {"empty limit", &BeamFormTexts::limit, "", BeamInputField::Limit},
-        {"empty factor", &BeamFormTexts::gammaG, " ", BeamInputField::GammaG},
-        {"two points", &BeamFormTexts::gammaQ, "1.5.", BeamInputField::GammaQ},
+        {"empty span", &BeamFormTexts::span, "", BeamField::Span},
+        {"span with its unit", &BeamFormTexts::span, "6m", BeamField::Span},
+        {"infinity spelled out", &BeamFormTexts::span, "inf", BeamField::Span},
+        {"not a number", &BeamFormTexts::gk, "nan", BeamField::Gk},
+        {"a comma for the point", &BeamFormTexts::qk, "1,5", BeamField::Qk},
+        {"hexadecimal", &BeamFormTexts::Qk, "0x10", BeamField::PointQk},
+        {"empty limit", &BeamFormTexts::limit, "", BeamField::Limit},
+        {"empty factor", &BeamFormTexts::gammaG, " ", BeamField::GammaG},
+        {"two points", &BeamFormTexts::gammaQ, "1.5.", BeamField::GammaQ},
     };
     for (const Case& c : cases) {
         BeamFormTexts texts = floorBeam();
@@ -87,8 +90,8 @@ TEST(BeamForm, AFieldWithoutANumberIsNamedInTheFault) {
         EXPECT_EQ(input.fault().field, c.expected) << c.name;
         const Text name = beamFieldName(c.expected);
         ASSERT_FALSE(name.empty()) << c.name;
-        EXPECT_EQ(input.fault().message.rfind(name, 0), 0u)
-            << c.name << ": " << toUtf8(input.fault().message);
+        const Text message = beamFaultText(input.fault());
+        EXPECT_EQ(message.rfind(name, 0), 0u) << c.name << ": " << toUtf8(message);
     }
 }
 
@@ -98,14 +101,14 @@ TEST(BeamForm, ANumberOutOfRangeIsRefusedByTheChecks) {
         const char* name;
         Text BeamFormTexts::*field;
         const char* text;
-        BeamInputField expected;
+        BeamField expected;
     };
     const Case cases[] = {
-        {"span zero", &BeamFormTexts::span, "0", BeamInputField::Span},
-        {"span past any double", &BeamFormTexts::span, "1e999", BeamInputField::Span},
-        {"negative load", &BeamFormTexts::gk, "-1", BeamInputField::Gk},
-        {"limit zero", &BeamFormTexts::limit, "0", BeamInputField::Limit},
-        {"negative factor", &BeamFormTexts::gammaQ, "-1.5", BeamInputField::GammaQ},
+        {"span zero", &BeamFormTexts::span, "0", BeamField::Span},
+        {"span past any double", &BeamFormTexts::span, "1e999", BeamField::Span},
+        {"negative load", &BeamFormTexts::gk, "-1", BeamField::Gk},
+        {"limit zero", &BeamFormTexts::limit, "0", BeamField::Limit},
+        {"negative factor", &BeamFormTexts::gammaQ, "-1.5", BeamField::GammaQ},
     };
     for (const Case& c : cases) {
         BeamFormTexts texts = floorBeam();
@@ -116,6 +119,44 @@ TEST(BeamForm, ANumberOutOfRangeIsRefusedByTheChecks) {
         ASSERT_FALSE(result) << c.name;
         EXPECT_EQ(result.fault().field, c.expected) << c.name;
     }
+}
+
+TEST(BeamForm, TheRestraintAndTheLoadsHeight) {
+    struct Case {
+        int restraint;
+        const char* braces;
+        bool deck;
+        int n;
+    };
+    for (const Case& c : {Case{0, "", true, 0}, Case{1, "x", false, 0}, Case{2, "", false, 1},
+                          Case{3, "4", false, 4}}) {
+        BeamFormTexts texts = floorBeam();
+        texts.restraint = c.restraint;
+        texts.braces = c.braces;
+        texts.loadHeight = 1;
+        const auto input = readBeamForm(texts);
+        ASSERT_TRUE(input) << c.restraint;
+        EXPECT_EQ(input.value().deck, c.deck) << c.restraint;
+        EXPECT_EQ(input.value().braces, c.n) << c.restraint;
+        EXPECT_EQ(input.value().loadHeight, LoadHeight::BottomFlange);
+    }
+    BeamFormTexts texts = floorBeam();
+    texts.restraint = 3;
+    for (const char* bad : {"1.5", "-1", "", "two"}) {
+        texts.braces = bad;
+        const auto input = readBeamForm(texts);
+        ASSERT_FALSE(input) << bad;
+        EXPECT_EQ(input.fault().field, BeamField::Braces) << bad;
+    }
+    texts.braces = "1.5";
+    EXPECT_EQ(toUtf8(beamFaultText(readBeamForm(texts).fault())),
+              "跨中侧向支承点数 n 应为不小于 0 的整数");
+    // a cantilever's stability needs the deck: the field is named, no verdict
+    texts = floorBeam();
+    texts.support = 1;
+    const auto fault = checkBeam(readBeamForm(texts).value()).fault();
+    EXPECT_EQ(toUtf8(beamFaultText(fault)),
+              "侧向支承：整体稳定仅对简支梁按附录C验算；悬臂梁和两端固定梁须选铺板");
 }
 
 TEST(BeamForm, FieldNumbers) {

@@ -113,8 +113,10 @@ TEST(PrintedFigures, SecondMomentsThatThePrintedTableTakesFromAnotherOutline) {
         double printed;
         double outline; // to three significant digits
     } cases[] = {
-        {"[65_65×40×4.3", Ix, 55.2, 54.7},   {"[65_65×40×4.3", Wx, 17.0, 16.8},
-        {"[250b_250×80×9", Ix, 3530, 3620}, {"[250c_250×82×11", Ix, 3690, 3880},
+        {"[65_65×40×4.3", Ix, 55.2, 54.7},
+        {"[65_65×40×4.3", Wx, 17.0, 16.8},
+        {"[250b_250×80×9", Ix, 3530, 3620},
+        {"[250c_250×82×11", Ix, 3690, 3880},
     };
     for (const auto& c : cases) {
         const SectionRowValues& row = catalogRows(Channel)[rowIndexNamed(Channel, c.size)];

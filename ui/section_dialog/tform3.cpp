@@ -118,8 +118,7 @@ void TForm3::createControls() {
 
     // The drawing of a rolled family names the standard whose figures its catalog holds.
     for (const SectionFamily family : K_rolled_families) {
-        const QString note =
-            QStringLiteral("数据依据：%1").arg(toQString(catalogStandard(family)));
+        const QString note = QStringLiteral("数据依据：%1").arg(toQString(catalogStandard(family)));
         for (SectionDiagram* diagram : diagrams()) {
             if (diagram->objectName().toStdString() == RolledDiagramName(family)) {
                 diagram->setToolTip(note);

@@ -20,7 +20,8 @@ const char* const K_table_usage =
     "    槽钢, 工字钢 and H型钢 then Sx (the first moment of the half section) and Ix/Sx, and\n"
     "    for H型钢 the run 系列 (HW, HM, HN).\n"
     "    --cm: areas, moments, moduli and lengths of the properties in cm^2, cm^4, cm^3, cm.\n"
-    "    --rad: the principal-axis angle of angles in radians.\n";
+    "    --rad: the principal-axis angle of angles in radians.\n"
+    "    型钢数据依据：角钢、槽钢、工字钢为 GB/T 706-2016，H型钢为 GB/T 11263-1998。\n";
 
 const char* const K_select_usage =
     "engcalc-cli select FAMILY CONDITION... [--cm] [--rad] [--all]\n"

@@ -66,4 +66,9 @@ Text catalogStandard(SectionFamily family);
 // The item text of the section type list ("自定义截面", "热轧不等边角钢", …).
 Text familyItemText(SectionFamily family);
 
+// The standard and edition whose dimensions a rolled family's catalog holds ("GB/T 706-2016"):
+// the H-beams keep the root radii of GB/T 11263-1998, larger than later editions give. Empty
+// for the custom type.
+Text catalogStandard(SectionFamily family);
+
 } // namespace engcalc

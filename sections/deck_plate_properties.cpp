@@ -77,7 +77,11 @@ std::vector<PropertyValue> LowercaseTProperties(double plateWidth, double plateT
         {ar, B2 - t - kc * r, t + kc * r, inner.ownProduct(-1, 1)},
     }};
     const Checked Ixy = productOfInertia(pieces);
-    if (Ixy.value() != 0) {
+    // Without its plate a rib whose legs are equal is a U, mirrored about its mid-width, and a
+    // rib without thickness leaves the plate alone: their axes are x and y, whatever rounding
+    // leaves of the product of the pieces.
+    const bool symmetric = (B1 * d).value() == 0 ? H.value() == h.value() : t.value() == 0;
+    if (!symmetric) {
         // A short leg lower than the bend leaves no outline to measure from.
         std::optional<SectionOutline> outline;
         if (h >= R) {

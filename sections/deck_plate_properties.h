@@ -12,7 +12,8 @@ namespace engcalc {
 // Plate B1 × d; rib t thick with a long leg of outer height H, a bottom of outer width B2, a
 // short leg of height h and the inner bend radius r (mm): 10 rows, then the principal axes'
 // 8 (6 when the short leg is lower than the bend, h < t + r, and no outline is drawn), the
-// angle in degrees when flagRad is 0, radians when 1.
+// angle in degrees when flagRad is 0, radians when 1. A symmetric shape (no plate and legs of
+// one height, or no rib thickness) has x and y for its axes and lists only the 10.
 std::vector<PropertyValue> LowercaseTProperties(double B1, double d, double H, double B2, double h,
                                                 double t, double r, int flagRad = 0);
 

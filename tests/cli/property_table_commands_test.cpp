@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogs.h"
+#include "codec.h"
 #include "command_run.h"
 
 namespace engcalc::cli {
@@ -215,6 +217,23 @@ TEST(SelectCommand, NoSizeIsStatusOneAndABadConditionIsStatusTwo) {
         EXPECT_EQ(usageMessage(r), c.message);
         EXPECT_NE(r.err.find("usage: engcalc-cli table"), std::string::npos) << r.err;
     }
+}
+
+// The usage names the standard whose figures each catalog holds, on a line of its own.
+TEST(TableCommand, UsageNamesTheStandardOfEveryCatalog) {
+    const std::vector<std::string> lines = split(K_table_usage, '\n');
+    const auto found = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("    型钢数据依据：");
+    });
+    ASSERT_NE(found, lines.end()) << K_table_usage;
+    for (const SectionFamily family : K_rolled_families) {
+        const std::string standard = toUtf8(catalogStandard(family));
+        EXPECT_FALSE(standard.empty());
+        EXPECT_NE(found->find(standard), std::string::npos) << standard;
+    }
+    // only the H-beams follow GB/T 11263, after the families of GB/T 706
+    EXPECT_LT(found->find("GB/T 706-2016"), found->find("H型钢"));
+    EXPECT_LT(found->find("H型钢"), found->find("GB/T 11263-1998"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "principal_axes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -115,6 +116,50 @@ TEST(PrincipalAxes, SymmetricChannelsListNoAxes) {
         EXPECT_EQ(list.size(), 13u) << c.name;
         EXPECT_FALSE(findProperty(list, Property::Ixy)) << c.name;
     }
+}
+
+// A lowercase t without its plate whose legs are equal is a U mirrored about its mid-width, and
+// one without rib thickness is its plate alone: whatever rounding leaves of their product of
+// inertia, their lists stay the 10 rows of the shape. A U whose legs differ by a micrometre is
+// not symmetric and lists its axes, turned by a small angle.
+TEST(PrincipalAxes, SymmetricLowercaseTListsNoAxes) {
+    const struct {
+        const char* name;
+        std::vector<double> dimensions;
+    } symmetric[] = {
+        {"no plate width", {0, 12, 200, 80, 200, 6, 10}},
+        {"no plate thickness", {300, 0, 200, 80, 200, 6, 10}},
+        {"no plate, sharp inner bends", {0, 10, 150, 97.3, 150, 7.7, 0}},
+        {"no rib thickness", {300, 12, 200, 80, 60, 0, 10}},
+    };
+    for (const auto& c : symmetric) {
+        const auto list = listOf(CustomShape::LowercaseT, c.dimensions);
+        EXPECT_EQ(list.size(), 10u) << c.name;
+        EXPECT_FALSE(findProperty(list, Property::Ixy)) << c.name;
+    }
+    // as the dialog's "计算" lists the U from its texts
+    const std::array<Text, 7> texts = {"0", "12", "200", "80", "200", "6", "10"};
+    const CustomCalculation u = CalculateCustomSection(CustomShape::LowercaseT, texts);
+    EXPECT_EQ(u.values.size(), 10u);
+    for (const Text& line : u.lines) {
+        EXPECT_EQ(line.find("Ixy"), Text::npos) << toUtf8(line);
+    }
+
+    const struct {
+        const char* name;
+        std::vector<double> dimensions;
+    } asymmetric[] = {
+        {"no plate, legs a micrometre apart", {0, 12, 200, 80, 199.999, 6, 10}},
+        {"no plate, a short leg", {0, 12, 200, 80, 100, 6, 10}},
+        {"a plate a micrometre wide", {0.001, 12, 200, 80, 200, 6, 10}},
+    };
+    for (const auto& c : asymmetric) {
+        const auto list = listOf(CustomShape::LowercaseT, c.dimensions);
+        EXPECT_EQ(list.size(), 18u) << c.name;
+        EXPECT_NE(valueOf(list, Property::Ixy), 0) << c.name;
+    }
+    const auto nearly = listOf(CustomShape::LowercaseT, asymmetric[0].dimensions);
+    expectRelative(valueOf(nearly, Property::Ixy), -24.87, 1e-3, "Ixy of legs 1 µm apart");
 }
 
 // A channel whose one remaining flange is as long as the web is high and as thick as the web

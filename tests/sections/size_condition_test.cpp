@@ -233,10 +233,10 @@ TEST(SizeSearch, IgnoresCaseAndBlanksAndTakesXOrStarForTheTimesSign) {
     };
     for (const Case c : {
              Case{"I250a_250×116×8", "25a", true},
-             Case{"[250a_250×78×9", "25A", true},
+             Case{"[250a_250×78×7", "25A", true},
              Case{"I126_126×74×5", "i12.6", true},
              Case{"[63_63×40×4.8", "[6.3", true},
-             Case{"[250a_250×78×9", "25", true},
+             Case{"[250a_250×78×7", "25", true},
              Case{"L20_200×14", "200X14", true},
              Case{"L20_200×14", "200*14", true},
              Case{"L20_200×14", "20x14", false},

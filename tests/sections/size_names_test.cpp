@@ -59,7 +59,7 @@ TEST(SizeNames, ExamplesAppearInTheirFamily) {
 
 TEST(SizeNames, ChannelsWithoutLetterComeFirstThenTheLetteredOnes) {
     const auto names = namesOf(Channel);
-    const std::vector<std::string> first = {"[50_50×37×4.5",   "[63_63×40×4.8",   "[65_65×40×4.8",
+    const std::vector<std::string> first = {"[50_50×37×4.5",   "[63_63×40×4.8",   "[65_65×40×4.3",
                                             "[80_80×43×5",     "[100_100×48×5.3", "[120_120×53×5.5",
                                             "[126_126×53×5.5", "[140a_140×58×6"};
     EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 8), first);

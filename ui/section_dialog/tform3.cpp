@@ -116,6 +116,16 @@ void TForm3::createControls() {
         *diagramMembers[i] = diagram;
     }
 
+    // The drawing of a rolled family names the standard whose figures its catalog holds.
+    for (const SectionFamily family : K_rolled_families) {
+        const QString note = QStringLiteral("数据依据：%1").arg(toQString(catalogStandard(family)));
+        for (SectionDiagram* diagram : diagrams()) {
+            if (diagram->objectName().toStdString() == RolledDiagramName(family)) {
+                diagram->setToolTip(note);
+            }
+        }
+    }
+
     QLabel** labelMembers[] = {&L_para1, &L_para2, &L_para3, &L_para4,
                                &L_para5, &L_para6, &L_para7};
     QLineEdit** editMembers[] = {&E_para1, &E_para2, &E_para3, &E_para4,

@@ -40,6 +40,11 @@ QString u(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
+// The standard whose figures a family's catalog holds, as its item and the list name it.
+QString catalogNote(SectionFamily family) {
+    return u("数据依据：%1").arg(toQString(catalogStandard(family)));
+}
+
 // The size the window opens at: every column readable with a horizontal scroll bar, inside the
 // screen.
 constexpr QSize K_open_size{1000, 560};
@@ -60,6 +65,7 @@ void SectionTableWindow::createControls() {
     CB_family->setObjectName(QStringLiteral("CB_family"));
     for (const SectionFamily f : K_rolled_families) {
         CB_family->addItem(toQString(familyItemText(f)), static_cast<int>(f));
+        CB_family->setItemData(CB_family->count() - 1, catalogNote(f), Qt::ToolTipRole);
     }
     CB_unit = new QComboBox(this);
     CB_unit->setObjectName(QStringLiteral("CB_unit"));
@@ -236,6 +242,7 @@ void SectionTableWindow::rebuildTable() {
         filter_->setConditions({});
     }
     model_->setTable(buildPropertyTable(family(), units, flagRad_));
+    CB_family->setToolTip(catalogNote(family()));
     TV_sizes->sortByColumn(sortColumn, order);
     TV_sizes->resizeColumnsToContents();
     applyRequirement();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include "codec.h"
@@ -38,6 +40,27 @@ QStringList visibleDiagrams() {
         }
     }
     return names;
+}
+
+// The tip a resting mouse shows over the drawing the dialog shows, or nothing.
+QString diagramTip() {
+    QList<SectionDiagram*> shown;
+    for (SectionDiagram* d : Form3->findChildren<SectionDiagram*>()) {
+        if (d->isVisible()) {
+            shown << d;
+        }
+    }
+    if (shown.size() != 1) {
+        return QStringLiteral("<%1 drawings shown>").arg(shown.size());
+    }
+    SectionDiagram* diagram = shown.front();
+    const QPoint at = diagram->rect().center();
+    QTest::mouseMove(diagram, at);
+    QHelpEvent rest(QEvent::ToolTip, at, diagram->mapToGlobal(at));
+    QApplication::sendEvent(diagram, &rest);
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return tip;
 }
 
 } // namespace
@@ -78,6 +101,24 @@ private slots:
         QVERIFY(!Form3->isModal());
         QVERIFY(Form1->isEnabled());
         QCOMPARE(QApplication::modalWindow(), nullptr);
+    }
+
+    void theDrawingOfACatalogSizeNamesItsStandard_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("unequal-leg angles") << 1 << u("数据依据：GB/T 706-2016");
+        QTest::newRow("equal-leg angles") << 2 << u("数据依据：GB/T 706-2016");
+        QTest::newRow("channels") << 3 << u("数据依据：GB/T 706-2016");
+        QTest::newRow("I-beams") << 4 << u("数据依据：GB/T 706-2016");
+        QTest::newRow("H-beams") << 5 << u("数据依据：GB/T 11263-1998");
+        QTest::newRow("custom shape") << 0 << QString();
+    }
+    void theDrawingOfACatalogSizeNamesItsStandard() {
+        QFETCH(int, type);
+        QFETCH(QString, tip);
+        defineSection(type, type == 0 ? 5 : 1);
+        QVERIFY(Form3->isVisible());
+        QCOMPARE(diagramTip(), tip);
     }
 
     void controlsShowTheirCaptionsAtTheDialogsFace_data() {

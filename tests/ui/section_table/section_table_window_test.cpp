@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -20,6 +21,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 #include "angle_unit_owner.h"
@@ -145,7 +147,35 @@ private:
         saveThroughDialog(tableControls(table()).B_export, table(), path);
     }
 
+    // The tip a resting mouse shows over the control, or nothing.
+    static QString hoverTip(QWidget* control) {
+        const QPoint at = control->rect().center();
+        QTest::mouseMove(control, at);
+        QHelpEvent rest(QEvent::ToolTip, at, control->mapToGlobal(at));
+        QApplication::sendEvent(control, &rest);
+        const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return tip;
+    }
+
 private slots:
+    void theFamilyListNamesTheStandardOfItsCatalog() {
+        openOn(5);
+        QComboBox* families = tableControls(table()).CB_family;
+        QCOMPARE(hoverTip(families), u("数据依据：GB/T 11263-1998"));
+        chooseItem(families, 2);
+        QCOMPARE(families->currentText(), u("槽钢"));
+        QCOMPARE(hoverTip(families), u("数据依据：GB/T 706-2016"));
+        // each item of the open list says it too
+        const QStringList standards = {u("GB/T 706-2016"), u("GB/T 706-2016"), u("GB/T 706-2016"),
+                                       u("GB/T 706-2016"), u("GB/T 11263-1998")};
+        QCOMPARE(families->count(), standards.size());
+        for (int i = 0; i < families->count(); ++i) {
+            QCOMPARE(families->itemData(i, Qt::ToolTipRole).toString(),
+                     u("数据依据：") + standards[i]);
+        }
+    }
+
     void opensByTheButtonAndByCtrlTInEitherWindow() {
         openOn(4);
         QCOMPARE(table()->windowTitle(), u("型钢表"));

@@ -369,17 +369,6 @@ std::optional<double> variantCodeOf(SectionFamily family, const SectionRowValues
     }
 }
 
-Text catalogStandard(SectionFamily family) {
-    switch (family) {
-    case SectionFamily::Custom:
-        return {};
-    case SectionFamily::HBeam:
-        return "GB/T 11263-1998";
-    default:
-        return "GB/T 706-2016";
-    }
-}
-
 Text familyItemText(SectionFamily family) {
     static const std::array<Text, K_family_count> items{
         cp936("自定义截面"), cp936("热轧不等边角钢"), cp936("热轧等边角钢"),

@@ -59,10 +59,6 @@ std::optional<double> dimensionOf(SectionFamily family, const SectionRowValues& 
 // nothing for the other families.
 std::optional<double> variantCodeOf(SectionFamily family, const SectionRowValues& row);
 
-// The standard and edition a rolled family's catalog follows ("GB/T 706-2016"); empty for the
-// custom type.
-Text catalogStandard(SectionFamily family);
-
 // The item text of the section type list ("自定义截面", "热轧不等边角钢", …).
 Text familyItemText(SectionFamily family);
 

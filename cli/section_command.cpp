@@ -16,31 +16,35 @@ namespace engcalc::cli {
 
 const char* const K_section_usage =
     "engcalc-cli section FAMILY [SIZE] [--rad]\n"
-    "    FAMILY: 热轧不等边角钢, 热轧等边角钢, 槽钢, 工字钢, H型钢, or its index 1-5.\n"
-    "    Without SIZE: the size names, one per line. SIZE: a listed name, its 0-based index,\n"
-    "    or what the section table's search finds in exactly one size (\"I25a\", \"25a\",\n"
-    "    \"100x68\"); prints the property list as the dialog lists it. --rad: the\n"
-    "    principal-axis angle of angles in radians (degrees without it).\n";
+    "    FAMILY：热轧不等边角钢、热轧等边角钢、槽钢、工字钢、H型钢，或其序号 1-5。\n"
+    "    不给 SIZE：每行一个型号名称。SIZE：列出的名称、从 0 起的序号，或截面表的型号搜索\n"
+    "    只找到一个型号的文本（“I25a”“25a”“100x68”）；输出截面对话框列出的性质。一个数\n"
+    "    既是序号又能搜到型号时有两种读法，两者都列出，请写型号名称。--rad：角钢主轴的\n"
+    "    角度用弧度（不加时为度）。\n";
 
 namespace {
 
 int usageError(std::ostream& err, const std::string& message) {
-    err << "engcalc-cli: " << message << "\nusage: " << K_section_usage;
-    return 2;
+    return cli::usageError(err, "section", message);
 }
 
-// The size that the SIZE operand names, or the usage error's message: a listed name or index
-// first, else the names that the section table's search finds.
+// "\n  I250a_250×116×8\n  I250b_250×118×10": the sizes a message offers, one per line.
+std::string sizeLines(const std::vector<std::size_t>& sizes, const std::vector<Text>& names) {
+    std::string lines;
+    for (const std::size_t i : sizes) {
+        lines += "\n  " + toUtf8(names[i]);
+    }
+    return lines;
+}
+
+// The size that the SIZE operand names, or the usage error's message: a listed name, a list
+// index, or the names that the section table's search finds. A number that is an index and
+// is also found in other sizes' names ("25": I360b by its place, I25a and I25b by their
+// names) is ambiguous; a number beyond the list can only be searched for.
 OrUsageError<std::size_t> sizeOf(const std::string& utf8, SectionFamily family,
                                  const std::vector<Text>& names) {
     const std::string familyName = toUtf8(familyItemText(family));
     const std::string listing = "；engcalc-cli section " + familyName + " 列出全部型号";
-    if (const auto index = parseIndex(utf8)) {
-        if (*index < names.size()) {
-            return *index;
-        }
-        return familyName + "的型号序号为 0 到 " + std::to_string(names.size() - 1);
-    }
     const std::optional<Text> text = toCp936(utf8);
     if (text && text->find_first_not_of(' ') == Text::npos) {
         return "型号为空" + listing;
@@ -54,18 +58,26 @@ OrUsageError<std::size_t> sizeOf(const std::string& utf8, SectionFamily family,
             found.push_back(i);
         }
     }
+    const std::optional<std::size_t> index = parseIndex(utf8);
+    if (index && *index < names.size()) {
+        if (found.empty() || (found.size() == 1 && found.front() == *index)) {
+            return *index;
+        }
+        return quotedText(utf8) + "既是" + familyName + "的序号 " + std::to_string(*index) + "（" +
+               toUtf8(names[*index]) + "），又符合" + familyName + "的 " +
+               std::to_string(found.size()) + " 个型号；请写型号名称：" + sizeLines(found, names);
+    }
     if (found.size() == 1) {
         return found.front();
     }
     if (found.empty()) {
+        if (index) {
+            return familyName + "的型号序号为 0 到 " + std::to_string(names.size() - 1);
+        }
         return familyName + "没有型号" + quotedText(utf8) + listing;
     }
-    std::string error =
-        quotedText(utf8) + "符合" + familyName + "的 " + std::to_string(found.size()) + " 个型号：";
-    for (const std::size_t i : found) {
-        error += "\n  " + toUtf8(names[i]);
-    }
-    return error;
+    return quotedText(utf8) + "符合" + familyName + "的 " + std::to_string(found.size()) +
+           " 个型号：" + sizeLines(found, names);
 }
 
 } // namespace

@@ -16,9 +16,9 @@ namespace engcalc::cli {
 const char* const K_custom_usage =
     "engcalc-cli custom SHAPE [TEXT ...]\n"
     "    SHAPE：圆管、矩形管、工字型、槽型、倒T型、t型、闭口U型，或其序号 0-6。\n"
-    "    TEXT：依次为各尺寸框的文本，缺少的为空：圆管 D t；矩形管 H B t r；工字型、槽\n"
-    "    型 H B1 d1 B2 d2 t；倒T型 H B d t；t型 B1 d H B2 h t r；闭口U型 B1 d H B2 B3\n"
-    "    t r。以“-”开头的 TEXT 放在“--”之后。\n"
+    "    TEXT：依次为各尺寸框的文本，缺少的为空：圆管 D t；矩形管 H B t r；工字型、\n"
+    "    槽型 H B1 d1 B2 d2 t；倒T型 H B d t；t型 B1 d H B2 h t r；闭口U型 B1 d H B2\n"
+    "    B3 t r。以“-”开头的 TEXT 放在“--”之后。\n"
     "    输出“计算”后列表中的各行，或“!”和报告的消息。\n";
 
 namespace {

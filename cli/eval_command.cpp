@@ -17,10 +17,10 @@ namespace engcalc::cli {
 
 const char* const K_eval_usage =
     "engcalc-cli eval [--x TEXT] [--y TEXT] [--rad] [--sci] [--tsv] [--line-buffered] [EXPR ...]\n"
-    "    每个 EXPR 输出一行（不给 EXPR 时，标准输入的每一行是一个表达式）：结果框显示\n"
-    "    的文本；--tsv：该文本、一个制表符和历史行。\n"
-    "    --x、--y：变量 x、y 的文本。--rad：角度单位为 Rad（不加时为 Deg）。--sci：结\n"
-    "    果显示为科学计数。“−”“×”“÷”读作“-”“*”“/”，与在窗口中粘贴时一样。\n"
+    "    每个 EXPR 输出一行（不给 EXPR 时，标准输入的每一行是一个表达式）：\n"
+    "    结果框显示的文本；--tsv：该文本、一个制表符和历史行。\n"
+    "    --x、--y：变量 x、y 的文本。--rad：角度单位为 Rad（不加时为 Deg）。--sci：\n"
+    "    结果显示为科学计数。“−”“×”“÷”读作“-”“*”“/”，与在窗口中粘贴时一样。\n"
     "    在终端上或加 --line-buffered 时每行立即写出，否则成块写出。\n";
 
 namespace {

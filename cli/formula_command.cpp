@@ -17,17 +17,18 @@ namespace engcalc::cli {
 
 const char* const K_formula_usage =
     "engcalc-cli formula [DISCIPLINE]\n"
-    "    公式模板（或一个学科的模板），以制表符分隔的行输出：一行表头，然后每个模板一\n"
-    "    行：学科号、学科、行、名称、公式、结果和量（每个量及其含义、种类和单位）。\n"
+    "    公式模板（或一个学科的模板），以制表符分隔的行输出：一行表头，\n"
+    "    然后每个模板一行：学科号、学科、行、名称、公式、结果和量（每个量及其含义、\n"
+    "    种类和单位）。\n"
     "engcalc-cli formula DISCIPLINE ROW NAME=VALUE[UNIT] ... [--unit UNIT] [--rad] [--tsv]\n"
-    "    计算一个模板，输出“名称=值 单位”（“±”的两个根为 x1 和 x2）。DISCIPLINE：数\n"
-    "    学、结构力学、材料力学、机械液压，或其编号 0-3。ROW：列出的行（在公式列表中\n"
-    "    的位置，从 0 起），或公式的名称。\n"
+    "    计算一个模板，输出“名称=值 单位”（“±”的两个根为 x1 和 x2）。DISCIPLINE：\n"
+    "    数学、结构力学、材料力学、机械液压，或其编号 0-3。ROW：\n"
+    "    列出的行（在公式列表中的位置，从 0 起），或公式的名称。\n"
     "    每个量一个 NAME=VALUE[UNIT]，UNIT 为 N kN mm cm m MPa GPa Pa mm^4 cm^4 m^4\n"
     "    N/mm kN/m kg/m deg rad 之一；不写 UNIT 时为 N、mm、MPa、mm^4、N/mm、kg/m、\n"
     "    deg。机械液压各行读 mm 和 MPa，结果为 t。\n"
-    "    --unit：结果的单位，还可以是 N*mm kN*m（N·mm kN·m）rad/s Hz。--rad：计算器的\n"
-    "    角度单位为 Rad。--tsv：每行后加一个制表符和“=”的历史行。\n"
+    "    --unit：结果的单位，还可以是 N*mm kN*m（N·mm kN·m）rad/s Hz。--rad：\n"
+    "    计算器的角度单位为 Rad。--tsv：每行后加一个制表符和“=”的历史行。\n"
     "    退出状态：错误文本或报告为 1；缺少、未知或重复的量，或未知的单位为 2。\n";
 
 namespace {

@@ -53,9 +53,9 @@ void printUsage(std::ostream& out) {
            "  -h, --help     显示本说明并退出\n"
            "  --version      显示版本并退出\n"
            "\n"
-           "输入和输出的文本均为 UTF-8。退出状态：每个结果都是数值或性质列表时为 0，任何一个\n"
-           "是错误文本或以“!”开头的报告行时为 1，用法错误时为 2。用法错误时，标准错误上是说\n"
-           "明错在哪里的一行和“详见 engcalc-cli help COMMAND”。\n";
+           "输入和输出的文本均为 UTF-8。退出状态：每个结果都是数值或性质列表时为 0，\n"
+           "任何一个是错误文本或以“!”开头的报告行时为 1，用法错误时为 2。用法错误时，\n"
+           "标准错误上是说明错在哪里的一行和“详见 engcalc-cli help COMMAND”。\n";
 }
 
 // "可用：eval、custom、…", with "help" when it is a command the user could have meant.

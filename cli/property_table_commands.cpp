@@ -14,21 +14,22 @@ namespace engcalc::cli {
 const char* const K_table_usage =
     "engcalc-cli table FAMILY [--cm] [--rad]\n"
     "    一个热轧型钢类型（FAMILY：1-5 或热轧不等边角钢、热轧等边角钢、槽钢、工字钢、\n"
-    "    H型钢）的全部型号，以制表符分隔的行输出：一行表头，然后按型号表的顺序每个型\n"
-    "    号一行：型号、以 mm 计的尺寸、截面对话框列出的性质；槽钢、工字钢和 H型钢再加\n"
-    "    Sx（半截面面积矩）和 Ix/Sx，H型钢再加系列（HW、HM、HN）。\n"
+    "    H型钢）的全部型号，以制表符分隔的行输出：一行表头，\n"
+    "    然后按型号表的顺序每个型号一行：型号、以 mm 计的尺寸、截面对话框列出的性质；\n"
+    "    槽钢、工字钢和 H型钢再加 Sx（半截面面积矩）和 Ix/Sx，H型钢再加系列（HW、HM\n"
+    "    或 HN）。\n"
     "    --cm：性质中的面积、惯性矩、截面模量和长度以 cm^2、cm^4、cm^3、cm 计。\n"
     "    --rad：角钢主轴的角度用弧度。\n";
 
 const char* const K_select_usage =
     "engcalc-cli select FAMILY CONDITION... [--cm] [--rad] [--all]\n"
-    "    输出表头和满足每个 CONDITION 的最轻型号（理论重量最小）；--all：满足的全部型\n"
-    "    号，由轻到重。\n"
-    "    CONDITION：NAME OP NUMBER，写成一个参数（“Wx>=500”“Wx >= 500”；一个参数可含\n"
-    "    多个条件，以空格分隔）。OP：>=、<=、>、< 之一。NAME：表头中“_(”之前的列名，\n"
-    "    即尺寸（h、b、d、t、…）或性质（截面积、理论重量、X0、Ix、Wx、ix、Sx、\n"
-    "    Ix/Sx、…；Ix 是惯性矩，ix 是回转半径），或 A、S、G 表示截面积、表面积和理论\n"
-    "    重量。NUMBER：按表的单位（mm，加 --cm 时为 cm）。\n"
+    "    输出表头和满足每个 CONDITION 的最轻型号（理论重量最小）；--all：\n"
+    "    满足的全部型号，由轻到重。\n"
+    "    CONDITION：NAME OP NUMBER，写成一个参数（“Wx>=500”“Wx >= 500”；\n"
+    "    一个参数可含多个条件，以空格分隔）。OP：>=、<=、>、< 之一。NAME：表头中“_(”\n"
+    "    之前的列名，即尺寸（h、b、d、t、…）或性质（截面积、理论重量、X0、Ix、Wx、\n"
+    "    ix、Sx、Ix/Sx、…；Ix 是惯性矩，ix 是回转半径），或 A、S、G 表示截面积、\n"
+    "    表面积和理论重量。NUMBER：按表的单位（mm，加 --cm 时为 cm）。\n"
     "    退出状态：没有满足的型号时为 1，用法错误时为 2。\n";
 
 namespace {

@@ -48,6 +48,9 @@ OrUsageError<ParsedArguments> parseArguments(const std::vector<std::string>& arg
         if (rule == nullptr) {
             return "未知的选项" + quotedText("--" + name) + "；" + optionChoices(rules);
         }
+        if (parsed.has(name)) {
+            return "选项 --" + name + " 给了两次";
+        }
         if (!rule->takesValue) {
             if (equals != std::string::npos) {
                 return "选项 --" + name + " 不带值";
@@ -77,6 +80,31 @@ std::optional<std::size_t> parseIndex(const std::string& text) {
         value = value * 10 + static_cast<std::size_t>(c - '0');
     }
     return value;
+}
+
+bool asksForHelp(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--") {
+            return false;
+        }
+        if (arg == "--help" || arg == "-h") {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string commandHelp(std::string_view helpText) {
+    return "用法：" + std::string(helpText);
+}
+
+int usageError(std::ostream& err, std::string_view command, std::string_view message) {
+    err << "engcalc-cli: " << message << "\n详见 engcalc-cli help";
+    if (!command.empty()) {
+        err << ' ' << command;
+    }
+    err << '\n';
+    return 2;
 }
 
 } // namespace engcalc::cli

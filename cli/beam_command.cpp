@@ -69,8 +69,7 @@ const std::vector<OptionRule> K_beam_options = {
 };
 
 int usageError(std::ostream& err, const std::string& message) {
-    err << "engcalc-cli: " << message << "\nusage: " << K_beam_usage;
-    return 2;
+    return cli::usageError(err, "beam", message);
 }
 
 // The numbers of the table: 6 significant digits, trailing zeros dropped ("24", "0.993986").

@@ -15,17 +15,16 @@ namespace engcalc::cli {
 
 const char* const K_custom_usage =
     "engcalc-cli custom SHAPE [TEXT ...]\n"
-    "    SHAPE: 圆管, 矩形管, 工字型, 槽型, 倒T型, t型, 闭口U型, or its index 0-6.\n"
-    "    TEXT: the dimension fields in order, missing ones empty:\n"
-    "    圆管 D t; 矩形管 H B t r; 工字型, 槽型 H B1 d1 B2 d2 t; 倒T型 H B d t;\n"
-    "    t型 B1 d H B2 h t r; 闭口U型 B1 d H B2 B3 t r. A TEXT that begins with \"-\"\n"
-    "    follows \"--\". Prints the list after \"计算\", or \"!\" and the report's message.\n";
+    "    SHAPE：圆管、矩形管、工字型、槽型、倒T型、t型、闭口U型，或其序号 0-6。\n"
+    "    TEXT：依次为各尺寸框的文本，缺少的为空：圆管 D t；矩形管 H B t r；工字型、\n"
+    "    槽型 H B1 d1 B2 d2 t；倒T型 H B d t；t型 B1 d H B2 h t r；闭口U型 B1 d H B2\n"
+    "    B3 t r。以“-”开头的 TEXT 放在“--”之后。\n"
+    "    输出“计算”后列表中的各行，或“!”和报告的消息。\n";
 
 namespace {
 
 int usageError(std::ostream& err, const std::string& message) {
-    err << "engcalc-cli: " << message << "\nusage: " << K_custom_usage;
-    return 2;
+    return cli::usageError(err, "custom", message);
 }
 
 // The shapes with their indexes, for a message: "可用：0 圆管、1 矩形管、…".

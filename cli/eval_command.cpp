@@ -11,14 +11,17 @@
 #include "errors.h"
 #include "evaluate_request.h"
 #include "message_text.h"
+#include "typeset_signs.h"
 
 namespace engcalc::cli {
 
 const char* const K_eval_usage =
     "engcalc-cli eval [--x TEXT] [--y TEXT] [--rad] [--sci] [--tsv] [--line-buffered] [EXPR ...]\n"
-    "    One line per EXPR (or per line of standard input when no EXPR is given): the text the\n"
-    "    result field shows; with --tsv that text, a TAB and the history line. Each line is\n"
-    "    flushed at once on a terminal and with --line-buffered, otherwise in blocks.\n";
+    "    每个 EXPR 输出一行（不给 EXPR 时，标准输入的每一行是一个表达式）：\n"
+    "    结果框显示的文本；--tsv：该文本、一个制表符和历史行。\n"
+    "    --x、--y：变量 x、y 的文本。--rad：角度单位为 Rad（不加时为 Deg）。--sci：\n"
+    "    结果显示为科学计数。“−”“×”“÷”读作“-”“*”“/”，与在窗口中粘贴时一样。\n"
+    "    在终端上或加 --line-buffered 时每行立即写出，否则成块写出。\n";
 
 namespace {
 
@@ -94,7 +97,8 @@ private:
     }
 
     void write(const std::string& expressionUtf8) {
-        const auto expression = toCp936(expressionUtf8);
+        // as the window's edit takes a paste of the same text
+        const auto expression = toCp936(withAsciiSigns(expressionUtf8));
         if (!expression) {
             fault(std::string("表达式") + K_unrepresentable);
             return;
@@ -141,11 +145,10 @@ int runEvalCommand(const std::vector<std::string>& args, std::istream& in, std::
                                               {"tsv", false},
                                               {"line-buffered", false}});
     if (!parsed) {
-        err << "engcalc-cli: " << parsed.fault() << "\nusage: " << K_eval_usage;
-        return 2;
+        return usageError(err, "eval", parsed.fault());
     }
-    const auto x = toCp936(parsed->value("x"));
-    const auto y = toCp936(parsed->value("y"));
+    const auto x = toCp936(withAsciiSigns(parsed->value("x")));
+    const auto y = toCp936(withAsciiSigns(parsed->value("y")));
     if (!x || !y) {
         out << "!变量" << (x ? "y" : "x") << "的文本" << K_unrepresentable << '\n';
         return 1;

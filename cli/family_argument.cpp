@@ -51,18 +51,27 @@ std::string unknownFamilyMessage(const std::string& utf8) {
     return quotedText(utf8) + "不是型钢类型；" + rolledFamilyChoices();
 }
 
-// The size that the SIZE operand names, or the usage error's message: a listed name or index
-// first, else the names that the section table's search finds.
+namespace {
+
+// "\n  I250a_250×116×8\n  I250b_250×118×10": the sizes a message offers, one per line.
+std::string sizeLines(const std::vector<std::size_t>& sizes, const std::vector<Text>& names) {
+    std::string lines;
+    for (const std::size_t i : sizes) {
+        lines += "\n  " + toUtf8(names[i]);
+    }
+    return lines;
+}
+
+} // namespace
+
+// The size that the SIZE operand names, or the usage error's message: a listed name, a list
+// index, or the names that the section table's search finds. A number that is an index and
+// is also found in other sizes' names ("25": I360b by its place, I25a and I25b by their
+// names) is ambiguous; a number beyond the list can only be searched for.
 OrUsageError<std::size_t> sizeArgument(const std::string& utf8, SectionFamily family,
                                        const std::vector<Text>& names) {
     const std::string familyName = toUtf8(familyItemText(family));
     const std::string listing = "；engcalc-cli section " + familyName + " 列出全部型号";
-    if (const auto index = parseIndex(utf8)) {
-        if (*index < names.size()) {
-            return *index;
-        }
-        return familyName + "的型号序号为 0 到 " + std::to_string(names.size() - 1);
-    }
     const std::optional<Text> text = toCp936(utf8);
     if (text && text->find_first_not_of(' ') == Text::npos) {
         return "型号为空" + listing;
@@ -76,18 +85,26 @@ OrUsageError<std::size_t> sizeArgument(const std::string& utf8, SectionFamily fa
             found.push_back(i);
         }
     }
+    const std::optional<std::size_t> index = parseIndex(utf8);
+    if (index && *index < names.size()) {
+        if (found.empty() || (found.size() == 1 && found.front() == *index)) {
+            return *index;
+        }
+        return quotedText(utf8) + "既是" + familyName + "的序号 " + std::to_string(*index) + "（" +
+               toUtf8(names[*index]) + "），又符合" + familyName + "的 " +
+               std::to_string(found.size()) + " 个型号；请写型号名称：" + sizeLines(found, names);
+    }
     if (found.size() == 1) {
         return found.front();
     }
     if (found.empty()) {
+        if (index) {
+            return familyName + "的型号序号为 0 到 " + std::to_string(names.size() - 1);
+        }
         return familyName + "没有型号" + quotedText(utf8) + listing;
     }
-    std::string error =
-        quotedText(utf8) + "符合" + familyName + "的 " + std::to_string(found.size()) + " 个型号：";
-    for (const std::size_t i : found) {
-        error += "\n  " + toUtf8(names[i]);
-    }
-    return error;
+    return quotedText(utf8) + "符合" + familyName + "的 " + std::to_string(found.size()) +
+           " 个型号：" + sizeLines(found, names);
 }
 
 } // namespace engcalc::cli

@@ -1,6 +1,5 @@
 #include "formula_command.h"
 
-#include <cctype>
 #include <cstddef>
 #include <exception>
 #include <optional>
@@ -12,23 +11,25 @@
 #include "formula_library.h"
 #include "message_text.h"
 #include "number_text.h"
+#include "value_with_unit.h"
 
 namespace engcalc::cli {
 
 const char* const K_formula_usage =
     "engcalc-cli formula [DISCIPLINE]\n"
-    "    The formula templates (of one discipline) as tab-separated lines: a header line, then\n"
-    "    学科号, 学科, 行, 名称, 公式, 结果 and 量 (each quantity with its meaning, kind and "
-    "units).\n"
+    "    公式模板（或一个学科的模板），以制表符分隔的行输出：一行表头，\n"
+    "    然后每个模板一行：学科号、学科、行、名称、公式、结果和量（每个量及其含义、\n"
+    "    种类和单位）。\n"
     "engcalc-cli formula DISCIPLINE ROW NAME=VALUE[UNIT] ... [--unit UNIT] [--rad] [--tsv]\n"
-    "    Evaluates one template and prints 名称=值 单位 (x1 and x2 for the two roots of \"±\").\n"
-    "    DISCIPLINE: 数学, 结构力学, 材料力学, 机械液压 or its number 0-3; ROW: the row as listed\n"
-    "    (its place in the formula list, from 0) or the formula's name. One NAME=VALUE[UNIT] per\n"
-    "    quantity, UNIT one of N kN mm cm m MPa GPa Pa mm^4 cm^4 m^4 N/mm kN/m kg/m deg rad;\n"
-    "    without UNIT: N, mm, MPa, mm^4, N/mm, kg/m, deg. The 机械液压 rows read mm and MPa and\n"
-    "    give t. --unit: the result's unit, also N*mm kN*m (N·mm kN·m) rad/s Hz. --rad: the\n"
-    "    calculator's angles are radians. --tsv: each line, a TAB and the history line of \"=\".\n"
-    "    Exit status 1 for an error text, 2 for a missing or unknown quantity or unit.\n";
+    "    计算一个模板，输出“名称=值 单位”（“±”的两个根为 x1 和 x2）。DISCIPLINE：\n"
+    "    数学、结构力学、材料力学、机械液压，或其编号 0-3。ROW：\n"
+    "    列出的行（在公式列表中的位置，从 0 起），或公式的名称。\n"
+    "    每个量一个 NAME=VALUE[UNIT]，UNIT 为 N kN mm cm m MPa GPa Pa mm^4 cm^4 m^4\n"
+    "    N/mm kN/m kg/m deg rad 之一；不写 UNIT 时为 N、mm、MPa、mm^4、N/mm、kg/m、\n"
+    "    deg。机械液压各行读 mm 和 MPa，结果为 t。\n"
+    "    --unit：结果的单位，还可以是 N*mm kN*m（N·mm kN·m）rad/s Hz。--rad：\n"
+    "    计算器的角度单位为 Rad。--tsv：每行后加一个制表符和“=”的历史行。\n"
+    "    退出状态：错误文本或报告为 1；缺少、未知或重复的量，或未知的单位为 2。\n";
 
 namespace {
 
@@ -41,8 +42,7 @@ void appendJoined(std::string& list, std::string_view separator, std::string_vie
 }
 
 int usageError(std::ostream& err, const std::string& message) {
-    err << "engcalc-cli: " << message << "\nusage: " << K_formula_usage;
-    return 2;
+    return cli::usageError(err, "formula", message);
 }
 
 std::string disciplineChoices() {
@@ -122,76 +122,6 @@ void writeList(std::ostream& out, std::optional<int> only) {
             << '\t' << described(t.resultName, t.resultMeaning, t.resultKind, t.resultUnits) << '\t'
             << quantities << '\n';
     }
-}
-
-// The length of the number that begins `text` as the number conversion reads one (blanks, a
-// sign, digits with a point, an exponent), or 0 when it begins with none.
-std::size_t numberPrefix(std::string_view text) {
-    std::size_t i = 0;
-    const auto digits = [&] {
-        const std::size_t first = i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-            ++i;
-        }
-        return i - first;
-    };
-    while (i < text.size() && text[i] == ' ') {
-        ++i;
-    }
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        ++i;
-    }
-    std::size_t count = digits();
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        count += digits();
-    }
-    if (count == 0) {
-        return 0;
-    }
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        const std::size_t mantissaEnd = i++;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-            ++i;
-        }
-        if (digits() == 0) {
-            i = mantissaEnd;
-        }
-    }
-    return i;
-}
-
-Text trimmed(const Text& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == Text::npos ? Text()
-                               : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// VALUE[UNIT] split into the number and the unit, or the unit that the quantity has not.
-struct SplitValue {
-    QuantityValue value;
-    std::optional<Text> unknownUnit;
-};
-
-SplitValue splitValue(const Text& text, std::span<const FormulaUnit> units) {
-    // The longest ending that is a unit of the quantity: "mm" before "m", "MPa" before "Pa".
-    for (std::size_t at = 0; at < text.size();) {
-        const Text ending = trimmed(text.substr(at));
-        if (!ending.empty() && findUnit(units, ending) != nullptr) {
-            return {{trimmed(text.substr(0, at)), ending}, std::nullopt};
-        }
-        at += (static_cast<unsigned char>(text[at]) & 0x80) != 0 ? 2 : 1;
-    }
-    // A number followed by a word is a number in a unit the quantity has not; followed by
-    // anything else ("1/0", "2*3") it is an expression for the engine to judge.
-    const std::size_t number = numberPrefix(text);
-    const Text rest = trimmed(text.substr(number));
-    if (number > 0 && !rest.empty() &&
-        (std::isalpha(static_cast<unsigned char>(rest[0])) != 0 ||
-         (static_cast<unsigned char>(rest[0]) & 0x80) != 0)) {
-        return {{}, rest};
-    }
-    return {{text, Text()}, std::nullopt};
 }
 
 std::string quantityChoices(const FormulaTemplate& t) {

@@ -14,7 +14,7 @@ extern const char* const K_formula_usage;
 // only) writes the templates as tab-separated lines with a header line. With DISCIPLINE, ROW
 // and one NAME=VALUE[UNIT] per quantity writes "名称=值 单位" per result. Returns 0 for a list
 // or results, 1 for an error text or a report ("!" and the message), 2 for wrong usage (a
-// missing, unknown or repeated quantity, an unknown unit; a message and the usage on `err`).
+// missing, unknown or repeated quantity, an unknown unit; a message on `err`).
 int runFormulaCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace engcalc::cli

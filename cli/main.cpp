@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "arguments.h"
 #include "beam_command.h"
 #include "custom_command.h"
 #include "eval_command.h"
@@ -22,7 +23,7 @@ using Command = int (*)(const std::vector<std::string>& args, std::ostream& out,
 struct Subcommand {
     std::string_view name;
     Command run;
-    const char* usage;
+    const char* help; // its usage lines and what they mean, as `help COMMAND` prints them
 };
 
 // One row per subcommand (include its header above).
@@ -36,26 +37,25 @@ const Subcommand K_subcommands[] = {
     {"beam", engcalc::cli::runBeamCommand, engcalc::cli::K_beam_usage},
 };
 
-void printUsage(std::ostream& out) {
-    out << "usage:\n";
-    for (const Subcommand& s : K_subcommands) {
-        out << s.usage;
-    }
-    out << "engcalc-cli help [COMMAND]\n"
-           "    This text, or the usage of one command.\n"
-           "\n"
-           "Options:\n"
-           "  -h, --help     print this text and exit\n"
-           "  --version      print the version and exit\n"
-           "\n"
-           "Texts are UTF-8 in and out. Exit status: 0 when every result is a value or a\n"
-           "property list, 1 when any is an error text or a \"!\" report line, 2 for wrong "
-           "usage.\n";
-}
+constexpr const char* K_help_help =
+    "engcalc-cli help [COMMAND]\n"
+    "    全部命令的说明，或一个命令的说明（与 engcalc-cli COMMAND --help 相同）。\n";
 
-int usage(std::ostream& err) {
-    printUsage(err);
-    return 2;
+// The program's help: the manual page is made from it, its usage lines are the synopsis.
+void printUsage(std::ostream& out) {
+    out << "用法：\n";
+    for (const Subcommand& s : K_subcommands) {
+        out << s.help;
+    }
+    out << K_help_help
+        << "\n"
+           "选项：\n"
+           "  -h, --help     显示本说明并退出\n"
+           "  --version      显示版本并退出\n"
+           "\n"
+           "输入和输出的文本均为 UTF-8。退出状态：每个结果都是数值或性质列表时为 0，\n"
+           "任何一个是错误文本或以“!”开头的报告行时为 1，用法错误时为 2。用法错误时，\n"
+           "标准错误上是说明错在哪里的一行和“详见 engcalc-cli help COMMAND”。\n";
 }
 
 // "可用：eval、custom、…", with "help" when it is a command the user could have meant.
@@ -76,30 +76,36 @@ const Subcommand* findSubcommand(std::string_view name) {
     return nullptr;
 }
 
-// "help", "help COMMAND", "--help", "-h": the usage on standard output.
+// "help", "help COMMAND", "--help", "-h": the help on standard output.
 int help(const std::vector<std::string_view>& topics) {
+    using engcalc::cli::usageError;
     if (topics.empty()) {
         printUsage(std::cout);
         return 0;
     }
     if (topics.size() > 1) {
-        std::cerr << "engcalc-cli: help 后只能写一个命令\n";
-        return usage(std::cerr);
+        return usageError(std::cerr, "help", "help 后只能写一个命令");
     }
-    const Subcommand* s = findSubcommand(topics[0]);
+    const std::string_view topic = topics[0];
+    if (topic == "help" || topic == "--help" || topic == "-h") {
+        std::cout << engcalc::cli::commandHelp(K_help_help);
+        return 0;
+    }
+    const Subcommand* s = findSubcommand(topic);
     if (s == nullptr) {
-        std::cerr << "engcalc-cli: 没有" << engcalc::cli::quotedText(topics[0]) << "的帮助；"
-                  << commandChoices(false) << '\n';
-        return usage(std::cerr);
+        return usageError(std::cerr, "help",
+                          "没有" + engcalc::cli::quotedText(topic) + "的帮助；" +
+                              commandChoices(true));
     }
-    std::cout << "usage: " << s->usage;
+    std::cout << engcalc::cli::commandHelp(s->help);
     return 0;
 }
 
 // The command that the arguments name, run; its exit status.
 int run(int argc, char** argv) {
+    using engcalc::cli::usageError;
     if (argc < 2) {
-        return usage(std::cerr);
+        return usageError(std::cerr, "", "缺少命令；" + commandChoices(true));
     }
     const std::string_view name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") {
@@ -111,11 +117,15 @@ int run(int argc, char** argv) {
     }
     const Subcommand* s = findSubcommand(name);
     if (s == nullptr) {
-        std::cerr << "engcalc-cli: 没有命令" << engcalc::cli::quotedText(name) << "；"
-                  << commandChoices(true) << '\n';
-        return usage(std::cerr);
+        return usageError(std::cerr, "",
+                          "没有命令" + engcalc::cli::quotedText(name) + "；" +
+                              commandChoices(true));
     }
     const std::vector<std::string> args(argv + 2, argv + argc);
+    if (engcalc::cli::asksForHelp(args)) {
+        std::cout << engcalc::cli::commandHelp(s->help);
+        return 0;
+    }
     try {
         return s->run(args, std::cout, std::cerr);
     } catch (const std::exception& e) {

@@ -13,35 +13,37 @@ namespace engcalc::cli {
 
 const char* const K_table_usage =
     "engcalc-cli table FAMILY [--cm] [--rad]\n"
-    "    Every size of a rolled family (FAMILY: 1-5 or 热轧不等边角钢, 热轧等边角钢, 槽钢, "
-    "工字钢,\n"
-    "    H型钢) as tab-separated lines: a header line, then one line per size in catalog order:\n"
-    "    型号, the dimensions in mm, the properties as the section dialog lists them; for\n"
-    "    槽钢, 工字钢 and H型钢 then Sx (the first moment of the half section) and Ix/Sx, and\n"
-    "    for H型钢 the run 系列 (HW, HM, HN).\n"
-    "    --cm: areas, moments, moduli and lengths of the properties in cm^2, cm^4, cm^3, cm.\n"
-    "    --rad: the principal-axis angle of angles in radians.\n"
+    "    一个热轧型钢类型（FAMILY：1-5 或热轧不等边角钢、热轧等边角钢、槽钢、工字钢、\n"
+    "    H型钢）的全部型号，以制表符分隔的行输出：一行表头，\n"
+    "    然后按型号表的顺序每个型号一行：型号、以 mm 计的尺寸、截面对话框列出的性质；\n"
+    "    槽钢、工字钢和 H型钢再加 Sx（半截面面积矩）和 Ix/Sx，H型钢再加系列（HW、HM\n"
+    "    或 HN）。\n"
+    "    --cm：性质中的面积、惯性矩、截面模量和长度以 cm^2、cm^4、cm^3、cm 计。\n"
+    "    --rad：角钢主轴的角度用弧度。\n"
     "    型钢数据依据：角钢、槽钢、工字钢为 GB/T 706-2016，H型钢为 GB/T 11263-1998。\n";
 
 const char* const K_select_usage =
     "engcalc-cli select FAMILY CONDITION... [--cm] [--rad] [--all]\n"
-    "    The header line and the lightest size (least 理论重量) that meets every CONDITION;\n"
-    "    --all: every size that meets them, lightest first. CONDITION: NAME OP NUMBER, as one\n"
-    "    argument (\"Wx>=500\", \"Wx >= 500\"; one argument may hold several, blank-separated),\n"
-    "    OP one of >= <= > <, NAME a column's header before \"_(\": a dimension (h, b, d, t, …)\n"
-    "    or a property (截面积, 理论重量, X0, Ix, Wx, ix, Sx, Ix/Sx, …; Ix is a moment, ix a\n"
-    "    radius), or A, S, G for the area, surface and weight; NUMBER in the table's units\n"
-    "    (mm, or cm with --cm).\n"
-    "    Exit status 1 when no size meets them, 2 for wrong usage.\n";
+    "    输出表头和满足每个 CONDITION 的最轻型号（理论重量最小）；--all：\n"
+    "    满足的全部型号，由轻到重。\n"
+    "    CONDITION：NAME OP NUMBER，写成一个参数（“Wx>=500”“Wx >= 500”；\n"
+    "    一个参数可含多个条件，以空格分隔）。OP：>=、<=、>、< 之一。NAME：表头中“_(”\n"
+    "    之前的列名，即尺寸（h、b、d、t、…）或性质（截面积、理论重量、X0、Ix、Wx、\n"
+    "    ix、Sx、Ix/Sx、…；Ix 是惯性矩，ix 是回转半径），或 A、S、G 表示截面积、\n"
+    "    表面积和理论重量。NUMBER：按表的单位（mm，加 --cm 时为 cm）。\n"
+    "    退出状态：没有满足的型号时为 1，用法错误时为 2。\n";
 
 namespace {
 
 const std::vector<OptionRule> K_table_options = {{"cm", false}, {"rad", false}};
 const std::vector<OptionRule> K_select_options = {{"cm", false}, {"rad", false}, {"all", false}};
 
-int usageError(std::ostream& err, const std::string& message, const char* usage) {
-    err << "engcalc-cli: " << message << "\nusage: " << usage;
-    return 2;
+int tableUsageError(std::ostream& err, const std::string& message) {
+    return usageError(err, "table", message);
+}
+
+int selectUsageError(std::ostream& err, const std::string& message) {
+    return usageError(err, "select", message);
 }
 
 struct TableRequest {
@@ -80,10 +82,10 @@ OrUsageError<TableRequest> tableRequest(const std::vector<std::string>& args,
 int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const OrUsageError<TableRequest> request = tableRequest(args, K_table_options);
     if (!request) {
-        return usageError(err, request.fault(), K_table_usage);
+        return tableUsageError(err, request.fault());
     }
     if (!request->rest.empty()) {
-        return usageError(err, "多余的参数" + quotedText(request->rest.front()), K_table_usage);
+        return tableUsageError(err, "多余的参数" + quotedText(request->rest.front()));
     }
     out << toUtf8(tableTsv(request->table, allRows(request->table)));
     return 0;
@@ -92,11 +94,11 @@ int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std
 int runSelectCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const OrUsageError<TableRequest> request = tableRequest(args, K_select_options);
     if (!request) {
-        return usageError(err, request.fault(), K_select_usage);
+        return selectUsageError(err, request.fault());
     }
     const PropertyTable& table = request->table;
     if (request->rest.empty()) {
-        return usageError(err, "缺少条件，如 Wx>=500", K_select_usage);
+        return selectUsageError(err, "缺少条件，如 Wx>=500");
     }
     std::vector<SizeCondition> conditions;
     for (std::size_t k = 0; k < request->rest.size(); ++k) {
@@ -104,22 +106,20 @@ int runSelectCommand(const std::vector<std::string>& args, std::ostream& out, st
         const std::string which = "第 " + std::to_string(k + 1) + " 个条件";
         // the requirement box of the section table is an edit
         if (characterCount(argument) > K_edit_characters) {
-            return usageError(err, which + "超过 " + std::to_string(K_edit_characters) + " 个字符",
-                              K_select_usage);
+            return selectUsageError(err, which + "超过 " + std::to_string(K_edit_characters) +
+                                             " 个字符");
         }
         const std::optional<Text> text = toCp936(argument);
         if (!text) {
-            return usageError(err, which + "含有无效的 UTF-8 或代码页 936 无法表示的字符",
-                              K_select_usage);
+            return selectUsageError(err, which + "含有无效的 UTF-8 或代码页 936 无法表示的字符");
         }
         const ParsedConditions parsed = parseConditions(table, *text);
         if (!parsed) {
-            return usageError(err,
-                              shownInMessage(toUtf8(conditionErrorMessage(table, parsed.fault()))),
-                              K_select_usage);
+            return selectUsageError(
+                err, shownInMessage(toUtf8(conditionErrorMessage(table, parsed.fault()))));
         }
         if (parsed->empty()) {
-            return usageError(err, which + "为空", K_select_usage);
+            return selectUsageError(err, which + "为空");
         }
         conditions.insert(conditions.end(), parsed->begin(), parsed->end());
     }

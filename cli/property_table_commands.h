@@ -14,13 +14,13 @@ extern const char* const K_table_usage;
 extern const char* const K_select_usage;
 
 // `args` are the arguments after "table", in UTF-8. Writes the header line and one line per
-// size to `out`. Returns 0, or 2 for wrong usage (a message and the usage on `err`).
+// size to `out`. Returns 0, or 2 for wrong usage (a message on `err`).
 int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // `args` are the arguments after "select". Writes the header line and the chosen sizes' lines
 // to `out`. Returns 0 when a size meets the conditions; 1 when none does (one line "!" and a
 // message); 2 for wrong usage or a bad condition (the message names the condition and the
-// fault, then the usage, on `err`).
+// fault on `err`).
 int runSelectCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace engcalc::cli

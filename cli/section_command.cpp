@@ -16,17 +16,17 @@ namespace engcalc::cli {
 
 const char* const K_section_usage =
     "engcalc-cli section FAMILY [SIZE] [--rad]\n"
-    "    FAMILY: 热轧不等边角钢, 热轧等边角钢, 槽钢, 工字钢, H型钢, or its index 1-5.\n"
-    "    Without SIZE: the size names, one per line. SIZE: a listed name, its 0-based index,\n"
-    "    or what the section table's search finds in exactly one size (\"I25a\", \"25a\",\n"
-    "    \"100x68\"); prints the property list as the dialog lists it. --rad: the\n"
-    "    principal-axis angle of angles in radians (degrees without it).\n";
+    "    FAMILY：热轧不等边角钢、热轧等边角钢、槽钢、工字钢、H型钢，或其序号 1-5。\n"
+    "    不给 SIZE：每行一个型号名称。SIZE：列出的名称、从 0 起的序号，\n"
+    "    或截面表的型号搜索只找到一个型号的文本（“I25a”“25a”“100x68”）：\n"
+    "    输出截面对话框列出的性质。一个数既是序号、又能搜到别的型号时有两种读法：\n"
+    "    两者都列出，请写型号名称。\n"
+    "    --rad：角钢主轴的角度用弧度（不加时为度）。\n";
 
 namespace {
 
 int usageError(std::ostream& err, const std::string& message) {
-    err << "engcalc-cli: " << message << "\nusage: " << K_section_usage;
-    return 2;
+    return cli::usageError(err, "section", message);
 }
 
 } // namespace

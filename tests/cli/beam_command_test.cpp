@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "arguments.h"
 #include "command_run.h"
 #include "program_run.h"
 
@@ -142,12 +143,12 @@ TEST(BeamCommand, WrongUsageAndBadInputAreStatusTwo) {
              Case{{"自定义截面", "--span", "6"},
                   "「自定义截面」不能作梁验算；可用：3 槽钢、4 工字钢、5 H型钢"},
              Case{{"工字钢", "6"}, "多余的参数「6」"},
+             Case{{"工字钢", "--span", "abc", "--span", "6"}, "选项 --span 给了两次"},
          }) {
         const CommandRun r = runBeam(c.args);
         EXPECT_EQ(r.status, 2) << c.message;
         EXPECT_EQ(r.out, "") << c.message;
-        EXPECT_EQ(usageMessage(r), c.message);
-        EXPECT_NE(r.err.find("usage: engcalc-cli beam"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err, wrongUsage("beam", c.message));
     }
 }
 
@@ -171,7 +172,7 @@ TEST(BeamCommand, NoSelfWeightAndFactorsChangeTheLoads) {
 TEST(BeamCommand, HelpAndTheProgramItself) {
     const CommandRun help = runProgram("help beam");
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out, std::string("usage: ") + K_beam_usage);
+    EXPECT_EQ(help.out, commandHelp(K_beam_usage));
     const CommandRun run = runProgram("beam 4 --span 6 --gk 10 --qk 15 --deck");
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.starts_with(K_header + "\nI320b_320×132×11.5\t")) << run.out;

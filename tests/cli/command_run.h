@@ -23,12 +23,22 @@ inline CommandRun runCommand(Command command, const std::vector<std::string>& ar
     return {status, out.str(), err.str()};
 }
 
-// What a wrong usage says before its usage text, without the program's name.
+// What standard error holds after a wrong usage of `engcalc-cli COMMAND`: the message, and the
+// line that points at the command's help.
+inline std::string wrongUsage(const std::string& command, const std::string& message) {
+    return "engcalc-cli: " + message + "\n详见 engcalc-cli help " + command + "\n";
+}
+
+// What a wrong usage says, without the program's name and what follows the message: the line
+// that points at the help, or the whole usage of a command that still prints it.
 inline std::string usageMessage(const CommandRun& r) {
     const std::string name = "engcalc-cli: ";
-    const std::size_t end = r.err.find("\nusage: ");
+    std::size_t end = r.err.find("\n详见 engcalc-cli help");
+    if (end == std::string::npos) {
+        end = r.err.find("\nusage: ");
+    }
     if (!r.err.starts_with(name) || end == std::string::npos) {
-        return "(no message and usage: " + r.err + ")";
+        return "(no message and pointer to the help: " + r.err + ")";
     }
     return r.err.substr(name.size(), end - name.size());
 }

@@ -140,8 +140,7 @@ TEST(CustomCommand, WrongUsageExitsWithTwoAndSaysWhatIsValid) {
         const CommandRun r = run(c.args);
         EXPECT_EQ(r.status, 2) << c.says;
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(usageMessage(r), c.says);
-        EXPECT_NE(r.err.find("usage: engcalc-cli custom SHAPE"), std::string::npos);
+        EXPECT_EQ(r.err, wrongUsage("custom", c.says));
     }
 }
 

@@ -12,10 +12,14 @@
 #include <utility>
 #include <vector>
 
-#include "arguments.h"
+#include "beam_command.h"
 #include "command_run.h"
+#include "custom_command.h"
 #include "eval_command.h"
+#include "formula_command.h"
 #include "program_run.h"
+#include "property_table_commands.h"
+#include "section_command.h"
 
 namespace engcalc::cli {
 namespace {
@@ -49,6 +53,11 @@ TEST(EvalCommand, PrintsOneLinePerExpressionOverOneState) {
         {{"--y", "\xF0\x9F\x98\x80", "1"},
          "!变量y的文本含有无效的 UTF-8 或代码页 936 无法表示的字符\n",
          1},
+        // the typographic signs of a formula copied from typeset text, read as a paste reads them
+        {{"--tsv", "5−3", "2×3", "6÷4", "−2^2"},
+         "2\t5-3=2\n6\t2*3=6\n1.5\t6/4=1.5\n4\t-2^2=4\n",
+         0},
+        {{"--x=−1.5", "--y", "−2", "x*y"}, "3\n", 0},
     };
     for (const auto& c : cases) {
         const CommandRun r = eval(c.args);
@@ -62,6 +71,7 @@ TEST(EvalCommand, ReadsStandardInputWithoutExpressions) {
     const CommandRun r = eval({"--tsv"}, "1+1\r\n\nsin(30)\n2*()");
     EXPECT_EQ(r.out, "2\t1+1=2\n\n0.5\tsin(30)=0.5\nE：空括号\t\n");
     EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(eval({}, "7−2×3\n").out, "1\n");
 }
 
 // The expression a line gives, in what an edit holds: `count` characters, `unit` repeated after
@@ -135,45 +145,15 @@ TEST(EvalCommand, WrongUsageExitsWithTwoAndSaysWhatIsValid) {
         {{"--z", "1"}, "未知的选项「--z」；可用：--x --y --rad --sci --tsv --line-buffered"},
         {{"--rad=1"}, "选项 --rad 不带值"},
         {{"-3"}, "未知的选项「-3」；以“-”开头的文本请放在“--”之后"},
+        // which of two texts of x was meant is not for the command to guess
+        {{"--x", "1", "--x=2", "x"}, "选项 --x 给了两次"},
+        {{"--rad", "--sci", "--rad", "1"}, "选项 --rad 给了两次"},
     };
     for (const auto& c : cases) {
         const CommandRun r = eval(c.args);
         EXPECT_EQ(r.status, 2) << c.says;
         EXPECT_EQ(r.out, "") << c.says;
-        EXPECT_EQ(usageMessage(r), c.says);
-        EXPECT_NE(r.err.find("usage: engcalc-cli eval"), std::string::npos) << c.says;
-    }
-}
-
-TEST(ParseArguments, SeparatesOptionsValuesAndPositionals) {
-    const auto parsed = parseArguments({"a", "--v", "-1", "--f", "--v=--2", "--", "--f", "-"},
-                                       {{"v", true}, {"f", false}});
-    ASSERT_TRUE(parsed.ok()) << parsed.fault();
-    EXPECT_EQ(parsed->value("v"), "--2");
-    EXPECT_TRUE(parsed->has("f"));
-    EXPECT_EQ(parsed->positional, (std::vector<std::string>{"a", "--f", "-"}));
-}
-
-TEST(ParseIndex, TakesDecimalDigitsOnly) {
-    const struct {
-        const char* text;
-        std::optional<std::size_t> index;
-    } cases[] = {
-        {"0", 0},
-        {"7", 7},
-        {"012", 12},
-        {"999999999", 999999999},
-        {"", std::nullopt},
-        {"+1", std::nullopt},
-        {"-1", std::nullopt},
-        {" 1", std::nullopt},
-        {"1 ", std::nullopt},
-        {"1.0", std::nullopt},
-        {"１", std::nullopt},
-        {"1000000000", std::nullopt}, // beyond any list, and kept far from overflow
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(parseIndex(c.text), c.index) << "«" << c.text << "»";
+        EXPECT_EQ(r.err, wrongUsage("eval", c.says));
     }
 }
 
@@ -241,41 +221,105 @@ TEST(EngcalcCli, KeepsTheCommandLineContract) {
         const CommandRun r = runProgram(commandLine);
         EXPECT_EQ(r.status, 2) << commandLine;
         EXPECT_EQ(r.out, "") << commandLine;
-        EXPECT_NE(r.err.find("usage"), std::string::npos) << commandLine;
+        EXPECT_NE(r.err.find("\n详见 engcalc-cli help"), std::string::npos) << commandLine;
     }
 }
 
+// Every command with the help text that `help COMMAND` shows.
+const struct {
+    const char* name;
+    const char* help;
+} K_commands[] = {
+    {"eval", K_eval_usage},   {"custom", K_custom_usage}, {"section", K_section_usage},
+    {"table", K_table_usage}, {"select", K_select_usage}, {"formula", K_formula_usage},
+    {"beam", K_beam_usage},
+};
+
 TEST(EngcalcCli, PrintsHelpAndVersionOnStandardOutput) {
-    const std::string usage = "usage:\nengcalc-cli eval ";
     for (const char* commandLine : {"--help", "-h", "help"}) {
         const CommandRun r = runProgram(commandLine);
         EXPECT_EQ(r.status, 0) << commandLine;
-        EXPECT_TRUE(r.out.starts_with(usage)) << commandLine << "\n" << r.out;
+        EXPECT_TRUE(r.out.starts_with("用法：\nengcalc-cli eval ")) << commandLine << "\n" << r.out;
+        // every command's help, in the order of the list of commands
+        std::size_t at = 0;
+        for (const auto& command : K_commands) {
+            at = r.out.find(command.help, at);
+            EXPECT_NE(at, std::string::npos) << command.name;
+        }
         EXPECT_NE(r.out.find("engcalc-cli help [COMMAND]"), std::string::npos) << commandLine;
         EXPECT_EQ(r.err, "") << commandLine;
     }
-    const CommandRun one = runProgram("help eval");
-    EXPECT_EQ(one.out, std::string("usage: ") + K_eval_usage);
-    EXPECT_EQ(one.status, 0);
-
     const CommandRun version = runProgram("--version");
     EXPECT_EQ(version.out, "engcalc-cli " ENGCALC_VERSION "\n");
     EXPECT_EQ(version.status, 0);
+}
 
-    const CommandRun select = runProgram("help select");
-    EXPECT_NE(select.out.find("2 for wrong usage"), std::string::npos) << select.out;
+// The manual page's synopsis is every line of the help that begins with the program's name: each
+// must be the usage line of a command, never a line of what it means.
+TEST(EngcalcCli, OnlyUsageLinesOfTheHelpBeginWithTheProgramsName) {
+    std::istringstream help(runProgram("--help").out);
+    std::vector<std::string> commands;
+    for (std::string line; std::getline(help, line);) {
+        if (line.starts_with("engcalc-cli ")) {
+            commands.push_back(line.substr(12, line.find(' ', 12) - 12));
+        }
+    }
+    EXPECT_EQ(commands, (std::vector<std::string>{"eval", "custom", "section", "table", "select",
+                                                  "formula", "formula", "beam", "help"}));
+}
 
-    for (const auto& [commandLine, says] :
-         {std::pair{"nosuch", "没有命令「nosuch」；可用：eval、custom、section、table、select、"
-                              "formula、beam、help"},
-          std::pair{
-              "help nosuch",
-              "没有「nosuch」的帮助；可用：eval、custom、section、table、select、formula、beam"},
-          std::pair{"help eval custom", "help 后只能写一个命令"}}) {
+TEST(EngcalcCli, EachCommandPrintsItsHelpWhereverHelpIsAskedFor) {
+    for (const auto& command : K_commands) {
+        const std::string name = command.name;
+        const std::string help = std::string("用法：") + command.help;
+        EXPECT_TRUE(help.starts_with("用法：engcalc-cli " + name + " ")) << name;
+        // a request for help wins over the command's faults before it
+        for (const std::string& commandLine :
+             {"help " + name, "--help " + name, "-h " + name, name + " --help", name + " -h",
+              name + " 1 --help", name + " --nosuch --help", name + " --help --"}) {
+            const CommandRun r = runProgram(commandLine);
+            EXPECT_EQ(r.status, 0) << commandLine;
+            EXPECT_EQ(r.out, help) << commandLine;
+            EXPECT_EQ(r.err, "") << commandLine;
+        }
+    }
+    // after "--" it is an expression; after "=" the text of x
+    const CommandRun expression = runProgram("eval -- --help");
+    EXPECT_EQ(expression.status, 1);
+    EXPECT_TRUE(expression.out.starts_with("E：")) << expression.out;
+    EXPECT_EQ(runProgram("eval --x=--help x").out, "E：自定义变量无效\n");
+
+    for (const char* commandLine : {"help help", "help --help", "--help help", "help -h"}) {
         const CommandRun r = runProgram(commandLine);
-        EXPECT_EQ(r.status, 2) << commandLine;
-        EXPECT_EQ(r.out, "") << commandLine;
-        EXPECT_TRUE(r.err.starts_with(std::string("engcalc-cli: ") + says + "\nusage:\n")) << r.err;
+        EXPECT_EQ(r.status, 0) << commandLine;
+        EXPECT_TRUE(r.out.starts_with("用法：engcalc-cli help [COMMAND]\n    ")) << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2) << r.out;
+        EXPECT_EQ(r.err, "") << commandLine;
+    }
+}
+
+TEST(EngcalcCli, AWrongUsageIsOneLineAndWhereTheHelpIs) {
+    const std::string commands = "可用：eval、custom、section、table、select、formula、beam、help";
+    const struct {
+        const char* commandLine;
+        std::string err;
+    } cases[] = {
+        {"", "engcalc-cli: 缺少命令；" + commands + "\n详见 engcalc-cli help\n"},
+        {"nosuch", "engcalc-cli: 没有命令「nosuch」；" + commands + "\n详见 engcalc-cli help\n"},
+        {"help nosuch", wrongUsage("help", "没有「nosuch」的帮助；" + commands)},
+        {"help eval custom", wrongUsage("help", "help 后只能写一个命令")},
+        {"eval --x", wrongUsage("eval", "选项 --x 缺少值")},
+        {"custom 圆管 -5", wrongUsage("custom", "未知的选项「-5」；以“-”开头的文本请放在“--”之后")},
+        {"section 3 --rad --rad", wrongUsage("section", "选项 --rad 给了两次")},
+        {"table 3 4", wrongUsage("table", "多余的参数「4」")},
+        {"select 4", wrongUsage("select", "缺少条件，如 Wx>=500")},
+        {"formula 1 0 --unit mm --unit m", wrongUsage("formula", "选项 --unit 给了两次")},
+    };
+    for (const auto& c : cases) {
+        const CommandRun r = runProgram(c.commandLine);
+        EXPECT_EQ(r.status, 2) << c.commandLine;
+        EXPECT_EQ(r.out, "") << c.commandLine;
+        EXPECT_EQ(r.err, c.err) << c.commandLine;
     }
 }
 

@@ -163,8 +163,7 @@ TEST(FormulaCommand, AMissingOrUnknownQuantityOrUnitExitsWithTwo) {
         const CommandRun r = run(c.args);
         EXPECT_EQ(r.status, 2) << c.says;
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(usageMessage(r), c.says);
-        EXPECT_NE(r.err.find("usage: engcalc-cli formula"), std::string::npos) << c.says;
+        EXPECT_EQ(r.err, wrongUsage("formula", c.says));
     }
 }
 
@@ -175,7 +174,7 @@ TEST(FormulaCommand, TheProgramAnswersTheExampleAndHelpFormula) {
     EXPECT_EQ(example.err, "");
     const CommandRun help = runProgram("help formula");
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out, std::string("usage: ") + K_formula_usage);
+    EXPECT_EQ(help.out, std::string("用法：") + K_formula_usage);
 }
 
 } // namespace

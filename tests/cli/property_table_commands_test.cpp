@@ -195,8 +195,7 @@ TEST(SelectCommand, NoSizeIsStatusOneAndABadConditionIsStatusTwo) {
         const CommandRun r = runSelect(c.args);
         EXPECT_EQ(r.status, 2) << c.message;
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(usageMessage(r), c.message);
-        EXPECT_NE(r.err.find("usage: engcalc-cli select"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err, wrongUsage("select", c.message));
     }
     // The condition's own message comes from the table's rules; the command shows it safely.
     const CommandRun control = runSelect({"槽钢", "W\x01x>=1"});
@@ -214,8 +213,7 @@ TEST(SelectCommand, NoSizeIsStatusOneAndABadConditionIsStatusTwo) {
         const CommandRun r = runTable(c.args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(usageMessage(r), c.message);
-        EXPECT_NE(r.err.find("usage: engcalc-cli table"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err, wrongUsage("table", c.message));
     }
 }
 

@@ -40,9 +40,10 @@ TEST(SectionCommand, WithoutSizeListsTheSizeNames) {
 
 TEST(SectionCommand, SizeByNameOrIndexGivesTheDialogsList) {
     const CommandRun byName = run({"热轧不等边角钢", "L2.5/1.6_25×16×3"});
-    const CommandRun byIndex = run({"1", "0"});
+    const CommandRun byIndex = run({"1", "13"});
+    EXPECT_EQ(byIndex.out, run({"1", "L6.3/4_63×40×4"}).out);
     EXPECT_EQ(byName.status, 0);
-    EXPECT_EQ(byName.out, byIndex.out);
+    EXPECT_EQ(byIndex.status, 0);
     const auto l = lines(byName.out);
     ASSERT_EQ(l.size(), 35u);
     EXPECT_EQ(l[0], "  截面积_(mm^2)：1.1619967E+02");
@@ -55,12 +56,12 @@ TEST(SectionCommand, SizeByNameOrIndexGivesTheDialogsList) {
 TEST(SectionCommand, RadiansOptionMayStandAnywhereBeforeTheEndOfOptions) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--rad", "2", "L2_20×3"},
                                                  {"2", "L2_20×3", "--rad"},
-                                                 {"2", "--rad", "0"}}) {
+                                                 {"2", "--rad", "13"}}) {
         const CommandRun r = run(args);
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(lines(r.out).back(), " 主轴转角_(rad)：7.8539816E-01");
     }
-    EXPECT_EQ(lines(run({"2", "0"}).out).back(), " 主轴转角_(deg)：4.5000000E+01");
+    EXPECT_EQ(lines(run({"2", "13"}).out).back(), " 主轴转角_(deg)：4.5000000E+01");
 }
 
 TEST(SectionCommand, ChannelIBeamAndHBeamLists) {
@@ -102,9 +103,7 @@ TEST(SectionCommand, WrongUsageExitsWithTwoAndSaysWhatIsValid) {
         const CommandRun r = run(c.args);
         EXPECT_EQ(r.status, 2) << c.says;
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(usageMessage(r), c.says);
-        EXPECT_NE(r.err.find("usage: engcalc-cli section FAMILY [SIZE] [--rad]\n"),
-                  std::string::npos);
+        EXPECT_EQ(r.err, wrongUsage("section", c.says));
     }
 }
 
@@ -149,15 +148,43 @@ TEST(SectionCommand, ASizeTextThatFindsSeveralSizesListsThem) {
         const CommandRun r = run({c.family, c.size});
         EXPECT_EQ(r.status, 2) << c.size;
         EXPECT_EQ(r.out, "") << c.size;
-        EXPECT_EQ(usageMessage(r), c.says);
+        EXPECT_EQ(r.err, wrongUsage("section", c.says));
     }
 }
 
+// "25" is the 25th I-beam, I360b, and the search finds it in I25a and I25b: which was meant is
+// for the user to say. A number beyond the list can only be a search.
+TEST(SectionCommand, ANumberThatIsAnIndexAndPartOfSizeNamesIsAmbiguous) {
+    const struct {
+        const char* family;
+        const char* size;
+        std::string says;
+    } cases[] = {
+        {"工字钢", "25",
+         "「25」既是工字钢的序号 25（I360b_360×138×12），又符合工字钢的 2 个型号；请写型号名称："
+         "\n  I250a_250×116×8\n  I250b_250×118×10"},
+        {"3", "25",
+         "「25」既是槽钢的序号 25（[270c_270×86×11.5），又符合槽钢的 3 个型号；请写型号名称："
+         "\n  [250a_250×78×7\n  [250b_250×80×9\n  [250c_250×82×11"},
+        {"工字钢", "100", "「100」符合工字钢的 2 个型号：\n  I100_100×68×4.5\n  I200a_200×100×7"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun r = run({c.family, c.size});
+        EXPECT_EQ(r.status, 2) << c.size;
+        EXPECT_EQ(r.out, "") << c.size;
+        EXPECT_EQ(r.err, wrongUsage("section", c.says));
+    }
+    // an index that no size name holds is the size at that place
+    EXPECT_EQ(run({"工字钢", "41"}).out, run({"工字钢", "I560c_560×170×16.5"}).out);
+    EXPECT_EQ(run({"槽钢", "025"}).out, run({"槽钢", "[270c_270×86×11.5"}).out);
+    EXPECT_NE(run({"工字钢", "41"}).out, "");
+}
+
 TEST(SectionCommand, DoubleDashEndsTheOptions) {
-    const CommandRun r = run({"--", "2", "0"});
+    const CommandRun r = run({"--", "2", "L2_20×3"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(lines(r.out).size(), 35u);
-    EXPECT_EQ(run({"--", "2", "0", "--rad"}).status, 2); // a third operand
+    EXPECT_EQ(run({"--", "2", "L2_20×3", "--rad"}).status, 2); // a third operand
 }
 
 } // namespace

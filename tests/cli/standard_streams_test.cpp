@@ -17,9 +17,9 @@ TEST(StandardStreams, AFailedWriteIsReportedWithStatusOne) {
         const char* commandLine;
         const char* input = "";
     } cases[] = {
-        {"table 1"},     {"eval 1+1"},           {"eval", "1+1\\n"},     {"section 3"},
-        {"section 4 0"}, {"custom 圆管 100 10"}, {"select 4 Wx\\>=5e5"}, {"--help"},
-        {"help eval"},   {"--version"},          {"eval 1/0"},
+        {"table 1"},      {"eval 1+1"},           {"eval", "1+1\\n"},     {"section 3"},
+        {"section 4 41"}, {"custom 圆管 100 10"}, {"select 4 Wx\\>=5e5"}, {"--help"},
+        {"help eval"},    {"--version"},          {"eval 1/0"},
     };
     for (const auto& c : cases) {
         const CommandRun r = runProgram(std::string(c.commandLine) + " >/dev/full", c.input);

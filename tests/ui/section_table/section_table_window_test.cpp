@@ -733,6 +733,52 @@ private slots:
         type(tableControls(table()).Edit_require, u("Wx>=1"));
         QVERIFY(!note->isVisible());
         QVERIFY(shown()->rowCount() > 0);
+
+        // a search that holds no size is what leaves none, though every size meets the
+        // requirement: both notes say so
+        type(tableControls(table()).Edit_search, u("H_"));
+        QCOMPARE(shown()->rowCount(), 0);
+        QCOMPARE(note->text(), u("没有符合「H_」的型号"));
+        QCOMPARE(tableControls(table()).L_require->text(), u("没有符合「H_」的型号"));
+        type(tableControls(table()).Edit_require, u("Wx>=1e9"));
+        QCOMPARE(note->text(), u("没有符合「H_」的型号"));
+        type(tableControls(table()).Edit_search, u("[4"));
+        QCOMPARE(tableControls(table()).L_require->text(), u("没有符合「[4」且满足全部条件的型号"));
+    }
+
+    // The requirement is written in the units of the headers: switching the unit rewrites its
+    // numbers, so it asks for the same sizes and reads as it is meant.
+    void requirementFollowsTheUnit() {
+        openOn(4);
+        QLineEdit* require = tableControls(table()).Edit_require;
+        chooseItem(tableControls(table()).CB_unit, 1);
+        type(require, u("Wx>=500 iy>=2.6"));
+        QCOMPARE(shown()->rowCount(), 21);
+        QCOMPARE(markedRows(), QStringList{u("I320a_320×130×9.5")});
+        const QStringList meeting = columnTexts(u("型号"));
+
+        chooseItem(tableControls(table()).CB_unit, 0);
+        QVERIFY(headers().contains(u("Wx_(mm^3)")));
+        QCOMPARE(require->text(), u("Wx>=500000 iy>=26"));
+        QCOMPARE(columnTexts(u("型号")), meeting);
+        QCOMPARE(markedRows(), QStringList{u("I320a_320×130×9.5")});
+        QCOMPARE(tableControls(table()).L_require->text(),
+                 u("满足条件：21 个；最轻：I320a_320×130×9.5"));
+
+        chooseItem(tableControls(table()).CB_unit, 1);
+        QCOMPARE(require->text(), u("Wx>=500 iy>=2.6"));
+        QCOMPARE(columnTexts(u("型号")), meeting);
+
+        // a condition with a fault stays as typed, and its note stays through a change of the
+        // unit or of the search
+        type(require, u("Wx>=500 Wz>=1"));
+        const QString fault = tableControls(table()).L_require->text();
+        QVERIFY2(fault.startsWith(u("条件「Wz>=1」")), qPrintable(fault));
+        chooseItem(tableControls(table()).CB_unit, 0);
+        QCOMPARE(require->text(), u("Wx>=500000 Wz>=1"));
+        QCOMPARE(tableControls(table()).L_require->text(), fault);
+        type(tableControls(table()).Edit_search, u("I2"));
+        QCOMPARE(tableControls(table()).L_require->text(), fault);
     }
 
     void writesScreenshotsInLightAndDarkPalettes() {

@@ -710,6 +710,49 @@ private slots:
         QVERIFY2(source->text().contains(QStringLiteral("Iv")), qPrintable(source->text()));
     }
 
+    // The arrow's menu lists the second moments of the size chosen when it opens, without a
+    // click on the button first, and follows a size chosen while the form stays open.
+    void theArrowMenuOffersTheSizeChosenWhenItOpens() {
+        const auto offered = [](QToolButton* take) {
+            QStringList names;
+            inArrowMenu(take, [&](QMenu* menu) {
+                for (QAction* action : menu->actions()) {
+                    names << action->text().section(QLatin1Char(' '), 0, 0);
+                }
+                QTest::keyClick(menu, Qt::Key_Escape);
+            });
+            return names;
+        };
+        chooseSection(4, 6); // I20a: Ix and Iy
+        GESTURE(openForm(1, 0));
+        auto* take = form()->findChild<QToolButton*>(QStringLiteral("TB_I"));
+        QVERIFY(take && take->isVisible());
+        QCOMPARE(offered(take), (QStringList{QStringLiteral("Ix"), QStringLiteral("Iy")}));
+        chooseSection(2, 18); // L5_50×5 has its principal axes too
+        QCOMPARE(offered(take), (QStringList{QStringLiteral("Ix"), QStringLiteral("Iy"),
+                                             QStringLiteral("Iu"), QStringLiteral("Iv")}));
+        QCOMPARE(field(QStringLiteral("I"))->text(), QString()); // opening it takes nothing
+    }
+
+    // The angle's unit list shows the calculator's angle unit as it changes there, with the
+    // form open, and "=" reads the angle in it.
+    void theAngleListFollowsTheCalculatorWhileOpen() {
+        GESTURE(openForm(2, 0));
+        QComboBox* angle = unitList(u("与横截面夹角"));
+        QCOMPARE(angle->currentText(), QStringLiteral("Deg"));
+        chooseRadio(form1().RG_angle, 1);
+        QCOMPARE(angle->currentText(), QStringLiteral("Rad"));
+        chooseRadio(form1().RG_angle, 0);
+        QCOMPARE(angle->currentText(), QStringLiteral("Deg"));
+        chooseRadio(form1().RG_angle, 1);
+        give({"横截面正应力", "100"});
+        // π/6 in radians: 100/2·sin(π/3)
+        type(field(u("与横截面夹角")), QStringLiteral("0.523598775598299"));
+        click(formControls(form()).B_eq);
+        QVERIFY2(near(numberAfterEquals(result()), 25 * std::sqrt(3.0), 5e-6),
+                 qPrintable(result()));
+    }
+
     void theSecondMomentOfTheLastCalculatedShape() {
         // a round tube 100 across with a 10 wall: I = π/64·(100⁴ − 80⁴) mm⁴
         GESTURE(openForm(1, 15));

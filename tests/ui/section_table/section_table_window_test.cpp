@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,6 +26,7 @@
 
 #include "angle_unit_owner.h"
 #include "desktop_palettes.h"
+#include "frozen_column_table_view.h"
 #include "permissions.h"
 #include "picture_checks.h"
 #include "radio_group.h"
@@ -711,6 +714,53 @@ private slots:
         QTest::keyClick(view, Qt::Key_Right);
         QCOMPARE(view->currentIndex().column(), 1);
         QVERIFY(view->columnViewportPosition(1) >= namesLeft.x() + names->viewport()->width());
+    }
+
+    // Ctrl+B in the table asks for a beam sized from the family shown, as "梁选型…" does.
+    void ctrlBAsksForABeamOfTheFamilyShown() {
+        openOn(4);
+        QSignalSpy asked(table(), &SectionTableWindow::beamSizingRequested);
+        press(tableControls(table()).TV_sizes, Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.at(0).at(0).value<engcalc::SectionFamily>(), engcalc::SectionFamily::IBeam);
+        table()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(table()));
+        chooseItem(tableControls(table()).CB_family, 4);
+        press(tableControls(table()).Edit_search, Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked.at(1).at(0).value<engcalc::SectionFamily>(), engcalc::SectionFamily::HBeam);
+    }
+
+    // A row made higher in the table by dragging its edge is as high beside it in the column
+    // of names, so the names stay level with their rows.
+    void theFrozenNamesTakeTheRowHeightsOfTheTable() {
+        QStandardItemModel model(4, 6);
+        for (int r = 0; r < model.rowCount(); ++r) {
+            for (int c = 0; c < model.columnCount(); ++c) {
+                model.setItem(r, c, new QStandardItem(QStringLiteral("%1/%2").arg(r).arg(c)));
+            }
+        }
+        engcalc::FrozenColumnTableView view;
+        view.setModel(&model);
+        view.verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        view.resize(400, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTableView* names = view.frozenView();
+        QHeaderView* rows = view.verticalHeader();
+        const int before = view.rowHeight(1);
+        QCOMPARE(names->rowHeight(1), before);
+        // the lower edge of row 1 in the row header, dragged 25 pixels down
+        const QPoint edge(rows->width() / 2, rows->sectionViewportPosition(1) + before - 1);
+        QTest::mousePress(rows->viewport(), Qt::LeftButton, {}, edge);
+        QTest::mouseMove(rows->viewport(), edge + QPoint(0, 12));
+        QTest::mouseMove(rows->viewport(), edge + QPoint(0, 25));
+        QTest::mouseRelease(rows->viewport(), Qt::LeftButton, {}, edge + QPoint(0, 25));
+        QVERIFY2(view.rowHeight(1) > before, qPrintable(QString::number(view.rowHeight(1))));
+        QCOMPARE(names->rowHeight(1), view.rowHeight(1));
+        QCOMPARE(names->rowViewportPosition(2), view.rowViewportPosition(2));
+        const QModelIndex third = model.index(2, 0);
+        QCOMPARE(names->visualRect(third).top(), view.visualRect(third).top());
     }
 
     // A search or a requirement that leaves no size says so in the table.

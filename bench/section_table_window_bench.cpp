@@ -87,6 +87,30 @@ void BM_KeyPressInTheRequirement(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyPressInTheRequirement)->Unit(benchmark::kMicrosecond);
 
+// The same key over the 67 H-beams while 型号 holds as much as an edit takes (32 767
+// characters): the search is the same for every key, so what it costs is spent once.
+void BM_KeyPressInTheRequirementWithLongestSearch(benchmark::State& state) {
+    engcalc::SectionTableWindow window;
+    window.openOn(engcalc::SectionFamily::HBeam, 0);
+    QApplication::processEvents();
+    QLineEdit* search = tableControls(&window).Edit_search;
+    search->setText(QString(search->maxLength(), QLatin1Char('4')));
+    QApplication::processEvents();
+    tableControls(&window).Edit_require->setFocus();
+    QTest::keyClicks(tableControls(&window).Edit_require, QStringLiteral("ix>=1 Wx>=5"));
+    bool typed = false;
+    double slowest = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        QTest::keyClick(tableControls(&window).Edit_require, typed ? Qt::Key_Backspace : Qt::Key_0);
+        QApplication::processEvents();
+        slowest = std::max(slowest, millisecondsSince(start));
+        typed = !typed;
+    }
+    state.counters["slowest_ms"] = slowest;
+}
+BENCHMARK(BM_KeyPressInTheRequirementWithLongestSearch)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -182,7 +182,107 @@ Outcome<double> readNumber(const Text& number, AngleUnit angleUnit) {
     }
 }
 
+bool equalIgnoringAsciiCase(char a, char b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    return lower(a) == lower(b);
+}
+
+// The length of the part of `typed` from `at` that the engine's normalization turns into
+// `spelled` (upper case, blanks and commas dropped, "pi" as "P"), or nothing.
+std::optional<std::size_t> typedSpellingAt(const Text& typed, std::size_t at,
+                                           std::string_view spelled) {
+    static const Text wideBlank = cp936("\u3000");
+    std::size_t i = at;
+    for (std::size_t k = 0; k < spelled.size(); ++k) {
+        // what the normalization drops, inside the quoted part
+        while (k > 0 && i < typed.size() &&
+               (typed[i] == ' ' || typed[i] == ',' || typed.compare(i, 2, wideBlank) == 0)) {
+            i += typed[i] == ' ' || typed[i] == ',' ? 1 : 2;
+        }
+        if (i >= typed.size()) {
+            return std::nullopt;
+        }
+        if (isLeadByte(spelled[k])) {
+            if (k + 1 >= spelled.size() || typed.compare(i, 2, spelled.substr(k, 2)) != 0) {
+                return std::nullopt;
+            }
+            i += 2;
+            ++k;
+            continue;
+        }
+        if (!equalIgnoringAsciiCase(typed[i], spelled[k])) {
+            return std::nullopt;
+        }
+        ++i;
+        if (spelled[k] == 'P' && i < typed.size() && (typed[i] == 'i' || typed[i] == 'I')) {
+            ++i; // pi, written P once normalized
+        }
+    }
+    return i - at;
+}
+
+// The engine quotes the name it does not know as it reads it, in capitals ("E：无法识别ABC"); the
+// form quotes the field's text as typed ("E：无法识别abc"). A quote that cannot be found in the
+// typed text is left as the engine wrote it.
+Text quotedAsTyped(const Text& engineText, const Text& typed) {
+    static const Text prefixes[] = {errorText("无法识别"), errorText("无效符号：")};
+    for (const Text& prefix : prefixes) {
+        if (!engineText.starts_with(prefix) || engineText.size() == prefix.size()) {
+            continue;
+        }
+        const std::string_view quoted = std::string_view(engineText).substr(prefix.size());
+        for (std::size_t at = 0; at < typed.size(); at += isLeadByte(typed[at]) ? 2 : 1) {
+            if (const std::optional<std::size_t> length = typedSpellingAt(typed, at, quoted)) {
+                return prefix + typed.substr(at, *length);
+            }
+        }
+    }
+    return engineText;
+}
+
+// A number as printf's "%g" writes it, but in no locale's decimal comma.
+Text sixDigits(double value) {
+    std::array<char, 32> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::general, 6);
+    return Text(buffer.data(), written.ptr);
+}
+
+// The two conjugate roots of a·x² + b·x + c = 0 whose b² − 4ac is negative, as one line:
+// "无实根：x1=-0.5+0.866025i，x2=-0.5-0.866025i"; nothing where the discriminant is not negative
+// in plain arithmetic (the engine's own fault stands then).
+std::optional<Text> conjugateRoots(const FormulaTemplate& formula,
+                                   const std::vector<double>& values) {
+    double a = 0, b = 0, c = 0;
+    for (std::size_t i = 0; i < formula.quantities.size() && i < values.size(); ++i) {
+        const Text& name = formula.quantities[i].name;
+        (name == "a" ? a : name == "b" ? b : c) = values[i];
+    }
+    const double discriminant = b * b - 4 * a * c;
+    if (!(discriminant < 0) || a == 0 || !std::isfinite(discriminant)) {
+        return std::nullopt;
+    }
+    const double re = -b / (2 * a);
+    const double im = std::sqrt(-discriminant) / std::fabs(2 * a);
+    const auto root = [&](char sign) {
+        Text text = re == 0 ? Text(sign == '-' ? "-" : "") : sixDigits(re) + sign;
+        return text + sixDigits(im) + "i";
+    };
+    const Text& x = formula.resultName;
+    return cp936("无实根：") + x + "1=" + root('+') + cp936("，") + x + "2=" + root('-');
+}
+
 } // namespace
+
+const Text& resultNameIn(const FormulaTemplate& formula, const FormulaUnit& unit) {
+    return formula.renamed && formula.renamed->unitKey == unit.key ? formula.renamed->name
+                                                                   : formula.resultName;
+}
+
+const Text& resultMeaningIn(const FormulaTemplate& formula, const FormulaUnit& unit) {
+    return formula.renamed && formula.renamed->unitKey == unit.key ? formula.renamed->meaning
+                                                                   : formula.resultMeaning;
+}
 
 Text substitutedNumber(double value) {
     if (value == 0 || !std::isfinite(value)) {
@@ -230,6 +330,7 @@ Outcome<FormulaEvaluation, FormulaFault> evaluateFormula(const FormulaTemplate& 
     }
 
     std::vector<Text> numbers;
+    std::vector<double> coherentValues;
     for (std::size_t i = 0; i < formula.quantities.size(); ++i) {
         const FormulaQuantity& q = formula.quantities[i];
         const Text& number = valueOf(i).number;
@@ -238,7 +339,8 @@ Outcome<FormulaEvaluation, FormulaFault> evaluateFormula(const FormulaTemplate& 
         }
         const Outcome<double> read = readNumber(number, angleUnit);
         if (!read) {
-            return fault(FormulaFaultKind::WrongNumber, i, namedFault(q.name, read.fault().text));
+            return fault(FormulaFaultKind::WrongNumber, i,
+                         namedFault(q.name, quotedAsTyped(read.fault().text, number)));
         }
         const double coherent = q.kind == QuantityKind::Angle
                                     ? inAngleUnit(*read, *units[i], angleUnit)
@@ -248,6 +350,7 @@ Outcome<FormulaEvaluation, FormulaFault> evaluateFormula(const FormulaTemplate& 
                          namedFault(q.name, errorText("数值超出范围")));
         }
         numbers.push_back(substitutedNumber(coherent));
+        coherentValues.push_back(coherent);
     }
 
     FormulaEvaluation evaluation{{}, shownUnit};
@@ -256,9 +359,15 @@ Outcome<FormulaEvaluation, FormulaFault> evaluateFormula(const FormulaTemplate& 
         Text expression = substituted(formula, numbers, signs[k]);
         const Outcome<double> value = evaluate(expression, {}, {}, angleUnit);
         if (!value) {
+            static const Text negativeRoot = errorText("负数平方根");
+            if (formula.twoResults && value.fault().text == negativeRoot) {
+                if (std::optional<Text> roots = conjugateRoots(formula, coherentValues)) {
+                    return fault(FormulaFaultKind::NoRealRoots, std::nullopt, std::move(*roots));
+                }
+            }
             return fault(FormulaFaultKind::Evaluation, std::nullopt, value.fault().text);
         }
-        Text name = formula.resultName;
+        Text name = resultNameIn(formula, *shownUnit);
         if (formula.twoResults) {
             name += static_cast<char>('1' + k);
         }
@@ -275,11 +384,7 @@ Text formulaResultLine(const FormulaResult& result, const FormulaUnit& unit) {
         // a power that overflows: "INF", "-INF" or "NAN", as the result field says it
         line.append(normalForm(result.value));
     } else {
-        // as printf's "%g" writes it, but in no locale's decimal comma
-        std::array<char, 32> buffer{};
-        const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                           result.value, std::chars_format::general, 6);
-        line.append(buffer.data(), written.ptr);
+        line.append(sixDigits(result.value));
     }
     if (!unit.label.empty()) {
         line.append(" ").append(toCp936(unit.label).value_or(Text(unit.key)));

@@ -31,7 +31,7 @@ enum class QuantityKind {
     Rotation,      // rad, °
     Moment,        // N·mm, kN·m
     Frequency,     // rad/s, Hz
-    Tonnage,       // t: the force of a hydraulic cylinder, as its row's name states
+    Tonnage,       // t, as the hydraulic rows' names state (1 t taken as 10 kN), and kN
 };
 
 // One unit of a kind.
@@ -70,6 +70,14 @@ struct FormulaQuantity {
     std::span<const FormulaUnit> units;
 };
 
+// The result under another name in a unit that makes it another quantity: a circular
+// frequency ω in Hz is the frequency f = ω/2π.
+struct RenamedResult {
+    std::string_view unitKey; // "Hz"
+    Text name;                // "f"
+    Text meaning;             // "固有频率 f=ω/2π"
+};
+
 // One formula row of the library: "name：result=rightHandSide".
 struct FormulaTemplate {
     int discipline;  // index in FormulaDisciplines()
@@ -82,7 +90,14 @@ struct FormulaTemplate {
     QuantityKind resultKind;
     std::span<const FormulaUnit> resultUnits; // the first one the default
     bool twoResults; // the right-hand side's "±" stands for two results, "+" first
+    std::optional<RenamedResult> renamed = std::nullopt;
+    // What the form says beside the formula about what it assumes; empty for most.
+    Text note = {};
 };
+
+// The result's name and meaning in `unit`: the template's own, or those it takes in that unit.
+const Text& resultNameIn(const FormulaTemplate& formula, const FormulaUnit& unit);
+const Text& resultMeaningIn(const FormulaTemplate& formula, const FormulaUnit& unit);
 
 // Every formula row of every discipline, in list order.
 const std::vector<FormulaTemplate>& FormulaTemplates();
@@ -118,6 +133,7 @@ enum class FormulaFaultKind {
     WrongNumber, // the number is no number the engine reads (its own error text)
     UnknownUnit, // a unit that the quantity or the result has not
     Evaluation,  // the right-hand side with the numbers failed (the engine's error text)
+    NoRealRoots, // "±" of the root of a negative number: the text gives the complex pair
 };
 
 struct FormulaFault {
@@ -125,7 +141,8 @@ struct FormulaFault {
     // The index of the quantity at fault; nothing for the result (its unit, the evaluation).
     std::optional<std::size_t> quantity;
     // The message to show, naming the field: "P：请输入数值", "E：…" of the engine after the
-    // quantity's name, "单位“ft”不可用".
+    // quantity's name (a name it quotes spelled as typed), "单位“ft”不可用";
+    // "无实根：x1=-0.5+0.866025i，x2=-0.5-0.866025i".
     Text text;
 };
 

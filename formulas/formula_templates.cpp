@@ -21,6 +21,10 @@ struct TemplateText {
     QuantityKind resultKind;
     const char* rightHandSide;
     std::vector<QuantityText> quantities;
+    // The result's name and meaning in Hz, for a circular frequency.
+    const char* resultInHz = nullptr;
+    const char* resultMeaningInHz = nullptr;
+    const char* note = "";
 };
 
 // The quantities of the beams and columns, by what they stand for in each row.
@@ -38,6 +42,9 @@ constexpr QuantityText K_angle = {"与横截面夹角", "斜截面与横截面�
 constexpr QuantityText K_bore = {"缸径", "油缸内径", K::Length};
 constexpr QuantityText K_rod = {"杆径", "活塞杆直径", K::Length};
 constexpr QuantityText K_pressure = {"油压", "工作油压", K::Stress};
+
+constexpr const char* K_tonne_note =
+    "式中 1 t 按 10 kN 计（π/40000 即 π/4 ÷ 10000 N/t），而非 9.807 kN；可改选 kN";
 
 // Every discipline's rows in list order, separators included; the quantities in the order in
 // which the right-hand side first names them.
@@ -172,6 +179,8 @@ const std::vector<std::vector<TemplateText>>& templateTexts() {
              "(π^2*E*I)/L^2",
              {K_E, K_I, K_L_column}},
             K_separator,
+            // What vibrates is a mass, in kg/m, though the row calls it 自重集度: a weight per
+            // length in N/m would be g times too large.
             {"简支梁自由振动固有频率",
              "ω",
              "固有圆频率",
@@ -180,8 +189,10 @@ const std::vector<std::vector<TemplateText>>& templateTexts() {
              {{"k", "振型阶数（1、2、3…）", K::Number},
               K_E,
               K_I,
-              {"自重集度", "单位长度质量", K::MassPerLength},
-              K_L_span}},
+              {"自重集度", "随梁振动的单位长度质量（非重力）", K::MassPerLength},
+              K_L_span},
+             "f",
+             "固有频率 f=ω/2π"},
         },
         {
             {"单向应力状态的剪应力",
@@ -212,19 +223,26 @@ const std::vector<std::vector<TemplateText>>& templateTexts() {
         },
         {
             // The cylinder's rows compute in mm and MPa and give tonnes (π/4·D²·p N taken
-            // as 10⁴ N per t), as their names state: they take no other units.
+            // as 10⁴ N per t), as their names state: they take no other units, and the result
+            // is also offered in kN, which is what 10⁴ N per t makes exact.
             {"油缸拉力(mm, MPa, t)",
              "F",
              "油缸拉力",
              K::Tonnage,
              "π/40000*(缸径^2-杆径^2)*油压",
-             {K_bore, K_rod, K_pressure}},
+             {K_bore, K_rod, K_pressure},
+             nullptr,
+             nullptr,
+             K_tonne_note},
             {"油缸推力(mm, MPa, t)",
              "F",
              "油缸推力",
              K::Tonnage,
              "π/40000*缸径^2*油压",
-             {K_bore, K_pressure}},
+             {K_bore, K_pressure},
+             nullptr,
+             nullptr,
+             K_tonne_note},
         },
     };
     return rows;
@@ -260,6 +278,11 @@ std::vector<FormulaTemplate> buildTemplates() {
                         {cp936(q.name), cp936(q.meaning), q.kind, stated ? units.first(1) : units});
                 }
                 t.twoResults = t.rightHandSide.find(plusMinus) != Text::npos;
+                if (text.resultInHz) {
+                    t.renamed =
+                        RenamedResult{"Hz", cp936(text.resultInHz), cp936(text.resultMeaningInHz)};
+                }
+                t.note = cp936(text.note);
                 templates.push_back(std::move(t));
             }
             ++row;

@@ -26,7 +26,8 @@ constexpr FormulaUnit K_deflection[] = {{"mm", "mm", 1.0}, {"m", "m", 1e3}};
 constexpr FormulaUnit K_rotation[] = {{"rad", "rad", 1.0}, {"deg", "°", K_pi, 180.0}};
 constexpr FormulaUnit K_moment[] = {{"N*mm", "N·mm", 1.0}, {"kN*m", "kN·m", 1e6}};
 constexpr FormulaUnit K_frequency[] = {{"rad/s", "rad/s", 1.0}, {"Hz", "Hz", 2.0 * K_pi}};
-constexpr FormulaUnit K_tonnage[] = {{"t", "t", 1.0}};
+// The hydraulic rows' tonne is 10 kN, as their π/40000 takes it.
+constexpr FormulaUnit K_tonnage[] = {{"t", "t", 1.0}, {"kN", "kN", 1.0, 10.0}};
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
@@ -132,7 +133,7 @@ Text kindName(QuantityKind kind) {
         name = "频率";
         break;
     case QuantityKind::Tonnage:
-        name = "力";
+        name = "吨位";
         break;
     }
     return cp936(name);

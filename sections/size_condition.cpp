@@ -1,8 +1,8 @@
 #include "size_condition.h"
-#include "h_series.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string_view>
 
 #include "char_units.h"
@@ -50,7 +50,9 @@ std::vector<Text> wordsOf(const Text& text) {
 
 // A condition typed with the Chinese input method: full-width letters, digits and signs as the
 // ASCII ones, "≥" and "≤" as ">=" and "<=".
-Text asciiForms(const Text& word) {
+// `origins`, when given, receives for each byte of the result the place in `word` of the
+// character it was written from, and word.size() after the last.
+Text asciiForms(const Text& word, std::vector<std::size_t>* origins = nullptr) {
     static const Text atLeast = cp936("≥");
     static const Text atMost = cp936("≤");
     Text out;
@@ -67,7 +69,13 @@ Text asciiForms(const Text& word) {
         } else {
             out.append(word, i, n);
         }
+        if (origins) {
+            origins->resize(out.size(), i);
+        }
         i += n;
+    }
+    if (origins) {
+        origins->push_back(word.size());
     }
     return out;
 }
@@ -297,6 +305,73 @@ Text publishedDesignation(const Text& sizeName) {
     return sizeName.substr(0, 1) + centimetres + sizeName.substr(digitsEnd, letterEnd - digitsEnd);
 }
 
+// The power of ten by which a column's numbers grow from the table in `from` to the one in `to`:
+// 3 for a section modulus from cm³ to mm³.
+int decimalShift(const TableColumn& column, TableUnits from, TableUnits to) {
+    if (!column.property || from == to) {
+        return 0; // the dimensions are in mm in both
+    }
+    int places = 0;
+    for (double d = factsOf(*column.property).cmDivisor; d >= 10; d /= 10) {
+        ++places;
+    }
+    return from == TableUnits::Centimetres ? places : -places;
+}
+
+// A number text as isDecimalNumber reads it, times 10^shift, written again by moving its
+// decimal point (or its power of ten), so that no digit is rounded: "500" by 3 is "500000",
+// "4.9e1" by -3 "4.9e-2", "-2.65" by 1 "-26.5".
+Text shiftedDecimal(const Text& number, int shift) {
+    const std::size_t e = number.find_first_of("eE");
+    if (e != Text::npos) {
+        long long power = 0;
+        const char* begin = number.data() + e + 1;
+        const char* end = number.data() + number.size();
+        if (*begin == '+') {
+            ++begin;
+        }
+        const auto [at, fault] = std::from_chars(begin, end, power);
+        if (fault != std::errc() || at != end) {
+            return number; // a power beyond any that a number reads
+        }
+        return number.substr(0, e + 1) + std::to_string(power + shift);
+    }
+    const std::size_t signs = number.find_first_not_of("+-");
+    const Text mantissa = number.substr(signs);
+    const std::size_t point = mantissa.find('.');
+    Text digits = mantissa;
+    if (point != Text::npos) {
+        digits.erase(point, 1);
+    }
+    // The place of the point, counted in digits from the left, after the shift.
+    long long place = static_cast<long long>(point == Text::npos ? mantissa.size() : point) + shift;
+    if (place < 0) {
+        digits.insert(0, static_cast<std::size_t>(-place), '0');
+        place = 0;
+    } else if (place > static_cast<long long>(digits.size())) {
+        digits.append(static_cast<std::size_t>(place) - digits.size(), '0');
+    }
+    Text whole = digits.substr(0, static_cast<std::size_t>(place));
+    Text fraction = digits.substr(static_cast<std::size_t>(place));
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    Text out = number.substr(0, signs);
+    out.append(whole.empty() ? Text("0") : whole);
+    if (!fraction.empty()) {
+        out.append(".").append(fraction);
+    }
+    return out;
+}
+
+// Whether a size name, or its published designation, holds the search key.
+bool nameHolds(const Text& sizeName, const Text& wanted) {
+    if (holdsAt(searchKey(sizeName), wanted)) {
+        return true;
+    }
+    const Text designation = publishedDesignation(sizeName);
+    return !designation.empty() && holdsAt(searchKey(designation), wanted);
+}
+
 } // namespace
 
 ParsedConditions parseConditions(const PropertyTable& table, const Text& text) {
@@ -347,17 +422,49 @@ Text conditionErrorMessage(const PropertyTable& table, const ConditionError& err
     return condition;
 }
 
-Text noSizeNote(const Text& search, bool withConditions) {
+Text noSizeNote(const Text& search, bool searchFindsSizes, bool withConditions) {
     const std::vector<Text> words = wordsOf(search);
     Text typed;
     for (const Text& word : words) {
         typed += (typed.empty() ? "" : " ") + word;
     }
-    if (typed.empty()) {
+    if (typed.empty() || (searchFindsSizes && !withConditions)) {
         return withConditions ? cp936("没有满足全部条件的型号") : Text();
     }
     return cp936("没有符合「") + typed +
-           cp936(withConditions ? "」且满足全部条件的型号" : "」的型号");
+           cp936(searchFindsSizes ? "」且满足全部条件的型号" : "」的型号");
+}
+
+Text requirementInUnits(const PropertyTable& from, const Text& text, TableUnits to) {
+    if (from.units == to) {
+        return text;
+    }
+    std::vector<std::size_t> origins;
+    const Text ascii = asciiForms(text, &origins);
+    Text out;
+    std::size_t copied = 0; // of `text`
+    for (std::size_t i = 0; i < ascii.size();) {
+        const std::size_t n = unitLength(ascii, i);
+        if (isBlankAt(ascii, i, n)) {
+            i += n;
+            continue;
+        }
+        const ConditionParts parts = conditionAt(ascii, i);
+        SizeCondition condition;
+        if (parseCondition(from, parts, condition)) {
+            continue;
+        }
+        const int shift = decimalShift(from.columns[condition.column], from.units, to);
+        if (shift == 0) {
+            continue;
+        }
+        // The number is the condition's last word, so it ends where the condition ends.
+        const std::size_t numberBegin = origins[i - parts.number.size()];
+        out.append(text, copied, numberBegin - copied);
+        out += shiftedDecimal(parts.number, shift);
+        copied = origins[i];
+    }
+    return out.append(text, copied, Text::npos);
 }
 
 bool meetsConditions(const TableRow& row, const std::vector<SizeCondition>& conditions) {
@@ -409,16 +516,17 @@ std::vector<std::size_t> allRows(const PropertyTable& table) {
 }
 
 bool sizeNameMatches(const Text& sizeName, const Text& search) {
-    const Text wanted = searchKey(search);
-    if (holdsAt(searchKey(sizeName), wanted)) {
-        return true;
-    }
-    const Text designation = publishedDesignation(sizeName);
-    return !designation.empty() && holdsAt(searchKey(designation), wanted);
+    return nameHolds(sizeName, searchKey(search));
 }
 
 bool sizeMatches(SectionFamily family, std::size_t row, const Text& sizeName, const Text& search) {
-    if (sizeNameMatches(sizeName, search)) {
+    return SizeSearch(search).matches(family, row, sizeName);
+}
+
+SizeSearch::SizeSearch(const Text& search) : key_(searchKey(search)) {}
+
+bool SizeSearch::matches(SectionFamily family, std::size_t row, const Text& sizeName) const {
+    if (nameHolds(sizeName, key_)) {
         return true;
     }
     const std::optional<HSeries> series =
@@ -426,7 +534,7 @@ bool sizeMatches(SectionFamily family, std::size_t row, const Text& sizeName, co
     if (!series || !sizeName.starts_with("H_")) {
         return false;
     }
-    return holdsAt(searchKey(hSeriesName(*series) + sizeName.substr(2)), searchKey(search));
+    return holdsAt(searchKey(hSeriesName(*series) + sizeName.substr(2)), key_);
 }
 
 } // namespace engcalc

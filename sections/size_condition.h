@@ -51,9 +51,16 @@ ParsedConditions parseConditions(const PropertyTable& table, const Text& text);
 // the table knows.
 Text conditionErrorMessage(const PropertyTable& table, const ConditionError& error);
 
-// What the table says when no size is left: none holds the search text, none meets the
-// requirement, or both. Empty while nothing narrows the table.
-Text noSizeNote(const Text& search, bool withConditions);
+// What the table says when no size is left: none holds the search text (whatever the
+// requirement), none of those that hold it meets the requirement, or none meets it. Empty while
+// nothing narrows the table.
+Text noSizeNote(const Text& search, bool searchFindsSizes, bool withConditions);
+
+// `text` with the number of every condition that `from` reads written for the table of the same
+// family in `to`, so that it asks for the same: "Wx>=500" over cm³ is "Wx>=500000" over mm³.
+// The units differ by powers of ten, so the decimal point moves and the number stays exact both
+// ways; the rest of the text, and a condition with a fault, stay as written.
+Text requirementInUnits(const PropertyTable& from, const Text& text, TableUnits to);
 
 // Whether the row meets every condition, comparing the full-precision values.
 bool meetsConditions(const TableRow& row, const std::vector<SizeCondition>& conditions);
@@ -83,5 +90,20 @@ bool sizeNameMatches(const Text& sizeName, const Text& search);
 // H-beam under its run's designation, the run before the dimensions ("HW400" finds
 // "H_400×400×13×21", a wide-flange size, and not "H_400×150×8×13").
 bool sizeMatches(SectionFamily family, std::size_t row, const Text& sizeName, const Text& search);
+
+// A search text in the spelling the names are compared in, worked out once for every size it
+// is held against: what sizeMatches answers, without spelling the search again for each row.
+class SizeSearch {
+public:
+    SizeSearch() = default;
+    explicit SizeSearch(const Text& search);
+
+    bool matches(SectionFamily family, std::size_t row, const Text& sizeName) const;
+    // The empty search, which every size holds.
+    bool empty() const { return key_.empty(); }
+
+private:
+    Text key_;
+};
 
 } // namespace engcalc

@@ -48,10 +48,10 @@ TEST(FormulaCommand, WritesTheResultInTheUnitAsked) {
         {{"1", "10", "P=40kN", "L=5m"}, "M=2.5e+07 N·mm\n"},
         // π²·E·I/L² = 9.8696044·206000·1e7/3000² = 2.0331385e13/9e6 N = 2259.04 kN
         {{"1", "15", "E=206000", "I=1000cm^4", "L=3m", "--unit", "kN"}, "F=2259.04 kN\n"},
-        // ω = π²·√(206000·2.5e8/(5e-5·8000⁴)) = 156.509 rad/s = 24.9091 Hz
+        // ω = π²·√(206000·2.5e8/(5e-5·8000⁴)) = 156.509 rad/s, f = ω/2π = 24.9091 Hz
         {{"1", "21", "k=1", "E=206000", "I=2.5e8", "自重集度=50kg/m", "L=8m"}, "ω=156.509 rad/s\n"},
         {{"1", "21", "k=1", "E=206000", "I=2.5e8", "自重集度=50", "L=8m", "--unit", "Hz"},
-         "ω=24.9091 Hz\n"},
+         "f=24.9091 Hz\n"},
         // θ = 5000·2500²/(2·200000·2e7) = 0.00390625 rad = 0.223812°
         {{"1", "1", "P=5kN", "L=2.5m", "E=200GPa", "I=2e7", "--unit", "deg"}, "θ=0.223812 °\n"},
         // x² − 5x + 6 = 0
@@ -66,6 +66,8 @@ TEST(FormulaCommand, WritesTheResultInTheUnitAsked) {
         {{"材料力学", "0", "横截面正应力=100", "与横截面夹角=30"}, "τ=43.3013 MPa\n"},
         // π/40000·(100² − 50²)·16 = 9.42478 t
         {{"机械液压", "0", "缸径=100", "杆径=50mm", "油压=16MPa"}, "F=9.42478 t\n"},
+        // the rows' tonne is 10 kN
+        {{"机械液压", "0", "缸径=100", "杆径=50", "油压=16", "--unit", "kN"}, "F=94.2478 kN\n"},
     };
     for (const auto& c : cases) {
         const CommandRun r = run(c.args);
@@ -97,10 +99,11 @@ TEST(FormulaCommand, ListsEveryTemplateWithItsQuantitiesKindsAndUnits) {
         cylinders.out,
         "学科号\t学科\t行\t名称\t公式\t结果\t量\n"
         "3\t机械液压\t0\t油缸拉力(mm, MPa, t)\tF=π/40000*(缸径^2-杆径^2)*油压\t"
-        "F：油缸拉力，力（t）\t缸径：油缸内径，长度（mm）；杆径：活塞杆直径，长度（mm）；"
+        "F：油缸拉力，吨位（t kN）\t缸径：油缸内径，长度（mm）；杆径：活塞杆直径，长度（mm）；"
         "油压：工作油压，弹性模量/应力（MPa）\n"
         "3\t机械液压\t1\t油缸推力(mm, MPa, t)\tF=π/40000*缸径^2*油压\t"
-        "F：油缸推力，力（t）\t缸径：油缸内径，长度（mm）；油压：工作油压，弹性模量/应力（MPa）\n");
+        "F：油缸推力，吨位（t "
+        "kN）\t缸径：油缸内径，长度（mm）；油压：工作油压，弹性模量/应力（MPa）\n");
 }
 
 TEST(FormulaCommand, AWrongNumberOrAFailedRightHandSideExitsWithOne) {
@@ -111,10 +114,10 @@ TEST(FormulaCommand, AWrongNumberOrAFailedRightHandSideExitsWithOne) {
         {{"1", "0", "P=", "L=3m", "E=206000", "I=1e8"}, "P：请输入数值\n"},
         {{"1", "0", "P=kN", "L=3m", "E=206000", "I=1e8"}, "P：请输入数值\n"},
         {{"1", "0", "P=20", "L=1/0", "E=206000", "I=1e8"}, "L：E：除数不能为0\n"},
-        {{"1", "0", "P=20", "L=3", "E=abc", "I=1e8"}, "E：E：无法识别ABC\n"},
+        {{"1", "0", "P=20", "L=3", "E=abc", "I=1e8"}, "E：E：无法识别abc\n"},
         // a value may be an expression, as a field of the form may
         {{"1", "0", "P=2*x", "L=3", "E=206000", "I=1e8"}, "P：E：变量x未赋值\n"},
-        {{"0", "2", "a=1", "b=1", "c=1"}, "E：负数平方根\n"},
+        {{"0", "2", "a=1", "b=1", "c=1"}, "无实根：x1=-0.5+0.866025i，x2=-0.5-0.866025i\n"},
     };
     for (const auto& c : cases) {
         const CommandRun r = run(c.args);
@@ -141,7 +144,7 @@ TEST(FormulaCommand, AMissingOrUnknownQuantityOrUnitExitsWithTwo) {
         {{"1", "0", "P=20kn", "L=3m", "E=206000", "I=1e8"}, "「kn」不是P的单位；可用：N、kN"},
         {with({"1", "0"}, with(K_cantilever, {"--unit", "kN"})), "「kN」不是w的单位；可用：mm、m"},
         {{"3", "1", "缸径=8cm", "油压=20"}, "「cm」不是缸径的单位；可用：mm"},
-        {{"3", "1", "缸径=80", "油压=20", "--unit", "kN"}, "「kN」不是F的单位；可用：t"},
+        {{"3", "1", "缸径=80", "油压=20", "--unit", "N"}, "「N」不是F的单位；可用：t、kN"},
         {{"4"}, "「4」不是学科；可用：0 数学、1 结构力学、2 材料力学、3 机械液压"},
         {{"1", "4"},
          "「4」不是结构力学的公式；可用：0 悬臂梁末端挠度（末端集中载）、"

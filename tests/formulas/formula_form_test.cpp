@@ -4,6 +4,7 @@
 #include <numbers>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "codec.h"
@@ -243,8 +244,9 @@ const std::vector<TemplateCase>& everyTemplate() {
         {2, 4, {{"60", "MPa"}, {"0.7853981633974483", "rad"}}, "Pa", Rad, {-60}, {-6e7}},
         // D 100 mm, d 50 mm, p 16 MPa: π/40000·(10000 − 2500)·16 = 3π t
         {3, 0, {{"100", "mm"}, {"50", ""}, {"16", "MPa"}}, "t", Deg, {3 * pi}, {3 * pi}},
-        // D 80 mm, p 20 MPa: π/40000·6400·20 = 3.2π t
+        // D 80 mm, p 20 MPa: π/40000·6400·20 = 3.2π t, of 10 kN each
         {3, 1, {{"80", ""}, {"20", ""}}, "", Deg, {3.2 * pi}, {3.2 * pi}},
+        {3, 1, {{"80", ""}, {"20", ""}}, "kN", Deg, {3.2 * pi}, {32 * pi}},
     };
     return cases;
 }
@@ -362,6 +364,34 @@ TEST(FormulaForm, TheQuadraticGivesItsRootsAsX1AndX2) {
     EXPECT_EQ(outcome->results[1].value, 2);
 }
 
+// A circular frequency shown in Hz is the frequency f = ω/2π: named so in its line, and the
+// form says so beside it.
+TEST(FormulaForm, AFrequencyInHzIsNamedF) {
+    const std::vector<Given> beam = {
+        {"1", ""}, {"206000", ""}, {"2.5e8", ""}, {"50", "kg/m"}, {"8", "m"}};
+    const FormulaTemplate& formula = *findFormulaTemplate(1, 21);
+    for (const auto& [unit, name, meaning] : {
+             std::tuple{"rad/s", "ω", "固有圆频率"},
+             std::tuple{"Hz", "f", "固有频率 f=ω/2π"},
+         }) {
+        const auto outcome = evaluateCase(1, 21, beam, unit);
+        ASSERT_TRUE(outcome.ok()) << unit;
+        EXPECT_EQ(toUtf8(outcome->results[0].name), name);
+        EXPECT_EQ(toUtf8(resultNameIn(formula, *outcome->unit)), name);
+        EXPECT_EQ(toUtf8(resultMeaningIn(formula, *outcome->unit)), meaning);
+        const std::string line = toUtf8(formulaResultLine(outcome->results[0], *outcome->unit));
+        EXPECT_TRUE(line.starts_with(std::string(name) + "=")) << line;
+    }
+    // every other result keeps its name in every unit
+    for (const FormulaTemplate& t : FormulaTemplates()) {
+        for (const FormulaUnit& unit : t.resultUnits) {
+            if (&t != &formula) {
+                EXPECT_EQ(resultNameIn(t, unit), t.resultName) << toUtf8(t.name);
+            }
+        }
+    }
+}
+
 struct FaultCase {
     int discipline;
     int row;
@@ -387,6 +417,19 @@ TEST(FormulaForm, AFaultNamesItsFieldAndCarriesTheEnginesText) {
         {1, 0, with(3, {"(1", ""}), "", FormulaFaultKind::WrongNumber, 3, "I：E：1个“(”未闭合"},
         {1, 0, with(0, {"x", "kN"}), "", FormulaFaultKind::WrongNumber, 0, "P：E：变量x未赋值"},
         {1, 0, with(1, {"1e400", ""}), "", FormulaFaultKind::WrongNumber, 1, "L：E：数值超出范围"},
+        // a name the engine does not know is quoted as the field holds it, not as the engine
+        // reads it in capitals
+        {1, 0, with(2, {"abc", ""}), "", FormulaFaultKind::WrongNumber, 2, "E：E：无法识别abc"},
+        {1, 0, with(0, {"20kN", ""}), "", FormulaFaultKind::WrongNumber, 0, "P：E：无法识别kN"},
+        {1, 0, with(0, {"2*Abc+1", ""}), "", FormulaFaultKind::WrongNumber, 0, "P：E：无法识别Abc"},
+        {1, 0, with(0, {"2 + a b,c", ""}), "", FormulaFaultKind::WrongNumber, 0,
+         "P：E：无法识别a b,c"},
+        {1, 0, with(0, {"pi q", ""}), "", FormulaFaultKind::WrongNumber, 0, "P：E：无法识别pi q"},
+        {1, 0, with(0, {"2p", ""}), "", FormulaFaultKind::WrongNumber, 0, "P：E：无效符号：p"},
+        {1, 0, with(0, {"sin(x)+qq", ""}), "", FormulaFaultKind::WrongNumber, 0,
+         "P：E：无法识别qq"},
+        // what the typed text does not hold as such stays as the engine says it
+        {1, 0, with(0, {"ａｂｃ", ""}), "", FormulaFaultKind::WrongNumber, 0, "P：E：无法识别AＢC"},
         {1, 0, with(1, {"3", "ft"}), "", FormulaFaultKind::UnknownUnit, 1, "L：单位“ft”不可用"},
         // a second moment is no length, a length no second moment
         {1, 0, with(3, {"1e8", "mm"}), "", FormulaFaultKind::UnknownUnit, 3, "I：单位“mm”不可用"},
@@ -405,18 +448,32 @@ TEST(FormulaForm, AFaultNamesItsFieldAndCarriesTheEnginesText) {
         {3,
          1,
          {{"80", ""}, {"20", ""}},
-         "kN",
+         "N",
          FormulaFaultKind::UnknownUnit,
          std::nullopt,
-         "F：单位“kN”不可用"},
-        // no real roots: the engine's own text for the right-hand side
+         "F：单位“N”不可用"},
+        // no real roots: the complex pair, −b/2a ± √(4ac − b²)/2a·i
         {0,
          2,
          {{"1", ""}, {"1", ""}, {"1", ""}},
          "",
-         FormulaFaultKind::Evaluation,
+         FormulaFaultKind::NoRealRoots,
          std::nullopt,
-         "E：负数平方根"},
+         "无实根：x1=-0.5+0.866025i，x2=-0.5-0.866025i"},
+        {0,
+         2,
+         {{"-2", ""}, {"4", ""}, {"-10", ""}},
+         "",
+         FormulaFaultKind::NoRealRoots,
+         std::nullopt,
+         "无实根：x1=1+2i，x2=1-2i"},
+        {0,
+         2,
+         {{"1", ""}, {"0", ""}, {"4", ""}},
+         "",
+         FormulaFaultKind::NoRealRoots,
+         std::nullopt,
+         "无实根：x1=2i，x2=-2i"},
         {0,
          2,
          {{"0", ""}, {"1", ""}, {"1", ""}},
@@ -497,6 +554,7 @@ TEST(FormulaUnits, EachUnitIsItsSizeInTheCoherentUnit) {
         {QuantityKind::Frequency, "rad/s", 1},
         {QuantityKind::Frequency, "Hz", 2 * pi},
         {QuantityKind::Tonnage, "t", 1},
+        {QuantityKind::Tonnage, "kN", 0.1}, // the hydraulic rows' tonne is 10 kN
     };
     for (const auto& c : cases) {
         const FormulaUnit* unit = findUnit(unitsOf(c.kind), c.key);

@@ -218,11 +218,71 @@ TEST(SizeSelection, TiesGoToTheEarlierRowAndAllAreListedLightestFirst) {
 }
 
 TEST(SizeSearch, ANoteSaysWhatLeftNoSize) {
-    EXPECT_EQ(toUtf8(noSizeNote(cp936("H_"), false)), "没有符合「H_」的型号");
-    EXPECT_EQ(toUtf8(noSizeNote(cp936("  200 × 125　"), false)), "没有符合「200 × 125」的型号");
-    EXPECT_EQ(toUtf8(noSizeNote(cp936("[4"), true)), "没有符合「[4」且满足全部条件的型号");
-    EXPECT_EQ(toUtf8(noSizeNote(cp936(" "), true)), "没有满足全部条件的型号");
-    EXPECT_EQ(noSizeNote(Text(), false), Text());
+    struct Case {
+        const char* search;
+        bool searchFindsSizes;
+        bool withConditions;
+        const char* note;
+    };
+    for (const Case c : {
+             Case{"H_", false, false, "没有符合「H_」的型号"},
+             Case{"  200 × 125　", false, false, "没有符合「200 × 125」的型号"},
+             // a search that holds no size is what left none, whatever the requirement
+             Case{"H_", false, true, "没有符合「H_」的型号"},
+             Case{"[4", true, true, "没有符合「[4」且满足全部条件的型号"},
+             Case{" ", true, true, "没有满足全部条件的型号"},
+             Case{"", true, true, "没有满足全部条件的型号"},
+             Case{"", true, false, ""},
+             Case{"[4", true, false, ""},
+         }) {
+        EXPECT_EQ(toUtf8(noSizeNote(cp936(c.search), c.searchFindsSizes, c.withConditions)), c.note)
+            << c.search << " " << c.searchFindsSizes << " " << c.withConditions;
+    }
+}
+
+// A requirement follows the table from one unit set to the other and keeps asking for the
+// same sizes.
+TEST(SizeSelection, ARequirementWrittenForOtherUnitsAsksForTheSameSizes) {
+    struct Case {
+        TableUnits from;
+        const char* text;
+        const char* converted;
+    };
+    constexpr TableUnits cm = TableUnits::Centimetres;
+    constexpr TableUnits mm = TableUnits::Millimetres;
+    for (const Case c : {
+             Case{cm, "Wx>=500", "Wx>=500000"},
+             Case{mm, "Wx>=500000", "Wx>=500"},
+             Case{mm, "Wx>=500", "Wx>=0.5"},
+             Case{cm, "Wx >= 500  iy>=2.65", "Wx >= 500000  iy>=26.5"},
+             Case{cm, "Ix>=1.5e3 A<=+80.5", "Ix>=1.5e7 A<=+8050"},
+             Case{mm, "Ix>=1.5E7 ix>.05", "Ix>=1.5E3 ix>0.005"},
+             Case{cm, "Ｗｘ≥５００", "Ｗｘ≥500000"},
+             Case{cm, "Wx>=0.0015", "Wx>=1.5"},
+             Case{cm, "Wx>=-2.5", "Wx>=-2500"},
+             // the dimensions are in mm in both; weight and surface have no other unit
+             Case{cm, "h<=300 G<50 S>1", "h<=300 G<50 S>1"},
+             // a condition with a fault is the user's to mend, as typed
+             Case{cm, "Wz>=1 Wx>=5 Wx=>4 Wx>=5a", "Wz>=1 Wx>=5000 Wx=>4 Wx>=5a"},
+             Case{cm, "", ""},
+         }) {
+        const TableUnits to = c.from == cm ? mm : cm;
+        const Text converted = requirementInUnits(ibeams(c.from), cp936(c.text), to);
+        EXPECT_EQ(toUtf8(converted), c.converted) << c.text;
+        EXPECT_EQ(toUtf8(requirementInUnits(ibeams(c.from), cp936(c.text), c.from)), c.text);
+        const ParsedConditions before = parseConditions(ibeams(c.from), cp936(c.text));
+        if (!before) {
+            continue;
+        }
+        const ParsedConditions after = parseConditions(ibeams(to), converted);
+        ASSERT_TRUE(after) << c.converted;
+        const PropertyTable& table = ibeams(c.from);
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            EXPECT_EQ(meetsConditions(table.rows[r], *before),
+                      meetsConditions(ibeams(to).rows[r], *after))
+                << c.text << " / " << toUtf8(table.rows[r].cells[0].text);
+        }
+    }
 }
 
 TEST(SizeSearch, IgnoresCaseAndBlanksAndTakesXOrStarForTheTimesSign) {

@@ -108,6 +108,12 @@ void FormulaFormWindow::createControls() {
     L_formula->setObjectName(QStringLiteral("L_formula"));
     L_formula->setTextInteractionFlags(Qt::TextSelectableByMouse);
     L_formula->setWordWrap(true);
+    // What the formula assumes, where the user might take it otherwise (the tonne of 10 kN).
+    L_note = new QLabel(this);
+    L_note->setObjectName(QStringLiteral("L_note"));
+    L_note->setWordWrap(true);
+    L_note->setMinimumWidth(1);
+    L_note->hide();
 
     // One row for each quantity name of the whole library: a field shared by the formulas that
     // name it (E in every beam formula) keeps what was typed for any of them.
@@ -177,6 +183,8 @@ void FormulaFormWindow::createControls() {
     for (int i = 0; i < 2; ++i) {
         ResultRow row;
         row.symbol = new QLabel(rows);
+        row.symbol->setObjectName(i == 0 ? QStringLiteral("L_result")
+                                         : QStringLiteral("L_result2"));
         row.field = new QLineEdit(rows);
         row.field->setObjectName(i == 0 ? QStringLiteral("Edit_result")
                                         : QStringLiteral("Edit_result2"));
@@ -184,6 +192,7 @@ void FormulaFormWindow::createControls() {
         results_.push_back(row);
     }
     resultMeaning_ = new QLabel(rows);
+    resultMeaning_->setObjectName(QStringLiteral("L_result_meaning"));
     resultFixedUnit_ = new QLabel(rows);
     for (const FormulaTemplate& formula : FormulaTemplates()) {
         if (!hasUnitChoice(formula.resultKind, formula.resultUnits.size()) ||
@@ -228,6 +237,7 @@ void FormulaFormWindow::createControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(L_name);
     layout->addWidget(L_formula);
+    layout->addWidget(L_note);
     layout->addWidget(line);
     layout->addWidget(rows);
     layout->addWidget(L_fault);
@@ -282,6 +292,11 @@ void FormulaFormWindow::createConnections() {
         }
     }
     connect(&angleUnit_, &AngleUnitOwner::changed, this, &FormulaFormWindow::angleUnitChanged);
+    // A result in another unit may be another quantity: ω in rad/s, f = ω/2π in Hz.
+    for (const auto& [kind, list] : resultUnitLists_) {
+        connect(list, &QComboBox::activated, this,
+                [this] { runGuarded(this, [&] { nameResults(); }); });
+    }
 }
 
 void FormulaFormWindow::openFor(int discipline, int row) {
@@ -294,6 +309,8 @@ void FormulaFormWindow::openFor(int discipline, int row) {
     L_name->setText(toQString(formula->name));
     L_formula->setText(toQString(formula->resultName) + QLatin1Char('=') +
                        toQString(formula->rightHandSide));
+    L_note->setText(toQString(formula->note));
+    L_note->setVisible(!formula->note.empty());
     L_fault->clear();
     for (ResultRow& result : results_) {
         result.field->clear();
@@ -331,6 +348,20 @@ void FormulaFormWindow::layOutRows() {
         }
         previous = next;
     };
+    // Tab goes from value to value, so that what is typed next lands in the next field; the
+    // unit lists and the buttons that fill a field come after all values.
+    for (const FormulaQuantity& quantity : formula->quantities) {
+        chain(rowOf(quantity.name)->field);
+    }
+    for (const FormulaQuantity& quantity : formula->quantities) {
+        const QuantityRow* row = rowOf(quantity.name);
+        if (row->unit) {
+            chain(row->unit);
+        }
+        if (row->take) {
+            chain(row->take);
+        }
+    }
     const auto place = [this](QWidget* w, int r, int c, int span = 1) {
         if (w) {
             grid_->addWidget(w, r, c, 1, span);
@@ -346,13 +377,6 @@ void FormulaFormWindow::layOutRows() {
         place(row->unit, line, 3);
         place(row->fixedUnit, line, 3);
         place(row->take, line, 4);
-        chain(row->field);
-        if (row->unit) {
-            chain(row->unit);
-        }
-        if (row->take) {
-            chain(row->take);
-        }
         ++line;
         if (row->source) {
             place(row->source, line, 2, 3);
@@ -360,7 +384,6 @@ void FormulaFormWindow::layOutRows() {
         }
     }
     QComboBox* unitList = resultUnitList(*formula);
-    resultMeaning_->setText(toQString(formula->resultMeaning));
     place(resultMeaning_, line, 1);
     if (unitList) {
         place(unitList, line, 3);
@@ -372,12 +395,11 @@ void FormulaFormWindow::layOutRows() {
     const int shown = formula->twoResults ? 2 : 1;
     for (int i = 0; i < shown; ++i) {
         ResultRow& result = results_[static_cast<std::size_t>(i)];
-        const QString symbol = toQString(formula->resultName);
-        result.symbol->setText(formula->twoResults ? symbol + QString::number(i + 1) : symbol);
         place(result.symbol, line, 0);
         place(result.field, line, 2);
         ++line;
     }
+    nameResults();
     chain(B_eq);
     if (unitList) {
         chain(unitList);
@@ -431,6 +453,24 @@ void FormulaFormWindow::B_eqClick() {
         }
         results_[i].field->setText(toQString(formulaResultLine(results[i], *evaluation->unit)));
         results_[i].field->setCursorPosition(0);
+    }
+}
+
+void FormulaFormWindow::nameResults() {
+    const FormulaTemplate* formula = findFormulaTemplate(discipline_, row_);
+    if (!formula) {
+        return;
+    }
+    const FormulaUnit* unit = &formula->resultUnits.front();
+    if (const QComboBox* list = resultUnitList(*formula)) {
+        const FormulaUnit* chosen =
+            findUnit(formula->resultUnits, toTextLossy(list->currentData().toString()));
+        unit = chosen ? chosen : unit;
+    }
+    const QString symbol = toQString(resultNameIn(*formula, *unit));
+    resultMeaning_->setText(toQString(resultMeaningIn(*formula, *unit)));
+    for (std::size_t i = 0; i < results_.size(); ++i) {
+        results_[i].symbol->setText(formula->twoResults ? symbol + QString::number(i + 1) : symbol);
     }
 }
 

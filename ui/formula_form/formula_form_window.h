@@ -43,6 +43,7 @@ private:
     // The controls, by the names the window gives them (tests find them by those names).
     QLabel* L_name = nullptr;    // the formula's name
     QLabel* L_formula = nullptr; // its left side, "=", its right side
+    QLabel* L_note = nullptr;    // what the formula assumes, where it says so
     QLabel* L_fault = nullptr;   // the field that stopped "=" and why
     QPushButton* B_eq = nullptr;
     QPushButton* B_close = nullptr;
@@ -61,6 +62,8 @@ private:
     // The property the one-click button takes: the first the row's kind offers.
     void offerProperties(QuantityRow& row);
     void angleUnitChanged(int flagRad);
+    // The results' symbols and meaning as the chosen result unit makes them: ω, or f in Hz.
+    void nameResults();
     void showFault(const Text& fault, QLineEdit* field);
     QuantityRow* rowOf(const Text& name);
     // The unit list of the formula's result, or nothing for a result of one unit.

@@ -1,6 +1,7 @@
 #include "property_table_model.h"
 
 #include <QFont>
+#include <algorithm>
 
 #include "qt_text.h"
 
@@ -123,7 +124,7 @@ PropertyTableFilter::PropertyTableFilter(QObject* parent) : QSortFilterProxyMode
 }
 
 void PropertyTableFilter::setSearch(const Text& search) {
-    search_ = search;
+    search_ = SizeSearch(search);
     invalidateRowsFilter();
 }
 
@@ -141,6 +142,13 @@ std::vector<std::size_t> PropertyTableFilter::shownRows() const {
     return rows;
 }
 
+bool PropertyTableFilter::searchFindsSizes() const {
+    const PropertyTable* t = table();
+    return t && std::any_of(t->rows.begin(), t->rows.end(), [&](const TableRow& row) {
+               return search_.matches(t->family, row.catalogRow, row.cells[0].text);
+           });
+}
+
 const PropertyTable* PropertyTableFilter::table() const {
     const auto* model = qobject_cast<const PropertyTableModel*>(sourceModel());
     return model ? &model->table() : nullptr;
@@ -152,7 +160,7 @@ bool PropertyTableFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) co
         return false;
     }
     const TableRow& row = t->rows[static_cast<std::size_t>(sourceRow)];
-    return sizeMatches(t->family, row.catalogRow, row.cells[0].text, search_) &&
+    return search_.matches(t->family, row.catalogRow, row.cells[0].text) &&
            meetsConditions(row, conditions_);
 }
 

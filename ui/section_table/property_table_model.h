@@ -47,12 +47,15 @@ class PropertyTableFilter : public QSortFilterProxyModel {
 public:
     explicit PropertyTableFilter(QObject* parent = nullptr);
 
+    // The search is spelled for comparing once here, not for every row filtered.
     void setSearch(const Text& search);
     void setConditions(std::vector<SizeCondition> conditions);
     const std::vector<SizeCondition>& conditions() const { return conditions_; }
 
     // The source rows shown, in the order they are shown.
     std::vector<std::size_t> shownRows() const;
+    // Whether any size holds the search, whatever the conditions.
+    bool searchFindsSizes() const;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -60,7 +63,7 @@ protected:
 private:
     const PropertyTable* table() const;
 
-    Text search_;
+    SizeSearch search_;
     std::vector<SizeCondition> conditions_;
 };
 

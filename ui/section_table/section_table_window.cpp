@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -252,6 +253,7 @@ void SectionTableWindow::applyRequirement() {
     const ParsedConditions parsed =
         parseConditions(model_->table(), toTextLossy(Edit_require->text()));
     filter_->setConditions(parsed.valueOr({}));
+    requirementFaulty_ = !parsed;
     if (!parsed) {
         model_->setMarkedRow(std::nullopt);
         L_require->setText(toQString(conditionErrorMessage(model_->table(), parsed.fault())));
@@ -273,6 +275,12 @@ void SectionTableWindow::fitRequireNote() {
     // lists the columns it may name); the Ming face's "_" wants room below the last line.
     const int line = QFontMetrics(font()).height() + 6;
     const int width = L_require->width();
+    // A note that quotes a long search is laid out again only when it or its width changes,
+    // not at every key in the requirement.
+    if (L_require->text() == fittedNote_.text && width == fittedNote_.width) {
+        return;
+    }
+    fittedNote_ = {L_require->text(), width};
     const int wanted =
         L_require->text().isEmpty() || width <= 0 ? line : L_require->heightForWidth(width) + 6;
     L_require->setMinimumHeight(std::clamp(wanted, line, 3 * line));
@@ -284,12 +292,18 @@ void SectionTableWindow::showEmptyNote() {
         L_empty->hide();
         return;
     }
-    L_empty->setText(
-        toQString(noSizeNote(toTextLossy(Edit_search->text()), !filter_->conditions().empty())));
+    const QString note =
+        toQString(noSizeNote(toTextLossy(Edit_search->text()), filter_->searchFindsSizes(),
+                             !filter_->conditions().empty()));
     // Right of the size names, which stay over the left of the rows.
     const QTableView* frozen = TV_sizes->frozenView();
     const QRect room = TV_sizes->viewport()->rect().adjusted(frozen->width() + 8, 12, -8, 0);
-    L_empty->setGeometry(room.x(), room.y(), room.width(), L_empty->heightForWidth(room.width()));
+    if (L_empty->isHidden() || note != L_empty->text() || room.topLeft() != L_empty->pos() ||
+        room.width() != L_empty->width()) {
+        L_empty->setText(note);
+        L_empty->setGeometry(room.x(), room.y(), room.width(),
+                             L_empty->heightForWidth(room.width()));
+    }
     L_empty->show();
 }
 
@@ -297,8 +311,11 @@ void SectionTableWindow::markLightest() {
     showEmptyNote();
     if (filter_->conditions().empty()) {
         model_->setMarkedRow(std::nullopt);
-        L_require->clear();
-        fitRequireNote();
+        // A fault stays in view while the search changes, until the requirement is mended.
+        if (!requirementFaulty_) {
+            L_require->clear();
+            fitRequireNote();
+        }
         return;
     }
     const std::vector<std::size_t> shown = filter_->shownRows();
@@ -306,7 +323,9 @@ void SectionTableWindow::markLightest() {
         lightestRowMeeting(model_->table(), shown, filter_->conditions());
     model_->setMarkedRow(lightest);
     if (!lightest) {
-        L_require->setText(toQString(cp936("没有满足全部条件的型号")));
+        // A search that holds no size leaves none whatever the requirement asks.
+        L_require->setText(toQString(
+            noSizeNote(toTextLossy(Edit_search->text()), filter_->searchFindsSizes(), true)));
         fitRequireNote();
         return;
     }
@@ -325,6 +344,17 @@ void SectionTableWindow::CB_familyChange() {
 }
 
 void SectionTableWindow::CB_unitChange() {
+    // The requirement is in the units of the headers: its numbers go with them, so that it
+    // still asks for the same sizes.
+    const TableUnits units =
+        CB_unit->currentIndex() == 1 ? TableUnits::Centimetres : TableUnits::Millimetres;
+    const Text typed = toTextLossy(Edit_require->text());
+    const Text converted = requirementInUnits(model_->table(), typed, units);
+    if (converted != typed) {
+        // read once, against the new table, by the rebuild below
+        const QSignalBlocker quiet(Edit_require);
+        Edit_require->setText(toQString(converted));
+    }
     rebuildTable();
 }
 

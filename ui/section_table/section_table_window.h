@@ -80,6 +80,12 @@ private:
     // The requirement's note as high as the lines its text takes.
     void fitRequireNote();
 
+    // The text and width the requirement's note was last fitted to.
+    struct FittedNote {
+        QString text;
+        int width = -1;
+    } fittedNote_;
+    bool requirementFaulty_ = false; // L_require shows the requirement's fault
     PropertyTableModel* model_ = nullptr;
     PropertyTableFilter* filter_ = nullptr;
     int flagRad_ = 0;

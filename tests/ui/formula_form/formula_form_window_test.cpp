@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -423,17 +424,137 @@ private slots:
                  qPrintable(QString::number(form()->minimumSizeHint().width())));
     }
 
-    void aFailedEvaluationAddsNothing() {
+    // The fault quotes the field's text as it was typed, not as the calculator reads it.
+    void aFaultQuotesTheFieldAsTyped_data() {
+        QTest::addColumn<QString>("p");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("lower_case") << u("abc") << u("P：E：无法识别abc");
+        QTest::newRow("a_unit_in_the_number") << u("20kN") << u("P：E：无法识别kN");
+        QTest::newRow("in_an_expression") << u("2*Abc") << u("P：E：无法识别Abc");
+    }
+
+    void aFaultQuotesTheFieldAsTyped() {
+        QFETCH(QString, p);
+        QFETCH(QString, fault);
+        GESTURE(openForm(1, 0));
+        type(field(QStringLiteral("P")), p);
+        type(field(QStringLiteral("L")), QStringLiteral("3000"));
+        type(field(QStringLiteral("I")), QStringLiteral("1e8"));
+        click(formControls(form()).B_eq);
+        QCOMPARE(formControls(form()).L_fault->text(), fault);
+        QCOMPARE(field(QStringLiteral("P"))->text(), p);
+    }
+
+    // b² − 4ac < 0: no real root, and the complex pair instead of the calculator's fault; a
+    // failed evaluation adds nothing to the history.
+    void aQuadraticWithoutRealRootsGivesTheComplexPair_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("c");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("pure_imaginary") << u("1") << u("0") << u("1") << u("无实根：x1=1i，x2=-1i");
+        QTest::newRow("complex") << u("1") << u("1") << u("1")
+                                 << u("无实根：x1=-0.5+0.866025i，x2=-0.5-0.866025i");
+        QTest::newRow("no_equation") << u("0") << u("1") << u("1") << u("E：除数不能为0");
+    }
+
+    void aQuadraticWithoutRealRootsGivesTheComplexPair() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, c);
+        QFETCH(QString, says);
         evaluate(QStringLiteral("1+1"));
         GESTURE(openForm(0, 2));
-        // b² − 4ac < 0: the roots are not real
-        give({"a", "1"});
-        give({"b", "0"});
-        give({"c", "1"});
+        type(field(QStringLiteral("a")), a);
+        type(field(QStringLiteral("b")), b);
+        type(field(QStringLiteral("c")), c);
         click(formControls(form()).B_eq);
-        QVERIFY2(formControls(form()).L_fault->text().startsWith(u("E：")),
-                 qPrintable(formControls(form()).L_fault->text()));
+        QCOMPARE(formControls(form()).L_fault->text(), says);
+        QCOMPARE(result(0), QString());
+        QCOMPARE(result(1), QString());
         QCOMPARE(historyLines(), QStringList{QStringLiteral("1+1=2")});
+    }
+
+    // Tab goes from one value to the next, so digits typed after it land there; the unit
+    // lists follow the last value.
+    void tabGoesFromValueToValue() {
+        GESTURE(openForm(1, 0));
+        QCOMPARE(form()->focusWidget(), field(QStringLiteral("P")));
+        QTest::keyClicks(field(QStringLiteral("P")), QStringLiteral("20"));
+        for (const char* next : {"L", "E", "I"}) {
+            QTest::keyClick(form()->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(form()->focusWidget(), field(u(next)));
+            QTest::keyClick(form()->focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(form()->focusWidget(), QStringLiteral("3"));
+        }
+        QCOMPARE(field(QStringLiteral("P"))->text(), QStringLiteral("20"));
+        QCOMPARE(field(QStringLiteral("L"))->text(), QStringLiteral("3"));
+        QCOMPARE(field(QStringLiteral("E"))->text(), QStringLiteral("3"));
+        QCOMPARE(field(QStringLiteral("I"))->text(), QStringLiteral("3"));
+        QTest::keyClick(form()->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(form()->focusWidget(), unitList(QStringLiteral("P")));
+        QTest::keyClick(form()->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(form()->focusWidget(), unitList(QStringLiteral("L")));
+        // and back
+        QTest::keyClick(form()->focusWidget(), Qt::Key_Backtab);
+        QTest::keyClick(form()->focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(form()->focusWidget(), field(QStringLiteral("I")));
+    }
+
+    // In Hz the natural circular frequency ω is the natural frequency f = ω/2π, and the form
+    // says so; what vibrates is given as a mass per length.
+    void aFrequencyInHzReadsAsF() {
+        GESTURE(openForm(1, 21));
+        auto* symbol = form()->findChild<QLabel*>(QStringLiteral("L_result"));
+        auto* meaning = form()->findChild<QLabel*>(QStringLiteral("L_result_meaning"));
+        QVERIFY(symbol && meaning);
+        QCOMPARE(symbol->text(), u("ω"));
+        QCOMPARE(meaning->text(), u("固有圆频率"));
+        const QList<QLabel*> labels = form()->findChildren<QLabel*>();
+        const bool massNamed = std::any_of(labels.cbegin(), labels.cend(), [](QLabel* label) {
+            return label->isVisible() && label->text() == u("随梁振动的单位长度质量（非重力）");
+        });
+        QVERIFY(massNamed);
+        QVERIFY(!unitList(u("自重集度")));
+        give({"k", "1"});
+        give({"I", "2.5e8"});
+        give({"自重集度", "50"});
+        give({"L", "8", "m"});
+        chooseResultUnit(QStringLiteral("Hz"));
+        QCOMPARE(symbol->text(), u("f"));
+        QCOMPARE(meaning->text(), u("固有频率 f=ω/2π"));
+        click(formControls(form()).B_eq);
+        // ω = π²·√(206000·2.5e8/(5e-5·8000⁴)) = 156.509 rad/s, f = 24.9091 Hz
+        QCOMPARE(result(), u("f=24.9091 Hz"));
+        chooseResultUnit(QStringLiteral("rad/s"));
+        QCOMPARE(symbol->text(), u("ω"));
+        QCOMPARE(meaning->text(), u("固有圆频率"));
+        click(formControls(form()).B_eq);
+        QCOMPARE(result(), u("ω=156.509 rad/s"));
+    }
+
+    // The hydraulic rows take 1 t as 10 kN: the form says so and offers kN beside t.
+    void aCylindersForceIsAlsoInKilonewtons() {
+        GESTURE(openForm(3, 0));
+        auto* note = form()->findChild<QLabel*>(QStringLiteral("L_note"));
+        QVERIFY(note && note->isVisible());
+        QVERIFY2(note->text().contains(u("1 t 按 10 kN 计")), qPrintable(note->text()));
+        QVERIFY(resultUnitList());
+        QCOMPARE(resultUnitList()->count(), 2);
+        QCOMPARE(resultUnitList()->itemText(0), QStringLiteral("t"));
+        give({"缸径", "100"});
+        give({"杆径", "50"});
+        give({"油压", "16"});
+        click(formControls(form()).B_eq);
+        // π/40000·(100² − 50²)·16 = 9.42478 t
+        QCOMPARE(result(), u("F=9.42478 t"));
+        chooseResultUnit(QStringLiteral("kN"));
+        click(formControls(form()).B_eq);
+        QCOMPARE(result(), u("F=94.2478 kN"));
+        form()->close();
+        // no other formula has the note
+        GESTURE(openForm(1, 0));
+        QVERIFY(!note->isVisible());
     }
 
     void theFormOpensFromBothMenusAndCtrlF() {
@@ -587,6 +708,49 @@ private slots:
         QVERIFY2(near(field(QStringLiteral("I"))->text().toDouble(), 17.79e4, 0.01),
                  qPrintable(field(QStringLiteral("I"))->text()));
         QVERIFY2(source->text().contains(QStringLiteral("Iv")), qPrintable(source->text()));
+    }
+
+    // The arrow's menu lists the second moments of the size chosen when it opens, without a
+    // click on the button first, and follows a size chosen while the form stays open.
+    void theArrowMenuOffersTheSizeChosenWhenItOpens() {
+        const auto offered = [](QToolButton* take) {
+            QStringList names;
+            inArrowMenu(take, [&](QMenu* menu) {
+                for (QAction* action : menu->actions()) {
+                    names << action->text().section(QLatin1Char(' '), 0, 0);
+                }
+                QTest::keyClick(menu, Qt::Key_Escape);
+            });
+            return names;
+        };
+        chooseSection(4, 6); // I20a: Ix and Iy
+        GESTURE(openForm(1, 0));
+        auto* take = form()->findChild<QToolButton*>(QStringLiteral("TB_I"));
+        QVERIFY(take && take->isVisible());
+        QCOMPARE(offered(take), (QStringList{QStringLiteral("Ix"), QStringLiteral("Iy")}));
+        chooseSection(2, 18); // L5_50×5 has its principal axes too
+        QCOMPARE(offered(take), (QStringList{QStringLiteral("Ix"), QStringLiteral("Iy"),
+                                             QStringLiteral("Iu"), QStringLiteral("Iv")}));
+        QCOMPARE(field(QStringLiteral("I"))->text(), QString()); // opening it takes nothing
+    }
+
+    // The angle's unit list shows the calculator's angle unit as it changes there, with the
+    // form open, and "=" reads the angle in it.
+    void theAngleListFollowsTheCalculatorWhileOpen() {
+        GESTURE(openForm(2, 0));
+        QComboBox* angle = unitList(u("与横截面夹角"));
+        QCOMPARE(angle->currentText(), QStringLiteral("Deg"));
+        chooseRadio(form1().RG_angle, 1);
+        QCOMPARE(angle->currentText(), QStringLiteral("Rad"));
+        chooseRadio(form1().RG_angle, 0);
+        QCOMPARE(angle->currentText(), QStringLiteral("Deg"));
+        chooseRadio(form1().RG_angle, 1);
+        give({"横截面正应力", "100"});
+        // π/6 in radians: 100/2·sin(π/3)
+        type(field(u("与横截面夹角")), QStringLiteral("0.523598775598299"));
+        click(formControls(form()).B_eq);
+        QVERIFY2(near(numberAfterEquals(result()), 25 * std::sqrt(3.0), 5e-6),
+                 qPrintable(result()));
     }
 
     void theSecondMomentOfTheLastCalculatedShape() {

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -163,6 +164,28 @@ private slots:
         evaluate(QStringLiteral("7*6"));
         evaluate(QStringLiteral("1/0")); // an error text adds no line
         QCOMPARE(contents(historyPath_), QByteArray("7*6=42\n"));
+    }
+
+    // A kept check box is written when it changes, as a line of the history is: what the
+    // user set is not lost with a program that ends without closing its windows.
+    void a_kept_check_box_is_on_disk_when_it_changes() {
+        press(form1().Edit_exp, Qt::Key_B, Qt::ControlModifier);
+        QWidget* beam = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("BeamSizingWindow") && top->isVisible()) {
+                beam = top;
+            }
+        }
+        QVERIFY(beam);
+        QVERIFY(QTest::qWaitForWindowActive(beam));
+        auto* self = beam->findChild<QCheckBox*>(QStringLiteral("CK_self"));
+        QVERIFY(self);
+        for (const bool checked : {!self->isChecked(), self->isChecked()}) {
+            press(self, Qt::Key_Space);
+            QCOMPARE(self->isChecked(), checked);
+            const QByteArray kept = checked ? "CK_self=true" : "CK_self=false";
+            QVERIFY2(contents(settingsPath_).contains(kept), contents(settingsPath_).constData());
+        }
     }
 
     void clearing_rewrites_the_file_and_keeps_other_windows_lines() {

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -26,6 +28,7 @@
 
 #include "angle_unit_owner.h"
 #include "desktop_palettes.h"
+#include "frozen_column_table_view.h"
 #include "permissions.h"
 #include "picture_checks.h"
 #include "radio_group.h"
@@ -743,6 +746,53 @@ private slots:
         QVERIFY(view->columnViewportPosition(1) >= namesLeft.x() + names->viewport()->width());
     }
 
+    // Ctrl+B in the table asks for a beam sized from the family shown, as "梁选型…" does.
+    void ctrlBAsksForABeamOfTheFamilyShown() {
+        openOn(4);
+        QSignalSpy asked(table(), &SectionTableWindow::beamSizingRequested);
+        press(tableControls(table()).TV_sizes, Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.at(0).at(0).value<engcalc::SectionFamily>(), engcalc::SectionFamily::IBeam);
+        table()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(table()));
+        chooseItem(tableControls(table()).CB_family, 4);
+        press(tableControls(table()).Edit_search, Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked.at(1).at(0).value<engcalc::SectionFamily>(), engcalc::SectionFamily::HBeam);
+    }
+
+    // A row made higher in the table by dragging its edge is as high beside it in the column
+    // of names, so the names stay level with their rows.
+    void theFrozenNamesTakeTheRowHeightsOfTheTable() {
+        QStandardItemModel model(4, 6);
+        for (int r = 0; r < model.rowCount(); ++r) {
+            for (int c = 0; c < model.columnCount(); ++c) {
+                model.setItem(r, c, new QStandardItem(QStringLiteral("%1/%2").arg(r).arg(c)));
+            }
+        }
+        engcalc::FrozenColumnTableView view;
+        view.setModel(&model);
+        view.verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        view.resize(400, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTableView* names = view.frozenView();
+        QHeaderView* rows = view.verticalHeader();
+        const int before = view.rowHeight(1);
+        QCOMPARE(names->rowHeight(1), before);
+        // the lower edge of row 1 in the row header, dragged 25 pixels down
+        const QPoint edge(rows->width() / 2, rows->sectionViewportPosition(1) + before - 1);
+        QTest::mousePress(rows->viewport(), Qt::LeftButton, {}, edge);
+        QTest::mouseMove(rows->viewport(), edge + QPoint(0, 12));
+        QTest::mouseMove(rows->viewport(), edge + QPoint(0, 25));
+        QTest::mouseRelease(rows->viewport(), Qt::LeftButton, {}, edge + QPoint(0, 25));
+        QVERIFY2(view.rowHeight(1) > before, qPrintable(QString::number(view.rowHeight(1))));
+        QCOMPARE(names->rowHeight(1), view.rowHeight(1));
+        QCOMPARE(names->rowViewportPosition(2), view.rowViewportPosition(2));
+        const QModelIndex third = model.index(2, 0);
+        QCOMPARE(names->visualRect(third).top(), view.visualRect(third).top());
+    }
+
     // A search or a requirement that leaves no size says so in the table.
     void nothingMatchingSaysSo() {
         openOn(3);
@@ -763,6 +813,52 @@ private slots:
         type(tableControls(table()).Edit_require, u("Wx>=1"));
         QVERIFY(!note->isVisible());
         QVERIFY(shown()->rowCount() > 0);
+
+        // a search that holds no size is what leaves none, though every size meets the
+        // requirement: both notes say so
+        type(tableControls(table()).Edit_search, u("H_"));
+        QCOMPARE(shown()->rowCount(), 0);
+        QCOMPARE(note->text(), u("没有符合「H_」的型号"));
+        QCOMPARE(tableControls(table()).L_require->text(), u("没有符合「H_」的型号"));
+        type(tableControls(table()).Edit_require, u("Wx>=1e9"));
+        QCOMPARE(note->text(), u("没有符合「H_」的型号"));
+        type(tableControls(table()).Edit_search, u("[4"));
+        QCOMPARE(tableControls(table()).L_require->text(), u("没有符合「[4」且满足全部条件的型号"));
+    }
+
+    // The requirement is written in the units of the headers: switching the unit rewrites its
+    // numbers, so it asks for the same sizes and reads as it is meant.
+    void requirementFollowsTheUnit() {
+        openOn(4);
+        QLineEdit* require = tableControls(table()).Edit_require;
+        chooseItem(tableControls(table()).CB_unit, 1);
+        type(require, u("Wx>=500 iy>=2.6"));
+        QCOMPARE(shown()->rowCount(), 21);
+        QCOMPARE(markedRows(), QStringList{u("I320a_320×130×9.5")});
+        const QStringList meeting = columnTexts(u("型号"));
+
+        chooseItem(tableControls(table()).CB_unit, 0);
+        QVERIFY(headers().contains(u("Wx_(mm^3)")));
+        QCOMPARE(require->text(), u("Wx>=500000 iy>=26"));
+        QCOMPARE(columnTexts(u("型号")), meeting);
+        QCOMPARE(markedRows(), QStringList{u("I320a_320×130×9.5")});
+        QCOMPARE(tableControls(table()).L_require->text(),
+                 u("满足条件：21 个；最轻：I320a_320×130×9.5"));
+
+        chooseItem(tableControls(table()).CB_unit, 1);
+        QCOMPARE(require->text(), u("Wx>=500 iy>=2.6"));
+        QCOMPARE(columnTexts(u("型号")), meeting);
+
+        // a condition with a fault stays as typed, and its note stays through a change of the
+        // unit or of the search
+        type(require, u("Wx>=500 Wz>=1"));
+        const QString fault = tableControls(table()).L_require->text();
+        QVERIFY2(fault.startsWith(u("条件「Wz>=1」")), qPrintable(fault));
+        chooseItem(tableControls(table()).CB_unit, 0);
+        QCOMPARE(require->text(), u("Wx>=500000 Wz>=1"));
+        QCOMPARE(tableControls(table()).L_require->text(), fault);
+        type(tableControls(table()).Edit_search, u("I2"));
+        QCOMPARE(tableControls(table()).L_require->text(), fault);
     }
 
     void writesScreenshotsInLightAndDarkPalettes() {

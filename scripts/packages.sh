@@ -2,7 +2,7 @@
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
                 fonts-arphic-uming fonts-liberation2 fonts-dejavu-core help2man
                 libfontconfig-dev qt6-translations-l10n qt6-base-private-dev)
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format appstream
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format appstream poppler-utils
                desktop-file-utils xvfb xauth libxdamage-dev)
 # The sanitizer run and the fuzzing pass of ./test: the sanitizers' and libFuzzer's runtimes are
 # only a Recommends of clang.

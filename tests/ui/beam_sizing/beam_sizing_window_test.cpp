@@ -15,7 +15,9 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QTableView>
@@ -454,6 +456,26 @@ private slots:
         const QByteArray bytes = document.readAll();
         QVERIFY(bytes.startsWith("%PDF-"));
         QVERIFY(bytes.contains("%%EOF"));
+        // read back, the pages hold every figure of the sheet, the particulars and the page count
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"),
+                     {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        if (!reader.waitForFinished(20000) || reader.exitCode() != 0) {
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        }
+        const QString pages = QString::fromUtf8(reader.readAllStandardOutput());
+        static const QRegularExpression decimal(QStringLiteral("[0-9]+\\.[0-9]+"));
+        int figures = 0;
+        for (const QRegularExpressionMatch& m : decimal.globalMatch(sheet())) {
+            ++figures;
+            QVERIFY2(pages.contains(m.captured()), qPrintable(m.captured()));
+        }
+        QVERIFY(figures > 40);
+        QVERIFY(pages.contains(u("第 1 页 共 ")));
+        QVERIFY(pages.contains(u("工程名称：")));
+        // kept beside the screenshots, for a person to look at
+        QFile::remove(QStringLiteral(ENGCALC_SCREENSHOT_DIR "/beam_sizing_sheet.pdf"));
+        QFile::copy(pdf, QStringLiteral(ENGCALC_SCREENSHOT_DIR "/beam_sizing_sheet.pdf"));
         QVERIFY(bytes.size() > 10000); // the drawing and two pages of text with their font
     }
 

@@ -2,10 +2,12 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include "history_file.h"
+#include "whole_file_writer.h"
 
 namespace engcalc {
 namespace {
@@ -55,11 +57,16 @@ OptionStore::~OptionStore() = default;
 StoredOptions OptionStore::load() {
     const QFileInfo info(path_);
     const bool inPlace = info.exists() || info.isSymLink();
+    // A directory, a pipe or a device in the file's place is set aside unread: QSettings would
+    // wait for ever in the open of a pipe, and read a device without end.
+    const bool regular = info.isFile();
+    if (inPlace && regular && !dropByteOrderMark()) {
+        return read();
+    }
     // QSettings reads what it can of a damaged file and keeps the first fault it met; the
     // file is read on the first look at its keys.
-    const QStringList keys = settings_->allKeys();
-    const bool damaged =
-        inPlace && (!info.isFile() || settings_->status() == QSettings::FormatError);
+    const QStringList keys = regular ? settings_->allKeys() : QStringList();
+    const bool damaged = inPlace && (!regular || settings_->status() == QSettings::FormatError);
     if (!damaged) {
         return read();
     }
@@ -85,6 +92,28 @@ StoredOptions OptionStore::load() {
               .arg(QDir::toNativeSeparators(keptAs)));
     flush();
     return read();
+}
+
+bool OptionStore::dropByteOrderMark() {
+    // QSettings reads past the mark another editor put in front, yet takes the file for a
+    // damaged one and keeps saying so after every save.
+    static constexpr char K_utf8_bom[] = "\xEF\xBB\xBF";
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly) || file.peek(3) != K_utf8_bom) {
+        return true;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    // Rewritten as this program writes it, every option in place.
+    const Check<FileWriteFault> written = writeWholeFile(path_, bytes.mid(3));
+    if (written) {
+        settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+        return true;
+    }
+    readOnly_ = true;
+    tell_(QStringLiteral("无法改写选项文件 %1（%2），本次更改的选项不会保留。")
+              .arg(QDir::toNativeSeparators(path_), written.fault().reason));
+    return false;
 }
 
 QString OptionStore::setAside() const {

@@ -49,24 +49,31 @@ QString defaultSettingsFilePath() {
 }
 
 OptionStore::OptionStore(const QString& filePath, std::function<void(const QString&)> tell)
-    : path_(filePath), settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat)),
-      tell_(std::move(tell)) {}
+    : path_(filePath), tell_(std::move(tell)) {
+    // QSettings reads its file as it is made. A directory, a pipe or a device in the file's
+    // place is left unopened until load() has set it aside: the open of a pipe waits for a
+    // writer for ever, and a device may never end.
+    const QFileInfo info(path_);
+    if (info.isFile() || (!info.exists() && !info.isSymLink())) {
+        settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+    }
+}
 
 OptionStore::~OptionStore() = default;
 
 StoredOptions OptionStore::load() {
     const QFileInfo info(path_);
     const bool inPlace = info.exists() || info.isSymLink();
-    // A directory, a pipe or a device in the file's place is set aside unread: QSettings would
-    // wait for ever in the open of a pipe, and read a device without end.
-    const bool regular = info.isFile();
-    if (inPlace && regular && !dropByteOrderMark()) {
-        return read();
+    bool damaged = inPlace && !settings_;
+    QStringList keys;
+    if (settings_) {
+        if (inPlace && !dropByteOrderMark()) {
+            return read();
+        }
+        // QSettings reads what it can of a damaged file and keeps the first fault it met.
+        keys = settings_->allKeys();
+        damaged = inPlace && settings_->status() == QSettings::FormatError;
     }
-    // QSettings reads what it can of a damaged file and keeps the first fault it met; the
-    // file is read on the first look at its keys.
-    const QStringList keys = regular ? settings_->allKeys() : QStringList();
-    const bool damaged = inPlace && (!regular || settings_->status() == QSettings::FormatError);
     if (!damaged) {
         return read();
     }
@@ -83,6 +90,7 @@ StoredOptions OptionStore::load() {
     for (const QString& key : keys) {
         values.insert(key, settings_->value(key));
     }
+    // The old file's object goes first: objects on one path share what they read.
     settings_.reset();
     settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
     for (auto value = values.cbegin(); value != values.cend(); ++value) {
@@ -107,6 +115,7 @@ bool OptionStore::dropByteOrderMark() {
     // Rewritten as this program writes it, every option in place.
     const Check<FileWriteFault> written = writeWholeFile(path_, bytes.mid(3));
     if (written) {
+        settings_.reset();
         settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
         return true;
     }
@@ -136,6 +145,9 @@ QString OptionStore::setAside() const {
 
 StoredOptions OptionStore::read() const {
     StoredOptions stored;
+    if (!settings_) {
+        return stored; // what stands in the file's place was never opened
+    }
     stored.listsByPosition = !settings_->contains(K_key_format);
     for (const KeptOptionRow& row : keptOptionRows()) {
         if (std::optional<std::string> value = storedText(*settings_, qs(row.key))) {
@@ -146,7 +158,7 @@ StoredOptions OptionStore::read() const {
 }
 
 void OptionStore::write(const KeptOptions& options) {
-    if (readOnly_) {
+    if (readOnly_ || !settings_) {
         return;
     }
     const StoredOptions stored = storedOptions(options);
@@ -174,6 +186,9 @@ void OptionStore::write(const KeptOptions& options) {
 }
 
 std::optional<QByteArray> OptionStore::windowGeometry(const QString& window) const {
+    if (!settings_) {
+        return std::nullopt;
+    }
     const QVariant value = settings_->value(positionKey(window));
     if (value.typeId() != QMetaType::QByteArray) {
         return std::nullopt;
@@ -182,6 +197,9 @@ std::optional<QByteArray> OptionStore::windowGeometry(const QString& window) con
 }
 
 std::optional<QPoint> OptionStore::windowPosition(const QString& window) const {
+    if (!settings_) {
+        return std::nullopt;
+    }
     // A point reads back as one; a damaged value reads as a text.
     const QVariant value = settings_->value(positionKey(window));
     if (value.typeId() != QMetaType::QPoint) {
@@ -191,14 +209,14 @@ std::optional<QPoint> OptionStore::windowPosition(const QString& window) const {
 }
 
 void OptionStore::setWindowGeometry(const QString& window, const QByteArray& geometry) {
-    if (readOnly_) {
+    if (readOnly_ || !settings_) {
         return;
     }
     settings_->setValue(positionKey(window), geometry);
 }
 
 void OptionStore::flush() {
-    if (readOnly_) {
+    if (readOnly_ || !settings_) {
         return;
     }
     settings_->sync();

@@ -49,6 +49,7 @@ private:
     QString setAside() const;
 
     QString path_;
+    // None while something that is not a file stands in the file's place.
     std::unique_ptr<QSettings> settings_;
     std::function<void(const QString&)> tell_;
     bool toldFailure_ = false;

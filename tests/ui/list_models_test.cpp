@@ -26,6 +26,15 @@ QStringList shownRows(const QAbstractItemModel& model) {
     return rows;
 }
 
+// Lines as an earlier session kept them, with nothing of what they were computed with.
+std::vector<engcalc::HistoryEntry> kept(const std::vector<Text>& lines) {
+    std::vector<engcalc::HistoryEntry> entries;
+    for (const Text& line : lines) {
+        entries.push_back({line, {}});
+    }
+    return entries;
+}
+
 // The first and last row of each insertion the model announced.
 QList<QPair<int, int>> announced(const QSignalSpy& spy) {
     QList<QPair<int, int>> ranges;
@@ -71,22 +80,22 @@ private slots:
     void historyRestoreAnnouncesTheLinesThatJoinedAtOnce() {
         history_->offer("a=1");
         QSignalSpy inserted(history_.get(), &QAbstractItemModel::rowsInserted);
-        const QStringList joined = history_->restore({"b=2", "A=1", "c=3", "B=2"});
+        const QStringList joined = history_->restore(kept({"b=2", "A=1", "c=3", "B=2"}));
         QCOMPARE(joined, (QStringList{"b=2", "c=3"}));
         QCOMPARE(announced(inserted), (QList<QPair<int, int>>{{1, 2}}));
         QCOMPARE(shownRows(*history_), (QStringList{"a=1", "b=2", "c=3"}));
 
         // Nothing new: nothing announced.
         inserted.clear();
-        QVERIFY(history_->restore({"C=3"}).isEmpty());
+        QVERIFY(history_->restore(kept({"C=3"})).isEmpty());
         QVERIFY(inserted.isEmpty());
     }
 
     void historyPutBackGoesInFrontWithinTheCap() {
-        history_->restore({"c=3", "d=4"});
+        history_->restore(kept({"c=3", "d=4"}));
         QSignalSpy inserted(history_.get(), &QAbstractItemModel::rowsInserted);
         // "D=4" is there already; of the rest only the newest two fit under the cap of four.
-        const QStringList back = history_->putBack({"a=1", "b=2", "D=4", "e=5"}, 4);
+        const QStringList back = history_->putBack(kept({"a=1", "b=2", "D=4", "e=5"}), 4);
         QCOMPARE(back, (QStringList{"b=2", "e=5"}));
         QCOMPARE(announced(inserted), (QList<QPair<int, int>>{{0, 1}}));
         QCOMPARE(shownRows(*history_), (QStringList{"b=2", "e=5", "c=3", "d=4"}));
@@ -95,7 +104,7 @@ private slots:
     }
 
     void historyRemovalsTakeTheirRowsAway() {
-        history_->restore({"a=1", "b=2", "c=3"});
+        history_->restore(kept({"a=1", "b=2", "c=3"}));
         QSignalSpy removed(history_.get(), &QAbstractItemModel::rowsRemoved);
         QCOMPARE(history_->removeAt(1), Text("b=2"));
         QCOMPARE(shownRows(*history_), (QStringList{"a=1", "c=3"}));
@@ -104,7 +113,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, history_->removeAt(3));
         QCOMPARE(history_->rowCount(), 3);
 
-        QCOMPARE(history_->clear(), (std::vector<Text>{"a=1", "c=3", "B=2"}));
+        QCOMPARE(history_->clear(), kept({"a=1", "c=3", "B=2"}));
         QCOMPARE(history_->rowCount(), 0);
         QVERIFY(history_->clear().empty());
         QCOMPARE(removed.size(), 2); // the one line, then all at once; the empty clear is quiet

@@ -462,7 +462,11 @@ private:
             shown.push_back(engcalc::toTextLossy(line));
         }
         QFile file(historyFile_);
-        const QByteArray kept = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        // What each line was computed with stands after a TAB; the lines are the list's.
+        const QByteArray kept =
+            QString::fromUtf8(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray())
+                .remove(QRegularExpression(QStringLiteral("\t[^\n]*")))
+                .toUtf8();
         const std::string expected = engcalc::storedLinesBytes(shown);
         if (kept.toStdString() != expected) {
             return QStringLiteral("the kept history holds %1 bytes, the list's %2 lines make %3:\n"

@@ -13,10 +13,18 @@ int HistoryModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant HistoryModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole) {
+    if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
-    return toQString(lines_.at(static_cast<std::size_t>(index.row())));
+    const HistoryEntry& entry = lines_.at(static_cast<std::size_t>(index.row()));
+    if (role == Qt::DisplayRole) {
+        return toQString(entry.line);
+    }
+    // A line with nothing to say leaves the list's own tip.
+    if (role == Qt::ToolTipRole && !entry.context.empty()) {
+        return toQString(historyContextTip(entry.context));
+    }
+    return {};
 }
 
 Qt::ItemFlags HistoryModel::flags(const QModelIndex& index) const {
@@ -37,36 +45,36 @@ void HistoryModel::announceAppended() {
     endInsertRows();
 }
 
-bool HistoryModel::offer(const Text& line) {
-    const bool joined = lines_.offer(line);
+bool HistoryModel::offer(const Text& line, const HistoryContext& context) {
+    const bool joined = lines_.offer(line, context);
     announceAppended();
     return joined;
 }
 
-QStringList HistoryModel::restore(const std::vector<Text>& lines) {
+QStringList HistoryModel::restore(const std::vector<HistoryEntry>& entries) {
     const std::size_t first = lines_.size();
-    lines_.reserve(first + lines.size());
-    for (const Text& line : lines) {
-        lines_.offer(line);
+    lines_.reserve(first + entries.size());
+    for (const HistoryEntry& entry : entries) {
+        lines_.offer(entry.line, entry.context);
     }
     QStringList joined;
     joined.reserve(static_cast<qsizetype>(lines_.size() - first));
     for (std::size_t row = first; row < lines_.size(); ++row) {
-        joined << toQString(lines_.at(row));
+        joined << toQString(lines_.at(row).line);
     }
     announceAppended();
     return joined;
 }
 
-QStringList HistoryModel::putBack(const std::vector<Text>& older, std::size_t cap) {
+QStringList HistoryModel::putBack(const std::vector<HistoryEntry>& older, std::size_t cap) {
     // The rows in front are announced before they are there: the outcome is worked out on a
     // copy and taken over between the two announcements.
     HistoryList after = lines_;
-    const std::vector<Text> back = after.putBack(older, cap);
+    const std::vector<HistoryEntry> back = after.putBack(older, cap);
     QStringList shown;
     shown.reserve(static_cast<qsizetype>(back.size()));
-    for (const Text& line : back) {
-        shown << toQString(line);
+    for (const HistoryEntry& entry : back) {
+        shown << toQString(entry.line);
     }
     if (back.empty()) {
         return shown;
@@ -79,7 +87,8 @@ QStringList HistoryModel::putBack(const std::vector<Text>& older, std::size_t ca
 }
 
 Text HistoryModel::removeAt(int row) {
-    Text line = lines_.at(static_cast<std::size_t>(row)); // out of range throws, nothing changed
+    // Out of range throws, and nothing has changed.
+    Text line = lines_.at(static_cast<std::size_t>(row)).line;
     beginRemoveRows({}, row, row);
     lines_.removeAt(static_cast<std::size_t>(row));
     announced_ = static_cast<int>(lines_.size());
@@ -87,8 +96,8 @@ Text HistoryModel::removeAt(int row) {
     return line;
 }
 
-std::vector<Text> HistoryModel::clear() {
-    std::vector<Text> cleared = lines_.lines();
+std::vector<HistoryEntry> HistoryModel::clear() {
+    std::vector<HistoryEntry> cleared = lines_.entries();
     if (cleared.empty()) {
         return cleared;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The calculation history as the history list shows it: one row per line, oldest first, kept
-// by the history's rules (no two equal lines, cleared lines put back in front). The list view
-// and whoever keeps the lines read the same rows.
+// by the history's rules (no two equal lines, cleared lines put back in front), each line's tip
+// saying what it was computed with. The list view and whoever keeps the lines read the same
+// rows.
 
 #include <QAbstractListModel>
 #include <QStringList>
@@ -23,21 +24,21 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // Appends the line unless an equal one is there; true when it joined.
-    bool offer(const Text& line);
+    bool offer(const Text& line, const HistoryContext& context = {});
     // Lines of an earlier session, oldest first, each by the rule of offer; returns the texts
     // of those that joined.
-    QStringList restore(const std::vector<Text>& lines);
+    QStringList restore(const std::vector<HistoryEntry>& entries);
     // Cleared lines back in front of the list, at most `cap` lines in all; returns the texts of
     // those put back.
-    QStringList putBack(const std::vector<Text>& older, std::size_t cap);
+    QStringList putBack(const std::vector<HistoryEntry>& older, std::size_t cap);
     // Removes the line at `row` and returns it.
     Text removeAt(int row);
     // Removes every line and returns them, oldest first.
-    std::vector<Text> clear();
+    std::vector<HistoryEntry> clear();
 
     std::size_t size() const { return lines_.size(); }
-    const Text& at(std::size_t row) const { return lines_.at(row); }
-    const std::vector<Text>& lines() const { return lines_.lines(); }
+    const Text& at(std::size_t row) const { return lines_.at(row).line; }
+    const std::vector<HistoryEntry>& entries() const { return lines_.entries(); }
 
 private:
     // Rows that joined at the end become visible once announced: the rows the views know of.

@@ -56,20 +56,22 @@ public:
     engcalc::AngleUnitOwner& angleUnit() const { return *angleUnit_; }
 
     // The lines of an earlier session join the list by its rules, oldest first.
-    void restoreHistory(const std::vector<engcalc::Text>& lines);
-    const std::vector<engcalc::Text>& historyLines() const;
+    void restoreHistory(const std::vector<engcalc::HistoryEntry>& entries);
+    // The list's lines with what each was computed with, oldest first.
+    const std::vector<engcalc::HistoryEntry>& historyEntries() const;
     // Cleared lines go back in front of the list, by its rules.
-    void putBackHistory(const std::vector<engcalc::Text>& lines);
+    void putBackHistory(const std::vector<engcalc::HistoryEntry>& entries);
     // The file where the history is kept, if it is: an export onto it is written as the keeper
     // writes it.
     void setKeptHistoryFile(const QString& path) { keptHistoryFile_ = path; }
 
 signals:
-    // A calculation added its line to the history; "清除选中行" deleted a line and "清除全部"
-    // all of them; the user asked for the lines of the last clear back.
-    void historyLineAdded(const engcalc::Text& line);
+    // A calculation added its line to the history, with what it was computed with; "清除选中行"
+    // deleted a line and "清除全部" all of them; the user asked for the lines of the last clear
+    // back.
+    void historyLineAdded(const engcalc::Text& line, const engcalc::HistoryContext& context);
     void historyLinesDeleted(const std::vector<engcalc::Text>& lines);
-    void historyLinesCleared(const std::vector<engcalc::Text>& lines);
+    void historyLinesCleared(const std::vector<engcalc::HistoryEntry>& entries);
     void historyPutBackRequested();
     // The history menu is about to open.
     void historyMenuAboutToShow();

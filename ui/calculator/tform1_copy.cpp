@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSaveFile>
 #include <optional>
 #include <stdexcept>
 
@@ -19,9 +18,11 @@
 #include "history_store.h"
 #include "qt_text.h"
 #include "tform1.h"
+#include "whole_file_writer.h"
 
-// What leaves the program: the history's selected line or all of it (to a text file), and the
-// result field's text; and the choice whether the history is kept.
+// What leaves the program: the history's selected line or all of it (to a text file, or to a CSV
+// file with what each line was computed with), and the result field's text; and the choice
+// whether the history is kept.
 
 using namespace engcalc;
 
@@ -76,10 +77,22 @@ void TForm1::N7Click() {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilters({QStringLiteral("文本文件 (*.txt)"), QStringLiteral("所有文件 (*)")});
+    const QString text = QStringLiteral("文本文件 (*.txt)");
+    const QString csv = QStringLiteral("CSV 文件 (*.csv)");
+    dialog->setNameFilters({text, csv, QStringLiteral("所有文件 (*)")});
     dialog->setDefaultSuffix(QStringLiteral("txt"));
     dialog->setDirectory(exportFolder());
     dialog->selectFile(QStringLiteral("计算记录.txt"));
+    // The file's suffix decides what is written: the name follows the kind chosen.
+    connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, csv](const QString& filter) {
+        const QString suffix = filter == csv ? QStringLiteral("csv") : QStringLiteral("txt");
+        dialog->setDefaultSuffix(suffix);
+        QString name = QFileInfo(dialog->selectedFiles().value(0)).completeBaseName();
+        if (name.isEmpty()) {
+            name = QStringLiteral("计算记录");
+        }
+        dialog->selectFile(name + QLatin1Char('.') + suffix);
+    });
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
         rememberExportFolder(path);
         runGuarded(this, [&] { exportHistoryTo(path); });
@@ -88,7 +101,16 @@ void TForm1::N7Click() {
 }
 
 void TForm1::exportHistoryTo(const QString& path) {
-    const std::string bytes = storedLinesBytes(history_->lines());
+    const bool asCsv =
+        QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0;
+    std::string bytes;
+    if (asCsv) {
+        bytes = historyCsv(history_->entries());
+    } else {
+        for (const HistoryEntry& entry : history_->entries()) {
+            bytes += storedLineBytes(entry.line);
+        }
+    }
     // Onto the kept history file, as the keeper writes it: another window may be writing it.
     std::optional<KeptFileLock> lock;
     if (!keptHistoryFile_.isEmpty() && QFileInfo(path) == QFileInfo(keptHistoryFile_)) {
@@ -99,13 +121,12 @@ void TForm1::exportHistoryTo(const QString& path) {
                                          .toStdString());
         }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        throw std::runtime_error(QStringLiteral("无法导出计算记录到 %1（%2）。")
-                                     .arg(QDir::toNativeSeparators(path), file.errorString())
+    const Check<FileWriteFault> written =
+        writeWholeFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (!written) {
+        throw std::runtime_error(QStringLiteral("无法导出计算记录到 %1（%2）。%3")
+                                     .arg(QDir::toNativeSeparators(path), written.fault().reason,
+                                          notWrittenNote(written.fault()))
                                      .toStdString());
     }
 }

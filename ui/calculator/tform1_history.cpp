@@ -13,9 +13,9 @@
 #include "qt_text.h"
 #include "tform1.h"
 
-// The history list and its menu: a new result line joins the list, and the menu removes lines,
-// brings a line's expression or result back into the expression editor, or puts the lines of
-// the last clear back.
+// The history list and its menu: a new result line joins the list with what it was computed
+// with, and the menu removes lines, brings a line's expression or result back into the
+// expression editor, or puts the lines of the last clear back.
 
 using namespace engcalc;
 
@@ -32,25 +32,28 @@ QFont historyMeasureFont() {
 
 } // namespace
 
-const std::vector<Text>& TForm1::historyLines() const {
-    return history_->lines();
+const std::vector<HistoryEntry>& TForm1::historyEntries() const {
+    return history_->entries();
 }
 
 void TForm1::offerHistoryLine(const Text& line) {
-    if (history_->offer(line)) {
+    // The request has just taken the variable texts and the angle unit into the state.
+    const HistoryContext context = historyContext(splitHistoryLine(line).expression,
+                                                  state_.angleUnit(), state_.Str_x, state_.Str_y);
+    if (history_->offer(line, context)) {
         const QString shown = toQString(line);
         const int width = QFontMetrics(historyMeasureFont(), LB_histry).horizontalAdvance(shown);
         if (LB_histry->horizontalExtent() < width) {
             LB_histry->setHorizontalExtent(width);
         }
-        emit historyLineAdded(line);
+        emit historyLineAdded(line, context);
     }
     // Each calculation brings the newest line into view; in between the user scrolls freely.
     LB_histry->scrollToBottom();
 }
 
-void TForm1::restoreHistory(const std::vector<Text>& lines) {
-    const QStringList shown = history_->restore(lines);
+void TForm1::restoreHistory(const std::vector<HistoryEntry>& entries) {
+    const QStringList shown = history_->restore(entries);
     if (shown.isEmpty()) {
         return;
     }
@@ -58,8 +61,8 @@ void TForm1::restoreHistory(const std::vector<Text>& lines) {
     LB_histry->scrollToBottom();
 }
 
-void TForm1::putBackHistory(const std::vector<Text>& lines) {
-    const QStringList shown = history_->putBack(lines, K_history_kept_lines);
+void TForm1::putBackHistory(const std::vector<HistoryEntry>& entries) {
+    const QStringList shown = history_->putBack(entries, K_history_kept_lines);
     if (shown.isEmpty()) {
         return;
     }
@@ -116,7 +119,7 @@ void TForm1::N1Click() {
 }
 
 void TForm1::N2Click() {
-    const std::vector<Text> cleared = history_->clear();
+    const std::vector<HistoryEntry> cleared = history_->clear();
     applyHistoryMenuFlags(flagsAfterClearing());
     if (!cleared.empty()) {
         emit historyLinesCleared(cleared);

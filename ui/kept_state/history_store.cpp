@@ -4,13 +4,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "history_file.h"
+#include "whole_file_writer.h"
 
 namespace engcalc {
 namespace {
@@ -29,12 +32,26 @@ StoredFileState readFile(const QString& path, QByteArray& bytes) {
     if (!info.exists() && !info.isSymLink()) {
         return StoredFileState::Missing;
     }
-    // A directory, a pipe or a device in the file's place is never opened: a pipe would block.
+    // A directory, a pipe or a device in the file's place is never read: a pipe would block.
+    // It is opened without waiting, and what was opened is looked at again: a pipe put there
+    // in between opens at once and is not read either.
     if (!info.isFile()) {
         return StoredFileState::Unreadable;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return errno == EACCES || errno == EPERM ? StoredFileState::Forbidden
+                                                 : StoredFileState::Unreadable;
+    }
+    struct stat opened {};
+    if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(descriptor);
+        return StoredFileState::Unreadable;
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
         return StoredFileState::Unreadable;
     }
     const qint64 size = file.size();
@@ -84,18 +101,29 @@ QString HistoryStore::clearedFilePath() const {
     return path_ + QStringLiteral(".cleared");
 }
 
-std::vector<Text> HistoryStore::load() {
+std::vector<HistoryEntry> HistoryStore::load() {
     QByteArray bytes;
     StoredFileState state = readFile(path_, bytes);
     StoredHistory stored = parseStoredHistory(viewOf(bytes), state == StoredFileState::ReadEndOf);
     HistoryLoadPlan plan = planHistoryLoad(state, stored);
+    const auto keepNothing = [this] {
+        // Its lines may all be good: a new file in its place would lose them for good.
+        readOnly_ = true;
+        tell_(QStringLiteral("没有读取计算记录文件 %1 的权限。该文件保持原样，"
+                             "本次的计算记录只保留在窗口中。")
+                  .arg(QDir::toNativeSeparators(path_)));
+        return std::vector<HistoryEntry>();
+    };
+    if (plan.keepNothing) {
+        return keepNothing();
+    }
     if (!plan.setAside && !plan.rewrite) {
-        return std::move(stored.lines);
+        return std::move(stored.entries);
     }
     KeptFileLock lock(path_);
     if (!lock.lock()) {
         // Another program is writing the file: its lines as read now, put right at a later start.
-        return std::move(stored.lines);
+        return std::move(stored.entries);
     }
     // Once more under the lock: another program may have written in between.
     bytes.clear();
@@ -110,18 +138,21 @@ std::vector<Text> HistoryStore::load() {
             tell_(QStringLiteral("计算记录文件 %1 已损坏，且无法另存。该文件保持原样，"
                                  "本次的计算记录只保留在窗口中。")
                       .arg(QDir::toNativeSeparators(path_)));
-            return std::move(stored.lines);
+            return std::move(stored.entries);
         }
     }
+    if (plan.keepNothing) {
+        return keepNothing(); // its permissions changed in between
+    }
     if (plan.rewrite) {
-        writeWhole(path_, bytesOf(storedLinesBytes(stored.lines)));
+        writeWhole(path_, bytesOf(storedEntriesBytes(stored.entries)));
     }
     if (plan.tellDamage) {
         tell_(QStringLiteral("计算记录文件已损坏，原文件另存为 %1；其中完好的 %2 条记录已恢复。")
                   .arg(QDir::toNativeSeparators(keptAs))
-                  .arg(stored.lines.size()));
+                  .arg(stored.entries.size()));
     }
-    return std::move(stored.lines);
+    return std::move(stored.entries);
 }
 
 QString HistoryStore::setAside() {
@@ -158,7 +189,7 @@ bool HistoryStore::lockForWriting(KeptFileLock& lock) {
     return true;
 }
 
-void HistoryStore::append(const Text& line) {
+void HistoryStore::append(const HistoryEntry& entry) {
     KeptFileLock lock(path_);
     if (!lockForWriting(lock)) {
         return;
@@ -172,7 +203,7 @@ void HistoryStore::append(const Text& line) {
         return;
     }
     const qint64 before = file.size();
-    QByteArray bytes = bytesOf(storedLineBytes(line));
+    QByteArray bytes = bytesOf(storedEntryBytes(entry));
     // A last line cut short stays a line of its own instead of joining this one.
     char last = '\n';
     if (before > 0 && (!file.seek(before - 1) || !file.getChar(&last))) {
@@ -206,22 +237,37 @@ void HistoryStore::remove(const std::vector<Text>& deleted) {
     rewriteWithout(deleted);
 }
 
-void HistoryStore::clear(const std::vector<Text>& lines) {
+void HistoryStore::clear(const std::vector<HistoryEntry>& entries) {
     KeptFileLock lock(path_);
     if (!lockForWriting(lock)) {
         return;
     }
     // An earlier clear's lines are never offered as this one's.
-    if (!writeWhole(clearedFilePath(), bytesOf(storedLinesBytes(lines)))) {
+    if (!writeWhole(clearedFilePath(), bytesOf(storedEntriesBytes(entries)))) {
         QFile::remove(clearedFilePath());
+    }
+    std::vector<Text> lines;
+    for (const HistoryEntry& entry : entries) {
+        lines.push_back(entry.line);
     }
     rewriteWithout(lines);
 }
 
+bool HistoryStore::readForRewrite(QByteArray& bytes) {
+    // A file that cannot be read now is not written over with what little was read of it.
+    const StoredFileState state = readFile(path_, bytes);
+    if (state == StoredFileState::Unreadable || state == StoredFileState::Forbidden) {
+        failed(QStringLiteral("无法读取该文件"));
+        return false;
+    }
+    return true;
+}
+
 void HistoryStore::rewriteWithout(const std::vector<Text>& lines) {
     QByteArray bytes;
-    readFile(path_, bytes);
-    writeWhole(path_, bytesOf(storedHistoryBytes(storedLinesWithout(viewOf(bytes), lines))));
+    if (readForRewrite(bytes)) {
+        writeWhole(path_, bytesOf(storedHistoryBytes(storedLinesWithout(viewOf(bytes), lines))));
+    }
 }
 
 void HistoryStore::discard() {
@@ -239,42 +285,43 @@ void HistoryStore::discard() {
     }
 }
 
-void HistoryStore::restart(const std::vector<Text>& lines) {
+void HistoryStore::restart(const std::vector<HistoryEntry>& entries) {
     KeptFileLock lock(path_);
     if (!lockForWriting(lock)) {
         return;
     }
-    writeWhole(path_, bytesOf(storedLinesBytes(lines)));
+    writeWhole(path_, bytesOf(storedEntriesBytes(entries)));
 }
 
 bool HistoryStore::hasClearedLines() const {
     return QFileInfo(clearedFilePath()).isFile();
 }
 
-std::vector<Text> HistoryStore::clearedLines() const {
+std::vector<HistoryEntry> HistoryStore::clearedLines() const {
     QByteArray bytes;
     const StoredFileState state = readFile(clearedFilePath(), bytes);
-    return parseStoredHistory(viewOf(bytes), state == StoredFileState::ReadEndOf).lines;
+    return parseStoredHistory(viewOf(bytes), state == StoredFileState::ReadEndOf).entries;
 }
 
-void HistoryStore::putBack(const std::vector<Text>& lines) {
+void HistoryStore::putBack(const std::vector<HistoryEntry>& entries) {
     KeptFileLock lock(path_);
     if (!lockForWriting(lock)) {
         return;
     }
     QByteArray bytes;
-    readFile(path_, bytes);
-    if (writeWhole(path_,
-                   bytesOf(storedHistoryBytes(storedLinesWithPutBack(viewOf(bytes), lines))))) {
+    if (readForRewrite(bytes) &&
+        writeWhole(path_,
+                   bytesOf(storedHistoryBytes(storedLinesWithPutBack(viewOf(bytes), entries))))) {
         QFile::remove(clearedFilePath());
     }
 }
 
 bool HistoryStore::writeWhole(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        failed(file.errorString());
+    // As an export is written: on a full disk the file stays as it was.
+    const Check<FileWriteFault> written = writeWholeFile(path, bytes);
+    if (!written) {
+        failed(written.fault().reason);
         return false;
     }
     return true;

@@ -2,10 +2,12 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include "history_file.h"
+#include "whole_file_writer.h"
 
 namespace engcalc {
 namespace {
@@ -47,19 +49,31 @@ QString defaultSettingsFilePath() {
 }
 
 OptionStore::OptionStore(const QString& filePath, std::function<void(const QString&)> tell)
-    : path_(filePath), settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat)),
-      tell_(std::move(tell)) {}
+    : path_(filePath), tell_(std::move(tell)) {
+    // QSettings reads its file as it is made. A directory, a pipe or a device in the file's
+    // place is left unopened until load() has set it aside: the open of a pipe waits for a
+    // writer for ever, and a device may never end.
+    const QFileInfo info(path_);
+    if (info.isFile() || (!info.exists() && !info.isSymLink())) {
+        settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+    }
+}
 
 OptionStore::~OptionStore() = default;
 
 StoredOptions OptionStore::load() {
     const QFileInfo info(path_);
     const bool inPlace = info.exists() || info.isSymLink();
-    // QSettings reads what it can of a damaged file and keeps the first fault it met; the
-    // file is read on the first look at its keys.
-    const QStringList keys = settings_->allKeys();
-    const bool damaged =
-        inPlace && (!info.isFile() || settings_->status() == QSettings::FormatError);
+    bool damaged = inPlace && !settings_;
+    QStringList keys;
+    if (settings_) {
+        if (inPlace && !dropByteOrderMark()) {
+            return read();
+        }
+        // QSettings reads what it can of a damaged file and keeps the first fault it met.
+        keys = settings_->allKeys();
+        damaged = inPlace && settings_->status() == QSettings::FormatError;
+    }
     if (!damaged) {
         return read();
     }
@@ -76,6 +90,7 @@ StoredOptions OptionStore::load() {
     for (const QString& key : keys) {
         values.insert(key, settings_->value(key));
     }
+    // The old file's object goes first: objects on one path share what they read.
     settings_.reset();
     settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
     for (auto value = values.cbegin(); value != values.cend(); ++value) {
@@ -85,6 +100,29 @@ StoredOptions OptionStore::load() {
               .arg(QDir::toNativeSeparators(keptAs)));
     flush();
     return read();
+}
+
+bool OptionStore::dropByteOrderMark() {
+    // QSettings reads past the mark another editor put in front, yet takes the file for a
+    // damaged one and keeps saying so after every save.
+    static constexpr char K_utf8_bom[] = "\xEF\xBB\xBF";
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly) || file.peek(3) != K_utf8_bom) {
+        return true;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    // Rewritten as this program writes it, every option in place.
+    const Check<FileWriteFault> written = writeWholeFile(path_, bytes.mid(3));
+    if (written) {
+        settings_.reset();
+        settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+        return true;
+    }
+    readOnly_ = true;
+    tell_(QStringLiteral("无法改写选项文件 %1（%2），本次更改的选项不会保留。")
+              .arg(QDir::toNativeSeparators(path_), written.fault().reason));
+    return false;
 }
 
 QString OptionStore::setAside() const {
@@ -107,6 +145,9 @@ QString OptionStore::setAside() const {
 
 StoredOptions OptionStore::read() const {
     StoredOptions stored;
+    if (!settings_) {
+        return stored; // what stands in the file's place was never opened
+    }
     stored.listsByPosition = !settings_->contains(K_key_format);
     for (const KeptOptionRow& row : keptOptionRows()) {
         if (std::optional<std::string> value = storedText(*settings_, qs(row.key))) {
@@ -117,7 +158,7 @@ StoredOptions OptionStore::read() const {
 }
 
 void OptionStore::write(const KeptOptions& options) {
-    if (readOnly_) {
+    if (readOnly_ || !settings_) {
         return;
     }
     const StoredOptions stored = storedOptions(options);
@@ -145,6 +186,9 @@ void OptionStore::write(const KeptOptions& options) {
 }
 
 std::optional<QByteArray> OptionStore::windowGeometry(const QString& window) const {
+    if (!settings_) {
+        return std::nullopt;
+    }
     const QVariant value = settings_->value(positionKey(window));
     if (value.typeId() != QMetaType::QByteArray) {
         return std::nullopt;
@@ -153,6 +197,9 @@ std::optional<QByteArray> OptionStore::windowGeometry(const QString& window) con
 }
 
 std::optional<QPoint> OptionStore::windowPosition(const QString& window) const {
+    if (!settings_) {
+        return std::nullopt;
+    }
     // A point reads back as one; a damaged value reads as a text.
     const QVariant value = settings_->value(positionKey(window));
     if (value.typeId() != QMetaType::QPoint) {
@@ -162,14 +209,14 @@ std::optional<QPoint> OptionStore::windowPosition(const QString& window) const {
 }
 
 void OptionStore::setWindowGeometry(const QString& window, const QByteArray& geometry) {
-    if (readOnly_) {
+    if (readOnly_ || !settings_) {
         return;
     }
     settings_->setValue(positionKey(window), geometry);
 }
 
 void OptionStore::flush() {
-    if (readOnly_) {
+    if (readOnly_ || !settings_) {
         return;
     }
     settings_->sync();

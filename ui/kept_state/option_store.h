@@ -25,8 +25,10 @@ public:
 
     QString filePath() const { return path_; }
 
-    // The options at start. A damaged file (not an options file, or a directory in its place)
-    // is kept beside it under a new name and the values that still read go into a fresh one.
+    // The options at start. A damaged file (not an options file, or a directory, a pipe or a
+    // device in its place, which is never opened) is kept beside it under a new name and the
+    // values that still read go into a fresh one. A file another editor saved with a UTF-8
+    // byte-order mark reads as good.
     StoredOptions load();
     StoredOptions read() const;
     // Writes and flushes the options.
@@ -41,9 +43,13 @@ public:
     void flush();
 
 private:
+    // Takes the byte-order mark off the front of the file, if one is there; false (told once,
+    // and nothing is written from then on) when the file cannot be written without it.
+    bool dropByteOrderMark();
     QString setAside() const;
 
     QString path_;
+    // None while something that is not a file stands in the file's place.
     std::unique_ptr<QSettings> settings_;
     std::function<void(const QString&)> tell_;
     bool toldFailure_ = false;

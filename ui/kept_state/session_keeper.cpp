@@ -158,11 +158,12 @@ void SessionKeeper::applyOptions(QWidget* window) {
 void SessionKeeper::followWindows() {
     connect(form1_->N8, &QAction::toggled, this,
             [this](bool keep) { runGuarded(form1_, [&] { keepHistoryChanged(keep); }); });
-    connect(form1_, &TForm1::historyLineAdded, this, [this](const Text& line) {
-        if (keepHistory_) {
-            history_->append(line);
-        }
-    });
+    connect(form1_, &TForm1::historyLineAdded, this,
+            [this](const Text& line, const HistoryContext& context) {
+                if (keepHistory_) {
+                    history_->append({line, context});
+                }
+            });
     connect(form1_, &TForm1::historyLinesDeleted, this, [this](const std::vector<Text>& lines) {
         if (keepHistory_) {
             history_->remove(lines);
@@ -170,11 +171,12 @@ void SessionKeeper::followWindows() {
     });
     // A clear keeps its lines aside only while the history is kept: otherwise nothing of it is
     // written.
-    connect(form1_, &TForm1::historyLinesCleared, this, [this](const std::vector<Text>& lines) {
-        if (keepHistory_) {
-            history_->clear(lines);
-        }
-    });
+    connect(form1_, &TForm1::historyLinesCleared, this,
+            [this](const std::vector<HistoryEntry>& entries) {
+                if (keepHistory_) {
+                    history_->clear(entries);
+                }
+            });
     connect(form1_, &TForm1::historyMenuAboutToShow, this,
             [this] { form1_->N10->setEnabled(history_->hasClearedLines()); });
     connect(form1_, &TForm1::historyPutBackRequested, this,
@@ -244,14 +246,14 @@ void SessionKeeper::keepHistoryChanged(bool keep) {
     }
     keepHistory_ = keep;
     if (keep) {
-        history_->restart(form1_->historyLines());
+        history_->restart(form1_->historyEntries());
     } else {
         history_->discard();
     }
 }
 
 void SessionKeeper::putBackClearedHistory() {
-    const std::vector<Text> lines = history_->clearedLines();
+    const std::vector<HistoryEntry> lines = history_->clearedLines();
     form1_->putBackHistory(lines);
     // While the history is not kept the cleared lines stay aside: nothing else holds them.
     if (keepHistory_) {

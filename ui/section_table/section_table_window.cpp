@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -33,6 +32,7 @@
 #include "property_table_model.h"
 #include "qt_text.h"
 #include "size_condition.h"
+#include "whole_file_writer.h"
 
 namespace engcalc {
 namespace {
@@ -406,19 +406,15 @@ void SectionTableWindow::exportTo(const QString& path) {
     // The byte-order mark tells spreadsheet programs that the Chinese headers are UTF-8.
     const std::string csv =
         "\xEF\xBB\xBF" + toUtf8(tableCsv(model_->table(), filter_->shownRows()));
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(csv.data(), static_cast<qint64>(csv.size())) ==
-                             static_cast<qint64>(csv.size()) &&
-                         file.commit();
+    const Check<FileWriteFault> written =
+        writeWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
     if (written) {
         return;
     }
-    const QString reason = file.errorString();
-    file.cancelWriting();
     auto* box = new QMessageBox(QMessageBox::Warning, u("导出CSV"),
-                                u("无法写入文件“%1”：%2\n原有的同名文件保持不变。")
-                                    .arg(QDir::toNativeSeparators(path), reason),
+                                u("无法写入文件“%1”：%2\n%3")
+                                    .arg(QDir::toNativeSeparators(path), written.fault().reason,
+                                         notWrittenNote(written.fault())),
                                 QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

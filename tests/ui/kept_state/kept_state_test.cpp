@@ -24,12 +24,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "desktop_palettes.h"
+#include "full_file_system.h"
 #include "history_list_box.h"
 #include "history_store.h"
 #include "line_widths.h"
+#include "permissions.h"
 #include "picture_checks.h"
 #include "radio_group.h"
 #include "section_table_window.h"
@@ -92,19 +95,43 @@ class KeptStateTest : public WindowFixture {
         }
     }
 
-    // The export through the file dialog: the path typed into its name field, then Enter.
-    static void exportHistoryTo(const QString& path) {
+    // The export through the file dialog: the kind of file chosen in its list when `kind` is
+    // not negative, the path typed into its name field, then Enter; a question whether to
+    // replace a file is answered yes.
+    static void exportHistoryTo(const QString& path, int kind = -1) {
         openHistoryMenu();
         historyCommand(Qt::Key_X);
         QFileDialog* dialog = nullptr;
         QTRY_VERIFY((dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())));
+        if (kind >= 0) {
+            auto* kinds = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(kinds);
+            chooseItem(kinds, kind);
+        }
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(name);
+        name->setFocus();
         QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
         QApplication::clipboard()->setText(path);
         QTest::keySequence(name, QKeySequence::Paste);
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && box->button(QMessageBox::Yes)) {
+                answer.stop();
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+            }
+        });
+        answer.start(10);
         QTest::keyClick(name, Qt::Key_Return);
         QTRY_VERIFY(!dialog->isVisible());
+    }
+
+    // The damaged copies kept beside a kept file.
+    static QStringList damagedCopies(const QString& path) {
+        const QFileInfo file(path);
+        return file.dir().entryList({file.fileName() + QStringLiteral(".damaged-*")},
+                                    QDir::AllEntries | QDir::System | QDir::Hidden);
     }
 
 private slots:
@@ -694,6 +721,151 @@ private slots:
         const QString report = takeReport();
         QVERIFY2(report.contains(QStringLiteral("无法导出计算记录")), qPrintable(report));
         QCOMPARE(historyLines(), QStringList({"2*3=6"}));
+    }
+
+    // Each line exports with what it was computed with, also after a restart; a line kept by
+    // version 1.0.0 has nothing of it. The text export stays the lines alone.
+    void the_history_exports_as_csv_with_what_each_line_was_computed_with() {
+        tearDownWindows();
+        writeBytes(historyPath_, "sin(45)=0.707106781186548\n");
+        startSession();
+        evaluate(QStringLiteral("sin(30)"));
+        chooseRadio(form1().RG_angle, 1);
+        evaluate(QStringLiteral("sin(30)"));
+        type(form1().Edit_x, QStringLiteral("3"));
+        type(form1().Edit_y, QStringLiteral("4"));
+        evaluate(QStringLiteral("x*y"));
+        type(form1().Edit_x, QStringLiteral("2"));
+        type(form1().Edit_y, QStringLiteral("6"));
+        evaluate(QStringLiteral("x*y")); // the same line: the first one and its x and y stay
+        evaluate(QStringLiteral("1,000+y"));
+        const QStringList shown = historyLines();
+        QCOMPARE(shown.size(), 5);
+        const auto result = [&](int row) { return shown[row].section(QLatin1Char('='), 1); };
+        const QByteArray csv = QStringLiteral("\uFEFF表达式,结果,角度单位,x,y\r\n"
+                                              "sin(45),%1,,,\r\n"
+                                              "sin(30),%2,Deg,,\r\n"
+                                              "sin(30),%3,Rad,,\r\n"
+                                              "x*y,%4,,3,4\r\n"
+                                              "\"1,000+y\",%5,,,6\r\n")
+                                   .arg(result(0), result(1), result(2), result(3), result(4))
+                                   .toUtf8();
+        QCOMPARE(result(1), QStringLiteral("0.5"));
+        QVERIFY(result(1) != result(2));
+
+        const QString asCsv = dir_->filePath(QStringLiteral("记录.csv"));
+        exportHistoryTo(asCsv);
+        QCOMPARE(contents(asCsv), csv);
+        const QString asText = dir_->filePath(QStringLiteral("记录.txt"));
+        exportHistoryTo(asText);
+        QCOMPARE(contents(asText), (shown.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        // The kind chosen in the dialog gives a name without a suffix its own.
+        exportHistoryTo(dir_->filePath(QStringLiteral("表")), 1);
+        QCOMPARE(contents(dir_->filePath(QStringLiteral("表.csv"))), csv);
+
+        restart();
+        QCOMPARE(historyLines(), shown);
+        const QString again = dir_->filePath(QStringLiteral("again.csv"));
+        exportHistoryTo(again);
+        QCOMPARE(contents(again), csv);
+        QVERIFY(openReports().isEmpty());
+    }
+
+    void an_export_onto_a_full_disk_keeps_what_was_there_and_says_why_data() {
+        QTest::addColumn<bool>("replacing");
+        QTest::newRow("a new file") << false;
+        QTest::newRow("an existing file, the replace confirmed") << true;
+    }
+
+    void an_export_onto_a_full_disk_keeps_what_was_there_and_says_why() {
+        QFETCH(bool, replacing);
+        const FullFileSystem disk(dir_->filePath(QStringLiteral("small")));
+        if (!disk.mounted()) {
+            QSKIP(qPrintable(disk.why()));
+        }
+        evaluate(QStringLiteral("2*3"));
+        evaluate(QStringLiteral("sqrt(2)"));
+        const QString path = dir_->filePath(QStringLiteral("small/记录.txt"));
+        if (replacing) {
+            writeBytes(path, "OLD CONTENT");
+        }
+        QVERIFY(disk.fill());
+        exportHistoryTo(path);
+        const QString report = takeReport();
+        QVERIFY2(report.contains(QStringLiteral("无法导出计算记录到 %1（设备上没有剩余空间）。")
+                                     .arg(QDir::toNativeSeparators(path))),
+                 qPrintable(report));
+        QVERIFY2(report.endsWith(replacing ? QStringLiteral("原有的同名文件保持不变。")
+                                           : QStringLiteral("没有建立该文件。")),
+                 qPrintable(report));
+        if (replacing) {
+            QCOMPARE(contents(path), QByteArray("OLD CONTENT"));
+            QCOMPARE(disk.files(), QStringList{QStringLiteral("记录.txt")});
+        } else {
+            QCOMPARE(disk.files(), QStringList());
+        }
+        disk.free();
+        exportHistoryTo(path);
+        QVERIFY(openReports().isEmpty());
+        QCOMPARE(contents(path), QByteArray("2*3=6\nsqrt(2)=1.4142135623731\n"));
+    }
+
+    // Not damaged, only not the user's to read: the file stays as it is, nothing is written
+    // in its place, and the history of the session is kept only in the window.
+    void a_history_file_the_user_may_not_read_stays_as_it_is() {
+        evaluate(QStringLiteral("1+1"));
+        tearDownWindows();
+        const QByteArray before = contents(historyPath_);
+        const bool locked = QFile::setPermissions(historyPath_, {});
+        {
+            const WithoutPermissionOverride asAUser; // root would read it all the same
+            startSession();
+        }
+        QVERIFY(locked);
+        const QString report = takeReport();
+        QVERIFY2(report.contains(QStringLiteral("没有读取计算记录文件 %1 的权限")
+                                     .arg(QDir::toNativeSeparators(historyPath_))),
+                 qPrintable(report));
+        QVERIFY(historyLines().isEmpty());
+        evaluate(QStringLiteral("2+2"));
+        openHistoryMenu();
+        historyCommand(Qt::Key_A);
+        QVERIFY(openReports().isEmpty());
+        QVERIFY(QFile::setPermissions(historyPath_, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(contents(historyPath_), before);
+        QVERIFY(damagedCopies(historyPath_).isEmpty());
+        restart();
+        QCOMPARE(historyLines(), QStringList{QStringLiteral("1+1=2")});
+        QVERIFY(openReports().isEmpty());
+    }
+
+    // A pipe where the options file should be: the start sets it aside without opening it,
+    // where opening it would wait for a writer for ever.
+    void a_pipe_in_place_of_the_options_file_does_not_stop_the_start() {
+        // The program on files of its own, beside the session of this test.
+        const QString settings =
+            dir_->filePath(QStringLiteral("program/config/engcalc/engcalc.conf"));
+        QVERIFY(QDir().mkpath(QFileInfo(settings).path()));
+        QCOMPARE(mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir_->filePath(QStringLiteral("program/data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                   dir_->filePath(QStringLiteral("program/config")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(ENGCALC_PROGRAM));
+        QTRY_VERIFY_WITH_TIMEOUT(damagedCopies(settings).size() == 1, 20000);
+        QTest::qWait(200);
+        QCOMPARE(program.state(), QProcess::Running);
+        program.kill();
+        program.waitForFinished();
+        // The pipe itself kept aside, untouched, and nothing but a file in its place.
+        struct stat kept {};
+        const QString copy = QFileInfo(settings).dir().filePath(damagedCopies(settings).first());
+        QCOMPARE(lstat(QFile::encodeName(copy).constData(), &kept), 0);
+        QVERIFY(S_ISFIFO(kept.st_mode));
+        QVERIFY(!QFileInfo::exists(settings) || QFileInfo(settings).isFile());
     }
 
     void the_property_list_copies_label_and_value() {

@@ -25,6 +25,24 @@ using namespace engcalc;
 
 namespace {
 
+// The lines alone, oldest first.
+std::vector<Text> linesOf(const std::vector<HistoryEntry>& entries) {
+    std::vector<Text> lines;
+    for (const HistoryEntry& entry : entries) {
+        lines.push_back(entry.line);
+    }
+    return lines;
+}
+
+// Lines with nothing kept of what they were computed with.
+std::vector<HistoryEntry> plain(const std::vector<Text>& lines) {
+    std::vector<HistoryEntry> entries;
+    for (const Text& line : lines) {
+        entries.push_back({line, {}});
+    }
+    return entries;
+}
+
 // The damaged copies kept beside the history file.
 QStringList damagedCopies(const QString& path) {
     const QFileInfo info(path);
@@ -135,10 +153,10 @@ private slots:
     void history_round_trip_through_appends() {
         HistoryStore first = store();
         QVERIFY(first.load().empty());
-        first.append("2*3=6");
-        first.append(cp936("1+截面=2"));
+        first.append({"2*3=6"});
+        first.append({cp936("1+截面=2")});
         QCOMPARE(contents(historyPath_), QByteArray("2*3=6\n1+截面=2\n"));
-        const std::vector<Text> lines = store().load();
+        const std::vector<Text> lines = linesOf(store().load());
         QCOMPARE(lines, (std::vector<Text>{"2*3=6", cp936("1+截面=2")}));
         QVERIFY(told_.isEmpty());
     }
@@ -147,7 +165,7 @@ private slots:
         const pid_t child = fork();
         if (child == 0) {
             HistoryStore s(historyPath_, [](const QString&) {});
-            s.append("7*6=42");
+            s.append({"7*6=42"});
             ::raise(SIGKILL);
             _exit(0);
         }
@@ -165,7 +183,8 @@ private slots:
             if (children[w] == 0) {
                 HistoryStore s(historyPath_, [](const QString&) {});
                 for (int i = 0; i < K_lines; ++i) {
-                    s.append(std::to_string(w) + "+" + std::to_string(i) + "=" + std::to_string(i));
+                    s.append(
+                        {std::to_string(w) + "+" + std::to_string(i) + "=" + std::to_string(i)});
                 }
                 _exit(0);
             }
@@ -176,16 +195,16 @@ private slots:
             QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         }
         const StoredHistory stored = parseStoredHistory(contents(historyPath_).toStdString());
-        QCOMPARE(stored.lines.size(), std::size_t{2 * K_lines});
+        QCOMPARE(stored.entries.size(), std::size_t{2 * K_lines});
         QCOMPARE(stored.damagedLines, std::size_t{0});
 
         // One window deletes its line; the other's lines, appended meanwhile, stay.
         HistoryStore a = store();
         HistoryStore b = store();
         writeBytes(historyPath_, "a=1\n");
-        b.append("b=2");
+        b.append({"b=2"});
         a.remove({"a=1"});
-        b.append("b=3");
+        b.append({"b=3"});
         QCOMPARE(contents(historyPath_), QByteArray("b=2\nb=3\n"));
     }
 
@@ -198,7 +217,7 @@ private slots:
         bytes += "0=0\n"; // a duplicate of a line that drops off
         bytes += "X=1\nx=1\n";
         writeBytes(historyPath_, bytes);
-        const std::vector<Text> lines = store().load();
+        const std::vector<Text> lines = linesOf(store().load());
         QCOMPARE(lines.size(), K_history_kept_lines);
         QCOMPARE(lines.back(), Text("X=1"));
         // 10 004 distinct lines: the four oldest drop off.
@@ -248,7 +267,7 @@ private slots:
             writeBytes(historyPath_, bytes);
         }
 
-        const std::vector<Text> lines = store().load();
+        const std::vector<Text> lines = linesOf(store().load());
         QCOMPARE(int(lines.size()), goodLines);
         QCOMPARE(told_.size(), 1);
         const QStringList copies = damagedCopies(historyPath_);
@@ -262,8 +281,8 @@ private slots:
         QVERIFY2(told_.first().contains(copies.first()), qPrintable(told_.first()));
         // The good lines are in a fresh file and the history goes on in it.
         HistoryStore again = store();
-        QCOMPARE(again.load(), lines);
-        again.append("c=3");
+        QCOMPARE(linesOf(again.load()), lines);
+        again.append({"c=3"});
         QCOMPARE(store().load().size(), lines.size() + 1);
         QCOMPARE(told_.size(), 1);
     }
@@ -290,8 +309,8 @@ private slots:
         }
         HistoryStore s = store();
         QVERIFY(s.load().empty());
-        s.append("1=1");
-        s.append("2=2");
+        s.append({"1=1"});
+        s.append({"2=2"});
         s.remove({"1=1"});
         QCOMPARE(told_.size(), 1);
         QVERIFY2(told_.first().contains(QStringLiteral("计算记录只保留在窗口中")),
@@ -304,10 +323,10 @@ private slots:
 
     void discarding_and_restarting_the_kept_history() {
         HistoryStore s = store();
-        s.append("1=1");
+        s.append({"1=1"});
         s.discard();
         QVERIFY(!QFileInfo::exists(historyPath_));
-        s.restart({"2=2", "3=3"});
+        s.restart(plain({"2=2", "3=3"}));
         QCOMPARE(contents(historyPath_), QByteArray("2=2\n3=3\n"));
         QVERIFY(told_.isEmpty());
     }
@@ -325,21 +344,21 @@ private slots:
         QFETCH(QByteArray, bytes);
         writeBytes(historyPath_, bytes);
         HistoryStore s = store();
-        QCOMPARE(s.load(), (std::vector<Text>{"1+1=2", "2+2=4"}));
+        QCOMPARE(linesOf(s.load()), (std::vector<Text>{"1+1=2", "2+2=4"}));
         QVERIFY(told_.isEmpty());
         QVERIFY(damagedCopies(historyPath_).isEmpty());
-        s.append("3+3=6");
+        s.append({"3+3=6"});
         s.remove({"1+1=2"});
-        QCOMPARE(store().load(), (std::vector<Text>{"2+2=4", "3+3=6"}));
+        QCOMPARE(linesOf(store().load()), (std::vector<Text>{"2+2=4", "3+3=6"}));
         QVERIFY(told_.isEmpty());
     }
 
     void a_line_cut_short_is_never_joined_by_the_next() {
         writeBytes(historyPath_, "1+1=2\n3+3+3");
-        store().append("2+2=4");
+        store().append({"2+2=4"});
         QCOMPARE(contents(historyPath_), QByteArray("1+1=2\n3+3+3\n2+2=4\n"));
         const StoredHistory stored = parseStoredHistory(contents(historyPath_).toStdString());
-        QCOMPARE(stored.lines, (std::vector<Text>{"1+1=2", "2+2=4"}));
+        QCOMPARE(linesOf(stored.entries), (std::vector<Text>{"1+1=2", "2+2=4"}));
     }
 
     void an_append_on_a_full_disk_leaves_the_file_as_it_was() {
@@ -360,7 +379,7 @@ private slots:
             [&] {
                 int messages = 0;
                 HistoryStore s(path, [&](const QString&) { ++messages; });
-                s.append("1+1=2");
+                s.append({"1+1=2"});
                 const QString filler = mountPoint + QStringLiteral("/filler");
                 {
                     QFile fill(filler);
@@ -374,11 +393,11 @@ private slots:
                     fill.resize(fill.size() - page.size());
                 }
                 for (int i = 0; i < K_long_lines; ++i) {
-                    s.append(longLine(i));
+                    s.append({longLine(i)});
                 }
                 const qint64 full = QFileInfo(path).size();
                 QFile::remove(filler);
-                s.append("2+2=4");
+                s.append({"2+2=4"});
                 return QByteArray::number(messages) + " " + QByteArray::number(full) + "\n" +
                        contents(path);
             },
@@ -393,16 +412,17 @@ private slots:
         QCOMPARE(figures.value(0), QByteArray("1")); // one message for the lines not kept
         const StoredHistory stored = parseStoredHistory(file.toStdString());
         QCOMPARE(stored.damagedLines, std::size_t{0});
-        QVERIFY(stored.lines.size() > 2);                             // some long lines did fit
-        QVERIFY(stored.lines.size() < std::size_t(K_long_lines) + 2); // and some did not
+        const std::vector<Text> lines = linesOf(stored.entries);
+        QVERIFY(lines.size() > 2);                             // some long lines did fit
+        QVERIFY(lines.size() < std::size_t(K_long_lines) + 2); // and some did not
         // Every line is one that was appended, whole, and the file ends with the last one.
-        QCOMPARE(stored.lines.front(), Text("1+1=2"));
-        for (std::size_t i = 1; i + 1 < stored.lines.size(); ++i) {
-            QCOMPARE(stored.lines[i], longLine(int(i - 1)));
+        QCOMPARE(lines.front(), Text("1+1=2"));
+        for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+            QCOMPARE(lines[i], longLine(int(i - 1)));
         }
-        QCOMPARE(stored.lines.back(), Text("2+2=4"));
+        QCOMPARE(lines.back(), Text("2+2=4"));
         QCOMPARE(figures.value(1).toLongLong() + qint64(sizeof "2+2=4\n") - 1, file.size());
-        QCOMPARE(qsizetype(storedLinesBytes(stored.lines).size()), file.size());
+        QCOMPARE(qsizetype(storedLinesBytes(lines).size()), file.size());
     }
 
     void a_rewrite_loses_no_line_another_program_appends_meanwhile() {
@@ -442,7 +462,7 @@ private slots:
         });
         const pid_t appender = child([&](HistoryStore& s) {
             for (int i = 0; i < K_appended; ++i) {
-                s.append("new+" + std::to_string(i) + "=" + std::to_string(i));
+                s.append({"new+" + std::to_string(i) + "=" + std::to_string(i)});
                 usleep(2000);
             }
         });
@@ -464,7 +484,7 @@ private slots:
         QCOMPARE(stored.damagedLines, std::size_t{0});
         std::vector<Text> appended;
         std::vector<Text> kept;
-        for (const Text& line : stored.lines) {
+        for (const Text& line : linesOf(stored.entries)) {
             (line.starts_with("new+") ? appended : kept).push_back(line);
         }
         QCOMPARE(int(appended.size()), K_appended);
@@ -492,7 +512,7 @@ private slots:
         QVERIFY(QFileInfo::exists(historyPath_ + QStringLiteral(".lock")));
         QElapsedTimer took;
         took.start();
-        store().append("1+1=2");
+        store().append({"1+1=2"});
         QVERIFY2(took.elapsed() < K_history_lock_wait_ms / 2,
                  qPrintable(QString::number(took.elapsed())));
         QCOMPARE(contents(historyPath_), QByteArray("1+1=2\n"));
@@ -526,7 +546,7 @@ private slots:
         for (int attempt = 0; attempt < 2; ++attempt) {
             QElapsedTimer took;
             took.start();
-            s.append("2+2=4");
+            s.append({"2+2=4"});
             QVERIFY2(took.elapsed() >= K_history_lock_wait_ms - 100 &&
                          took.elapsed() < K_history_lock_wait_ms + 1000,
                      qPrintable(QString::number(took.elapsed())));
@@ -538,46 +558,46 @@ private slots:
         ::close(release[1]);
         int status = 0;
         QCOMPARE(waitpid(child, &status, 0), child);
-        s.append("3+3=6");
+        s.append({"3+3=6"});
         QCOMPARE(contents(historyPath_), QByteArray("1+1=2\n3+3=6\n"));
     }
 
     void a_clear_keeps_its_lines_aside_until_they_are_put_back() {
         HistoryStore s = store();
         QVERIFY(!s.hasClearedLines());
-        s.append("1+1=2");
-        s.append("x+1=3");
+        s.append({"1+1=2"});
+        s.append({"x+1=3"});
         writeBytes(historyPath_, contents(historyPath_) + "9*9=81\n"); // another window's
-        s.clear({"1+1=2", "x+1=3"});
+        s.clear(plain({"1+1=2", "x+1=3"}));
         QCOMPARE(contents(historyPath_), QByteArray("9*9=81\n"));
-        s.append("X+1=3"); // the same line, calculated again after the clear
+        s.append({"X+1=3"}); // the same line, calculated again after the clear
         // Also after a restart.
         HistoryStore later = store();
         QVERIFY(later.hasClearedLines());
-        const std::vector<Text> cleared = later.clearedLines();
-        QCOMPARE(cleared, (std::vector<Text>{"1+1=2", "x+1=3"}));
+        const std::vector<HistoryEntry> cleared = later.clearedLines();
+        QCOMPARE(linesOf(cleared), (std::vector<Text>{"1+1=2", "x+1=3"}));
         later.putBack(cleared);
         QCOMPARE(contents(historyPath_), QByteArray("1+1=2\n9*9=81\nX+1=3\n"));
         QVERIFY(!later.hasClearedLines());
         QVERIFY(told_.isEmpty());
 
         // One clear is kept: the next one replaces it.
-        later.clear({"1+1=2"});
-        later.clear({"9*9=81"});
-        QCOMPARE(later.clearedLines(), (std::vector<Text>{"9*9=81"}));
+        later.clear(plain({"1+1=2"}));
+        later.clear(plain({"9*9=81"}));
+        QCOMPARE(linesOf(later.clearedLines()), (std::vector<Text>{"9*9=81"}));
         QCOMPARE(contents(historyPath_), QByteArray("X+1=3\n"));
     }
 
     void giving_up_the_kept_history_keeps_its_lines_aside() {
         HistoryStore s = store();
-        s.clear({"0=0"});
-        s.append("1+1=2");
-        s.append("2+2=4");
+        s.clear(plain({"0=0"}));
+        s.append({"1+1=2"});
+        s.append({"2+2=4"});
         s.discard();
         QVERIFY(!QFileInfo::exists(historyPath_));
-        QCOMPARE(store().clearedLines(), (std::vector<Text>{"1+1=2", "2+2=4"}));
+        QCOMPARE(linesOf(store().clearedLines()), (std::vector<Text>{"1+1=2", "2+2=4"}));
         s.discard(); // no file, nothing to keep: the kept lines stay
-        QCOMPARE(store().clearedLines(), (std::vector<Text>{"1+1=2", "2+2=4"}));
+        QCOMPARE(linesOf(store().clearedLines()), (std::vector<Text>{"1+1=2", "2+2=4"}));
         QVERIFY(told_.isEmpty());
     }
 

@@ -29,6 +29,7 @@
 #include "angle_unit_owner.h"
 #include "desktop_palettes.h"
 #include "frozen_column_table_view.h"
+#include "full_file_system.h"
 #include "permissions.h"
 #include "picture_checks.h"
 #include "radio_group.h"
@@ -523,6 +524,60 @@ private slots:
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("an earlier export\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u("kept.csv")});
+    }
+
+    void exportOntoAFullDiskLeavesNoEmptyFileKeepsTheOldOneAndSaysWhy_data() {
+        QTest::addColumn<bool>("replacing");
+        QTest::newRow("a new file") << false;
+        QTest::newRow("an existing file, the replace confirmed") << true;
+    }
+
+    // Every page of the disk taken, the whole table of H-beams (13 kB, under the writer's
+    // buffer) exported onto it.
+    void exportOntoAFullDiskLeavesNoEmptyFileKeepsTheOldOneAndSaysWhy() {
+        QFETCH(bool, replacing);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const FullFileSystem disk(dir.filePath(QStringLiteral("small")));
+        if (!disk.mounted()) {
+            QSKIP(qPrintable(disk.why()));
+        }
+        const QString path = dir.filePath(QStringLiteral("small/H型钢.csv"));
+        if (replacing) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            QCOMPARE(old.write("OLD CONTENT"), qint64(11));
+        }
+        QVERIFY(disk.fill());
+        openOn(5);
+        QCOMPARE(tableControls(table()).CB_family->currentText(), u("H型钢"));
+        exportThroughDialog(path);
+        const QString report = takeReport();
+        QVERIFY2(report.startsWith(u("导出CSV|无法写入文件“") + QDir::toNativeSeparators(path) +
+                                   u("”：设备上没有剩余空间\n")),
+                 qPrintable(report));
+        QVERIFY2(report.endsWith(replacing ? u("原有的同名文件保持不变。") : u("没有建立该文件。")),
+                 qPrintable(report));
+        if (replacing) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), QByteArray("OLD CONTENT"));
+            QCOMPARE(disk.files(), QStringList{u("H型钢.csv")});
+        } else {
+            QCOMPARE(disk.files(), QStringList());
+        }
+
+        // With room again the same export writes the whole table.
+        disk.free();
+        exportThroughDialog(path);
+        QVERIFY(openReports().isEmpty());
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        QVERIFY2(bytes.size() > 13000, qPrintable(QString::number(bytes.size())));
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(bytes.count("\r\n"), shown()->rowCount() + 1);
     }
 
     // Both exports open in the folder the last one wrote to, while it is there, else at home.

@@ -51,8 +51,6 @@ if(ENGCALC_HARDENING AND ENGCALC_DPKG_BUILDFLAGS AND NOT ENGCALC_SANITIZE
         endforeach()
     endfunction()
     engcalc_harden(${PROJECT_SOURCE_DIR})
-    install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME engcalc)
 endif()
 
 set(CPACK_GENERATOR DEB)

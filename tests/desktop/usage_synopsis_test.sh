@@ -61,6 +61,8 @@ eval [\-\-x TEXT] [EXPR ...]
 .br
 .B calc\-cli
 help [COMMAND]
+.if \n(.g .mso zh.tmac
+.ad l
 EOF
 
 # The usage block under a heading of its own, in English and in Chinese with either colon.
@@ -97,6 +99,8 @@ cat >"$work/synopsis.want" <<'EOF'
 [SYNOPSIS]
 .B calc\-cli
 \&[options]
+.if \n(.g .mso zh.tmac
+.ad l
 EOF
 sed 1d "$work/help.txt" >"$work/description.want"
 case_ "Qt's usage line"

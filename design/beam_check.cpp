@@ -6,13 +6,10 @@
 
 #include "codec.h"
 #include "loads.h"
+#include "units.h"
 
 namespace engcalc {
 namespace {
-
-constexpr double K_mm_per_m = 1000;
-constexpr double K_n_per_kn = 1000;
-constexpr double K_nmm_per_knm = 1e6; // N·mm in a kN·m
 
 // An S5 flange counts only the outstand that S4 allows: 15εk·t (GB 50017-2017 6.1.1 注).
 constexpr double K_effective_outstand = 15;
@@ -99,16 +96,18 @@ Step classStep(std::string_view formula, double value, double thickness, double 
     Step step{.formula = formula, .numbers = "{}/{}", .result = ratio};
     step.values = {value, thickness, factor, bound};
     step.texts = {sectionClassName(sectionClass)};
-    step.note = sectionClass == SectionClass::S5 ? " → {s}（> S4）" : " → {s}（≤ {}εk = {}）";
+    step.note =
+        sectionClass == SectionClass::S5 ? " → {s}（> {}εk = {}）" : " → {s}（≤ {}εk = {}）";
     return step;
 }
 
 // The elastic modulus at the compression fibre with each compression-flange outstand kept to
-// `kept` mm from the end of the root fillet: the strips beyond it are taken out, and the
-// neutral axis moves away from that flange.
-double effectiveModulus(const RolledSize& size, double outstand, double kept,
+// 15εk·t from the end of the root fillet: the strips beyond it are taken out, and the neutral
+// axis moves away from that flange.
+double effectiveModulus(const RolledSize& size, double outstand, double epsK,
                         std::vector<Step>& steps) {
     const FlangedOutline& o = size.outline;
+    const double kept = K_effective_outstand * epsK * o.t;
     const double strip = outstand - kept; // width taken out of one outstand
     const double n = o.n;
     const double removed = n * strip * o.t;
@@ -118,7 +117,11 @@ double effectiveModulus(const RolledSize& size, double outstand, double kept,
     const double I = size.Ix - n * (strip * o.t * o.t * o.t / 12 + strip * o.t * arm * arm) -
                      area * shift * shift;
     const double W = I / (o.h / 2 + shift);
-    Step s1{.formula = "受压翼缘外伸宽度取 15εk·t", .result = kept, .unit = "mm"};
+    Step s1{.formula = "受压翼缘外伸宽度取 15εk·t",
+            .numbers = "15 × {} × {}",
+            .result = kept,
+            .unit = "mm"};
+    s1.values = {epsK, o.t};
     Step s2{.formula = "每侧扣除 Δb = b - 15εk·t", .numbers = "{} - {}", .result = strip};
     s2.values = {outstand, kept};
     s2.unit = "mm";
@@ -166,9 +169,11 @@ BendingSection bendingSection(const BeamInput& in, const RolledSize& size,
            .result = s.b,
            .unit = "mm"};
     b.values = {o.B, o.tw, o.r};
+    // the bound a plate stays within, or for S5 the S4 bound it passes
     const auto bound = [&](SectionClass c, const ClassBounds& bounds) {
-        return std::pair{bounds.factors[static_cast<std::size_t>(c)],
-                         classBound(c, s.epsK, bounds)};
+        const SectionClass shown = std::min(c, SectionClass::S4);
+        return std::pair{bounds.factors[static_cast<std::size_t>(shown)],
+                         classBound(shown, s.epsK, bounds)};
     };
     const auto [flangeFactor, flangeBound] = bound(s.flangeClass, K_bending_flange);
     const auto [webFactor, webBound] = bound(s.webClass, K_bending_web);
@@ -190,9 +195,7 @@ BendingSection bendingSection(const BeamInput& in, const RolledSize& size,
     cls.texts = {sectionClassName(s.sectionClass)};
     cls.values = {s.gammaX};
     steps.push_back(cls);
-    s.Wx = s.flangeClass == SectionClass::S5
-               ? effectiveModulus(size, s.b, K_effective_outstand * s.epsK * o.t, steps)
-               : size.Wx;
+    s.Wx = s.flangeClass == SectionClass::S5 ? effectiveModulus(size, s.b, s.epsK, steps) : size.Wx;
     s.f = steelStrength(in.grade, o.t).value_or(0);
     s.fv = steelShearStrength(in.grade, o.tw).value_or(0);
     return s;
@@ -290,7 +293,7 @@ double stabilityFactor(const BeamInput& in, const RolledSize& z, LoadKind kind, 
         return phiB;
     }
     case SectionFamily::IBeam: {
-        const double number = o.h / 10;
+        const double number = o.h / K_mm_per_cm; // the I-beam's number is its depth in cm
         const IBeamTableReading r = *iBeamStabilityFactor(number, bracing, l1, epsK);
         static constexpr std::array<std::string_view, 3> groupsRow1{"10～20", "22～32", "36～63"};
         static constexpr std::array<std::string_view, 3> groups{"10～20", "22～40", "45～63"};
@@ -368,7 +371,7 @@ DesignCheck stabilityCheck(const BeamInput& in, const BeamSizeCheck& c) {
     if (phiB > K_elastic_phi_b_limit) {
         Step corrected{.formula = "φb > 0.6：φb' = 1.07 - 0.282/φb",
                        .numbers = "1.07 - 0.282/{}",
-                       .result = std::min(1.0, 1.07 - 0.282 / phiB),
+                       .result = inelasticFormula(phiB),
                        .note = used == 1.0 ? "，取 1.0（式C.0.1-7）" : "（式C.0.1-7）"};
         corrected.values = {phiB};
         check.steps.push_back(corrected);

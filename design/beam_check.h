@@ -12,6 +12,7 @@
 #include "catalogs.h"
 #include "design_check.h"
 #include "h_series.h"
+#include "loads.h"
 #include "materials.h"
 #include "outcome.h"
 #include "rolled_size.h"
@@ -34,8 +35,8 @@ struct BeamInput {
     double Qk = 0;   // concentrated variable load, kN
     SteelGrade grade = SteelGrade::Q235;
     double limit = K_default_deflection_limit; // n of the limit l/n
-    double gammaG = 1.3;
-    double gammaQ = 1.5;
+    double gammaG = K_default_gamma_g;
+    double gammaQ = K_default_gamma_q;
     bool selfWeight = true;
     // The compression flange held by a deck fixed to it (GB 50017-2017 6.2.1: no stability
     // check), or by lateral supports at the two supports and `braces` points between them.
@@ -91,7 +92,7 @@ struct BendingSection {
     SectionClass flangeClass = SectionClass::S1;
     SectionClass webClass = SectionClass::S1;
     SectionClass sectionClass = SectionClass::S1;
-    double gammaX = 1.05;
+    double gammaX = 1;
     double Wx = 0; // mm³: the catalog's, or the effective modulus of an S5 flange
     double f = 0;  // N/mm², by the flange thickness
     double fv = 0; // N/mm², by the web thickness

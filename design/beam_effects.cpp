@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "units.h"
+
 namespace engcalc {
 namespace {
 
 // kN and m against N·mm² give mm: kN·m³ = 10³ N · 10⁹ mm³.
 constexpr double K_kn_m3 = 1e12;
-constexpr double K_mm_per_m = 1000;
-constexpr double K_n_per_kn = 1000;
 
 // The diagram's largest positive and most negative value, the first where two are equal; a
 // value that is zero is no extreme.

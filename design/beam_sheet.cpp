@@ -6,6 +6,7 @@
 #include "codec.h"
 #include "loads.h"
 #include "number_text.h"
+#include "units.h"
 
 namespace engcalc {
 namespace {
@@ -170,7 +171,7 @@ void writeLoads(CalculationSheet& sheet, const BeamInput& in, const BeamSizeChec
 void writeEffects(CalculationSheet& sheet, const BeamInput& in, const BeamSizeCheck& c) {
     const EffectCoefficients k = effectCoefficients(in.support);
     const double L = in.span;
-    const double mm = L * 1000;
+    const double mm = L * K_mm_per_m;
     const double EI = K_steel_modulus;
     const BeamLoads& l = c.loads;
     sheet.line(Line() << "M = qL^2" << over(k.mq) << " + PL" << over(k.mp) << " = " << l.q << " × "

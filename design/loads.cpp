@@ -1,14 +1,10 @@
 #include "loads.h"
 
+#include "units.h"
+
 namespace engcalc {
-namespace {
-
-constexpr double K_newtons_per_kilonewton = 1000;
-
-} // namespace
-
 double selfWeightLoad(double kilogramsPerMetre) {
-    return kilogramsPerMetre * K_gravity / K_newtons_per_kilonewton;
+    return kilogramsPerMetre * K_gravity / K_n_per_kn;
 }
 
 double basicCombination(double gammaG, double permanent, double gammaQ, double variable) {

@@ -145,7 +145,11 @@ double inelasticStabilityFactor(double phiB) {
     if (phiB <= K_elastic_phi_b_limit) {
         return phiB;
     }
-    return std::min(1.0, K_inelastic_a - K_inelastic_b / phiB);
+    return std::min(1.0, inelasticFormula(phiB));
+}
+
+double inelasticFormula(double phiB) {
+    return K_inelastic_a - K_inelastic_b / phiB;
 }
 
 } // namespace engcalc

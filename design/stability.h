@@ -50,6 +50,8 @@ double channelStabilityFactor(double b, double t, double l1, double h, double ep
 
 // GB 50017-2017 (C.0.1-7): above 0.6, φb' = 1.07 − 0.282/φb, at most 1.0; else φb itself.
 double inelasticStabilityFactor(double phiB);
+// The formula of (C.0.1-7) itself, 1.07 − 0.282/φb, before it is held to 1.0.
+double inelasticFormula(double phiB);
 inline constexpr double K_elastic_phi_b_limit = 0.6;
 
 } // namespace engcalc

@@ -567,19 +567,24 @@ private slots:
     void a_clear_keeps_its_lines_aside_until_they_are_put_back() {
         HistoryStore s = store();
         QVERIFY(!s.hasClearedLines());
-        s.append({"1+1=2"});
-        s.append({"x+1=3"});
+        HistoryContext degrees;
+        degrees.angle = AngleUnit::Degrees;
+        const std::vector<HistoryEntry> lines = {{"1+1=2"}, {"x+1=3"}, {"sin(30)=0.5", degrees}};
+        for (const HistoryEntry& line : lines) {
+            s.append(line);
+        }
         writeBytes(historyPath_, contents(historyPath_) + "9*9=81\n"); // another window's
-        s.clear(plain({"1+1=2", "x+1=3"}));
+        s.clear(lines);
         QCOMPARE(contents(historyPath_), QByteArray("9*9=81\n"));
         s.append({"X+1=3"}); // the same line, calculated again after the clear
-        // Also after a restart.
+        // Also after a restart, with what each line was computed with.
         HistoryStore later = store();
         QVERIFY(later.hasClearedLines());
         const std::vector<HistoryEntry> cleared = later.clearedLines();
-        QCOMPARE(linesOf(cleared), (std::vector<Text>{"1+1=2", "x+1=3"}));
+        QCOMPARE(cleared, lines);
         later.putBack(cleared);
-        QCOMPARE(contents(historyPath_), QByteArray("1+1=2\n9*9=81\nX+1=3\n"));
+        QCOMPARE(contents(historyPath_),
+                 QByteArray("1+1=2\nsin(30)=0.5\tangle=Deg\n9*9=81\nX+1=3\n"));
         QVERIFY(!later.hasClearedLines());
         QVERIFY(told_.isEmpty());
 
@@ -587,7 +592,7 @@ private slots:
         later.clear(plain({"1+1=2"}));
         later.clear(plain({"9*9=81"}));
         QCOMPARE(linesOf(later.clearedLines()), (std::vector<Text>{"9*9=81"}));
-        QCOMPARE(contents(historyPath_), QByteArray("X+1=3\n"));
+        QCOMPARE(contents(historyPath_), QByteArray("sin(30)=0.5\tangle=Deg\nX+1=3\n"));
     }
 
     void giving_up_the_kept_history_keeps_its_lines_aside() {

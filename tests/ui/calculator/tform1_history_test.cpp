@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include "history_list_box.h"
@@ -35,7 +37,49 @@ class Form1HistoryTest : public WindowFixture {
         QApplication::sendEvent(lines, &event);
     }
 
+    // The tip shown while the mouse rests on line `row`, asked for as the platform asks.
+    static QString tipOf(int row) {
+        QToolTip::hideText();
+        QWidget* lines = form1().LB_histry->viewport();
+        const QPoint at = lineRect(form1().LB_histry, row).center();
+        QHelpEvent rest(QEvent::ToolTip, at, lines->mapToGlobal(at));
+        QApplication::sendEvent(lines, &rest);
+        const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return tip;
+    }
+
 private slots:
+    // The list shows the lines alone; each line's tip says what the calculation read: the
+    // angle unit for a trigonometric function, the texts of x and y where it names them.
+    void eachLineTipsWhatItWasComputedWith() {
+        evaluate("sin(30)");
+        chooseRadio(form1().RG_angle, 1);
+        evaluate("sin(30)");
+        type(form1().Edit_x, "3");
+        type(form1().Edit_y, "4");
+        evaluate("x*y");
+        type(form1().Edit_x, "2");
+        type(form1().Edit_y, "6");
+        evaluate("x*y"); // the same line again: the first one stays, with its x and y
+        evaluate("2x+rad(180)");
+        evaluate("1+1");
+        const QStringList shown = historyLines();
+        QCOMPARE(shown.size(), 5);
+        QCOMPARE(shown[0], QStringLiteral("sin(30)=0.5"));
+        QVERIFY(shown[1].startsWith(QStringLiteral("sin(30)=-0.98")));
+        QCOMPARE(shown[2], QStringLiteral("x*y=12"));
+        QVERIFY(shown[3].startsWith(QStringLiteral("2x+rad(180)=7.14")));
+        QCOMPARE(shown[4], QStringLiteral("1+1=2"));
+        QCOMPARE(tipOf(0), QStringLiteral("角度单位：Deg"));
+        QCOMPARE(tipOf(1), QStringLiteral("角度单位：Rad"));
+        QCOMPARE(tipOf(2), QStringLiteral("x：3\ny：4"));
+        QCOMPARE(tipOf(3), QStringLiteral("x：2"));
+        // A line that read neither leaves the list's own tip.
+        QCOMPARE(tipOf(4), form1().LB_histry->toolTip());
+        QCOMPARE(tipOf(4), QStringLiteral("计算记录列表"));
+    }
+
     void equalsShowsTheResultAndRecordsIt() {
         evaluate("((1+2)*3)");
         QCOMPARE(form1().Edit_ans->text(), QStringLiteral("9"));

@@ -12,6 +12,7 @@
 #include <functional>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "history_file.h"
 #include "history_store.h"
 #include "option_store.h"
+#include "permissions.h"
 #include "test_files.h"
 
 using namespace engcalc;
@@ -565,19 +567,24 @@ private slots:
     void a_clear_keeps_its_lines_aside_until_they_are_put_back() {
         HistoryStore s = store();
         QVERIFY(!s.hasClearedLines());
-        s.append({"1+1=2"});
-        s.append({"x+1=3"});
+        HistoryContext degrees;
+        degrees.angle = AngleUnit::Degrees;
+        const std::vector<HistoryEntry> lines = {{"1+1=2"}, {"x+1=3"}, {"sin(30)=0.5", degrees}};
+        for (const HistoryEntry& line : lines) {
+            s.append(line);
+        }
         writeBytes(historyPath_, contents(historyPath_) + "9*9=81\n"); // another window's
-        s.clear(plain({"1+1=2", "x+1=3"}));
+        s.clear(lines);
         QCOMPARE(contents(historyPath_), QByteArray("9*9=81\n"));
         s.append({"X+1=3"}); // the same line, calculated again after the clear
-        // Also after a restart.
+        // Also after a restart, with what each line was computed with.
         HistoryStore later = store();
         QVERIFY(later.hasClearedLines());
         const std::vector<HistoryEntry> cleared = later.clearedLines();
-        QCOMPARE(linesOf(cleared), (std::vector<Text>{"1+1=2", "x+1=3"}));
+        QCOMPARE(cleared, lines);
         later.putBack(cleared);
-        QCOMPARE(contents(historyPath_), QByteArray("1+1=2\n9*9=81\nX+1=3\n"));
+        QCOMPARE(contents(historyPath_),
+                 QByteArray("1+1=2\nsin(30)=0.5\tangle=Deg\n9*9=81\nX+1=3\n"));
         QVERIFY(!later.hasClearedLines());
         QVERIFY(told_.isEmpty());
 
@@ -585,7 +592,7 @@ private slots:
         later.clear(plain({"1+1=2"}));
         later.clear(plain({"9*9=81"}));
         QCOMPARE(linesOf(later.clearedLines()), (std::vector<Text>{"9*9=81"}));
-        QCOMPARE(contents(historyPath_), QByteArray("X+1=3\n"));
+        QCOMPARE(contents(historyPath_), QByteArray("sin(30)=0.5\tangle=Deg\nX+1=3\n"));
     }
 
     void giving_up_the_kept_history_keeps_its_lines_aside() {
@@ -644,6 +651,185 @@ private slots:
         QCOMPARE(s.windowPosition(QStringLiteral("Form1")), std::nullopt);
         QCOMPARE(s.windowGeometry(QStringLiteral("Form1")), std::nullopt);
         QVERIFY(told_.isEmpty());
+    }
+
+    void a_rewrite_on_a_full_disk_leaves_the_file_as_it_was() {
+        const QString mountPoint = dir_.filePath(QStringLiteral("small"));
+        QVERIFY(QDir().mkpath(mountPoint));
+        const QString path = mountPoint + QStringLiteral("/engcalc/history.txt");
+        int status = 0;
+        const QByteArray result = onSmallFileSystem(
+            mountPoint, "64k",
+            [&] {
+                QStringList messages;
+                HistoryStore s(path, [&](const QString& m) { messages << m; });
+                s.append({"1+1=2"});
+                s.append({"2+2=4"});
+                QFile fill(mountPoint + QStringLiteral("/filler"));
+                if (!fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+                    return QByteArray("no filler");
+                }
+                while (fill.write(QByteArray(4096, 'f')) == 4096) {
+                }
+                while (fill.write("f", 1) == 1) {
+                }
+                // One page free, for the lock beside the history while it is written.
+                fill.resize(fill.size() / 4096 * 4096 - 4096);
+                s.remove({"1+1=2"});
+                return QByteArray::number(messages.size()) + " " +
+                       messages.value(0).toUtf8().toPercentEncoding() + "\n" + contents(path);
+            },
+            status);
+        if (status == K_no_file_system) {
+            QSKIP("no small file system can be mounted here (needs root or user namespaces)");
+        }
+        QCOMPARE(status, 0);
+        const qsizetype head = result.indexOf('\n');
+        const QList<QByteArray> told = result.left(head).split(' ');
+        QCOMPARE(told.value(0), QByteArray("1"));
+        QVERIFY2(QByteArray::fromPercentEncoding(told.value(1)).contains("设备上没有剩余空间"),
+                 QByteArray::fromPercentEncoding(told.value(1)).constData());
+        QCOMPARE(result.mid(head + 1), QByteArray("1+1=2\n2+2=4\n"));
+    }
+
+    // Not damaged, only not the user's to read: it stays as it is, is said once, and nothing is
+    // written in its place. A file that cannot be read later on is not rewritten either.
+    void a_history_file_the_user_may_not_read_is_never_written() {
+        writeBytes(historyPath_, "1+1=2\n");
+        QVERIFY(QFile::setPermissions(historyPath_, {}));
+        {
+            const WithoutPermissionOverride asAUser;
+            HistoryStore s = store();
+            QVERIFY(s.load().empty());
+            s.append({"2+2=4"});
+            s.remove({"1+1=2"});
+            s.clear(plain({"2+2=4"}));
+            s.restart(plain({"3+3=6"}));
+            s.putBack(plain({"2+2=4"}));
+            s.discard();
+        }
+        QCOMPARE(told_.size(), 1);
+        QVERIFY2(told_.first().contains(QStringLiteral("没有读取计算记录文件")),
+                 qPrintable(told_.first()));
+        QVERIFY(QFile::setPermissions(historyPath_, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(contents(historyPath_), QByteArray("1+1=2\n"));
+        QVERIFY(damagedCopies(historyPath_).isEmpty());
+        QVERIFY(!QFileInfo::exists(historyPath_ + QStringLiteral(".cleared")));
+
+        told_.clear();
+        HistoryStore s = store();
+        QCOMPARE(linesOf(s.load()), std::vector<Text>{"1+1=2"});
+        QVERIFY(QFile::setPermissions(historyPath_, QFile::WriteOwner));
+        {
+            const WithoutPermissionOverride asAUser;
+            s.remove({"2+2=4"});
+            s.putBack(plain({"0+0=0"}));
+        }
+        QVERIFY(QFile::setPermissions(historyPath_, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(contents(historyPath_), QByteArray("1+1=2\n"));
+        QCOMPARE(told_.size(), 1);
+    }
+
+    void a_file_in_place_of_the_options_that_is_not_one_is_set_aside_unopened_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a named pipe") << QStringLiteral("pipe");
+        QTest::newRow("a link to a device without end") << QStringLiteral("device");
+    }
+
+    // Opening a pipe waits for a writer, and a device may never end: the load runs in a child
+    // that is given ten seconds.
+    void a_file_in_place_of_the_options_that_is_not_one_is_set_aside_unopened() {
+        QFETCH(QString, kind);
+        const QString path = dir_.filePath(QStringLiteral("config/engcalc/engcalc.conf"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == QLatin1String("pipe")) {
+            QCOMPARE(mkfifo(name.constData(), 0600), 0);
+        } else {
+            QCOMPARE(symlink("/dev/zero", name.constData()), 0);
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            int messages = 0;
+            OptionStore s(path, [&](const QString&) { ++messages; });
+            const StoredOptions stored = s.load();
+            s.write(KeptOptions{});
+            _exit(messages == 1 && stored.values.empty() ? 0 : 1);
+        }
+        int status = 0;
+        QElapsedTimer took;
+        took.start();
+        while (waitpid(child, &status, WNOHANG) == 0 && took.elapsed() < 10000) {
+            QTest::qWait(20);
+        }
+        if (took.elapsed() >= 10000) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            QFAIL("the load opened what stands in the file's place and waits there");
+        }
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        const QStringList copies = damagedCopies(path);
+        QCOMPARE(copies.size(), 1);
+        struct stat kept {};
+        QCOMPARE(
+            lstat(QFile::encodeName(QFileInfo(path).dir().filePath(copies.first())).constData(),
+                  &kept),
+            0);
+        QVERIFY(kind == QLatin1String("pipe") ? S_ISFIFO(kept.st_mode) : S_ISLNK(kept.st_mode));
+        // The options go on in a file of their own.
+        QVERIFY(QFileInfo(path).isFile());
+        QVERIFY(!QFileInfo(path).isSymLink());
+    }
+
+    // Another editor saved the options with a byte-order mark: they read as they stand, and the
+    // file goes on as this program writes it.
+    void an_options_file_with_a_byte_order_mark_reads_as_good() {
+        const QString path = dir_.filePath(QStringLiteral("config/engcalc/engcalc.conf"));
+        const QByteArray saved = "\xEF\xBB\xBF[options]\nRG_angle=1\nRG_format=1\n\n"
+                                 "[fields]\nEdit_x=\xe6\x88\xaa\xe9\x9d\xa2\n";
+        writeBytes(path, saved);
+        {
+            OptionStore s(path, [this](const QString& m) { told_ << m; });
+            const KeptOptions options = restoreOptions(s.load());
+            QCOMPARE(options.angle, 1);
+            QCOMPARE(options.format, 1);
+            QCOMPARE(options.x, cp936("截面"));
+            KeptOptions changed = options;
+            changed.sel = 1;
+            s.write(changed);
+        }
+        QVERIFY2(told_.isEmpty(), qPrintable(told_.join(QLatin1Char('\n'))));
+        QVERIFY(damagedCopies(path).isEmpty());
+        QVERIFY(!contents(path).startsWith("\xEF\xBB\xBF"));
+        const OptionStore again(path, [](const QString&) {});
+        const KeptOptions back = restoreOptions(again.read());
+        QCOMPARE(back.sel, 1);
+        QCOMPARE(back.angle, 1);
+        QCOMPARE(back.x, cp936("截面"));
+    }
+
+    // The mark cannot be taken off where the folder is not the user's to write: the options
+    // still read, the file stays as it is, and it is said once that changes are not kept.
+    void an_options_file_with_a_byte_order_mark_in_a_read_only_folder_still_reads() {
+        const QString path = dir_.filePath(QStringLiteral("config/engcalc/engcalc.conf"));
+        const QByteArray saved = "\xEF\xBB\xBF[options]\nRG_format=1\n";
+        writeBytes(path, saved);
+        const QString folder = QFileInfo(path).path();
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        {
+            const WithoutPermissionOverride asAUser;
+            OptionStore s(path, [this](const QString& m) { told_ << m; });
+            QCOMPARE(restoreOptions(s.load()).format, 1);
+            s.write(KeptOptions{});
+        }
+        QVERIFY(
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(told_.size(), 1);
+        QVERIFY2(told_.first().contains(QStringLiteral("本次更改的选项不会保留")),
+                 qPrintable(told_.first()));
+        QCOMPARE(contents(path), saved);
+        QVERIFY(damagedCopies(path).isEmpty());
     }
 
     void an_unwritable_options_file_gives_one_message() {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -20,7 +21,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -39,6 +39,7 @@
 #include "keep_on_screen.h"
 #include "kept_options.h"
 #include "qt_text.h"
+#include "whole_file_writer.h"
 
 namespace engcalc {
 namespace {
@@ -540,23 +541,26 @@ void BeamSizingWindow::exportTo(const QString& path) {
         return;
     }
     rememberExportFolder(path);
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written &&
-        QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
-        written = writeSheetPdf(file, *shown, particulars(), pictureOf(input_, *size), size->size);
-    } else if (written) {
-        const QByteArray text = toQString(sheetPlainText(*shown)).toUtf8();
-        written = file.write(text) == text.size();
+    QByteArray bytes;
+    bool painted = true;
+    if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        painted =
+            writeSheetPdf(buffer, *shown, particulars(), pictureOf(input_, *size), size->size);
+    } else {
+        bytes = toQString(sheetPlainText(*shown)).toUtf8();
     }
-    if (written && file.commit()) {
+    const Check<FileWriteFault> written =
+        painted ? writeWholeFile(path, bytes)
+                : Check<FileWriteFault>(FileWriteFault{u("无法生成 PDF"), QFileInfo::exists(path)});
+    if (written) {
         return;
     }
-    const QString reason = file.errorString();
-    file.cancelWriting();
     auto* box = new QMessageBox(QMessageBox::Warning, u("导出计算书"),
-                                u("无法写入文件“%1”：%2\n原有的同名文件保持不变。")
-                                    .arg(QDir::toNativeSeparators(path), reason),
+                                u("无法写入文件“%1”：%2\n%3")
+                                    .arg(QDir::toNativeSeparators(path), written.fault().reason,
+                                         notWrittenNote(written.fault())),
                                 QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

@@ -34,6 +34,7 @@
 #include "catalogs.h"
 #include "codec.h"
 #include "desktop_palettes.h"
+#include "full_file_system.h"
 #include "permissions.h"
 #include "picture_checks.h"
 #include "section_table_window.h"
@@ -518,6 +519,56 @@ private slots:
         QFile old(path);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("an earlier sheet\n"));
+    }
+
+    void exportOntoAFullDiskKeepsTheOldFileAndSaysWhy_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("replacing");
+        QTest::newRow("text, a new file") << QStringLiteral("sheet.txt") << false;
+        QTest::newRow("PDF, the replace confirmed") << QStringLiteral("sheet.pdf") << true;
+    }
+
+    // Every page of a small disk taken, the sheet exported onto it: no empty file is left, an
+    // earlier one keeps what it held, the message names the cause.
+    void exportOntoAFullDiskKeepsTheOldFileAndSaysWhy() {
+        QFETCH(QString, name);
+        QFETCH(bool, replacing);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const FullFileSystem disk(dir.filePath(QStringLiteral("small")));
+        if (!disk.mounted()) {
+            QSKIP(qPrintable(disk.why()));
+        }
+        const QString path = dir.filePath(QStringLiteral("small/") + name);
+        if (replacing) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            QCOMPARE(old.write("OLD CONTENT"), qint64(11));
+        }
+        QVERIFY(disk.fill());
+        open();
+        typeFloorBeam();
+        exportThroughDialog(path);
+        const QString report = takeReport();
+        QVERIFY2(report.startsWith(u("导出计算书|无法写入文件“") + QDir::toNativeSeparators(path) +
+                                   u("”：设备上没有剩余空间\n")),
+                 qPrintable(report));
+        QVERIFY2(report.endsWith(replacing ? u("原有的同名文件保持不变。") : u("没有建立该文件。")),
+                 qPrintable(report));
+        if (replacing) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), QByteArray("OLD CONTENT"));
+            QCOMPARE(disk.files(), QStringList{name});
+        } else {
+            QCOMPARE(disk.files(), QStringList());
+        }
+        // with room again the sheet is written (a PDF with its drawings is larger than the disk)
+        disk.free();
+        const QString text = dir.filePath(QStringLiteral("small/again.txt"));
+        exportThroughDialog(text);
+        QVERIFY(openReports().isEmpty());
+        QVERIFY(QFileInfo(text).size() > 1000);
     }
 
     void inputsAndPlaceAreKeptAcrossARestart() {

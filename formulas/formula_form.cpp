@@ -9,6 +9,7 @@
 #include "codec.h"
 #include "errors.h"
 #include "evaluate.h"
+#include "number_field.h"
 #include "number_text.h"
 
 namespace engcalc {
@@ -162,23 +163,6 @@ bool readsBackAs(const Text& number, double value) {
         return read.ok() && *read == value;
     } catch (const ReportedError&) {
         return false; // the mantissa times the power of ten overflows
-    }
-}
-
-// A number as the number conversion reads it (so that "1.1e8" is the decimal's nearest real,
-// not 1.1 times a power of ten), else whatever the engine makes of the text: a value or its
-// error text.
-Outcome<double> readNumber(const Text& number, AngleUnit angleUnit) {
-    try {
-        return convertNumber(number);
-    } catch (const ConversionError&) {
-    }
-    try {
-        return evaluate(number, {}, {}, angleUnit);
-    } catch (const ConversionError&) {
-        // A run of digits beyond the range of reals, which the expression reads as a number
-        // and cannot hold: the field is named, no report box opens.
-        return Fault(errorText("数值超出范围"));
     }
 }
 
@@ -337,7 +321,7 @@ Outcome<FormulaEvaluation, FormulaFault> evaluateFormula(const FormulaTemplate& 
         if (number.find_first_not_of(' ') == Text::npos) {
             return fault(FormulaFaultKind::Empty, i, namedFault(q.name, cp936("请输入数值")));
         }
-        const Outcome<double> read = readNumber(number, angleUnit);
+        const Outcome<double> read = readNumberField(number, angleUnit);
         if (!read) {
             return fault(FormulaFaultKind::WrongNumber, i,
                          namedFault(q.name, quotedAsTyped(read.fault().text, number)));

@@ -1,11 +1,10 @@
 #include "beam_form.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "codec.h"
+#include "number_field.h"
 #include "number_text.h"
 
 namespace engcalc {
@@ -61,19 +60,8 @@ std::optional<double> fieldNumber(const Text& text) {
         return std::nullopt;
     }
     const std::size_t last = text.find_last_not_of(" \t");
-    const std::string number = text.substr(first, last - first + 1);
-    // strtod would also read "inf", "nan" and hexadecimal numbers; a field holds decimals.
-    if (number.find_first_not_of("0123456789.eE+-") != std::string::npos) {
-        return std::nullopt;
-    }
-    errno = 0;
-    char* end = nullptr;
-    const double value = std::strtod(number.c_str(), &end);
-    // A number too large for a double reads as infinite: the checks refuse it as out of range.
-    if (end != number.c_str() + number.size() || std::isnan(value)) {
-        return std::nullopt;
-    }
-    return value;
+    const Outcome<double> value = readNumberField(text.substr(first, last - first + 1));
+    return value ? std::optional<double>(*value) : std::nullopt;
 }
 
 Outcome<BeamInput, BeamInputFault> readBeamForm(const BeamFormTexts& texts) {

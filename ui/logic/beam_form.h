@@ -53,8 +53,9 @@ Text beamFaultText(const BeamInputFault& fault);
 // The name of a field as the window's label gives it (code page 936).
 Text beamFieldName(BeamField field);
 
-// A decimal number as a field holds it, blanks around it allowed; one too large for a double
-// is infinite.
+// A number as every numeric field of the design windows reads it: a plain decimal exactly,
+// otherwise the text evaluated as an expression (readNumberField); nothing for a text that
+// gives no number.
 std::optional<double> fieldNumber(const Text& text);
 
 } // namespace engcalc

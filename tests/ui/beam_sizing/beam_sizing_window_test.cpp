@@ -221,6 +221,55 @@ private slots:
         QCOMPARE(shown()->rowCount(), 67);
     }
 
+    // Held at the supports only, the beam buckles sideways: the restraint list and the load's
+    // height choose the size; a cantilever's stability needs the deck, and says so.
+    void theRestraintAndTheLoadsHeightChooseTheSize() {
+        open();
+        typeFloorBeam();
+        QCOMPARE(selectedName(), u("I320b_320×132×11.5"));
+        QCOMPARE(cell(rowOf(u("I320b_320×132×11.5")), u("φb")), u("-"));
+        QVERIFY(!edit("Edit_braces")->isEnabled());
+        QVERIFY(!combo("CB_loadAt")->isEnabled());
+        chooseItem(combo("CB_restraint"), 1); // 仅支座处
+        QCOMPARE(selectedName(), u("I450a_450×150×11.5"));
+        const int row = rowOf(u("I450a_450×150×11.5"));
+        QCOMPARE(cell(row, u("l1_(m)")), u("6"));
+        QCOMPARE(cell(row, u("φb")), u("0.59"));
+        QCOMPARE(cell(row, u("控制")), u("整体稳定"));
+        QVERIFY(sheet().contains(u("七、整体稳定（GB 50017-2017 第6.2.2条、附录C）")));
+        chooseItem(combo("CB_loadAt"), 1); // 下翼缘: a larger φb, a lighter size
+        QVERIFY(selectedName() != u("I450a_450×150×11.5"));
+        chooseItem(combo("CB_loadAt"), 0);
+        chooseItem(combo("CB_restraint"), 3); // 跨中n个支承
+        QVERIFY(edit("Edit_braces")->isEnabled());
+        type(edit("Edit_braces"), QStringLiteral("2"));
+        QCOMPARE(cell(rowOf(selectedName()), u("l1_(m)")), u("2"));
+        type(edit("Edit_braces"), QStringLiteral("1.5"));
+        QCOMPARE(shown()->rowCount(), 0);
+        QCOMPARE(faultText(), u("跨中侧向支承点数 n 应为不小于 0 的整数"));
+        chooseItem(combo("CB_restraint"), 1);
+        chooseItem(combo("CB_support"), 1); // 悬臂
+        QCOMPARE(shown()->rowCount(), 0);
+        QVERIFY2(faultText().startsWith(u("侧向支承：整体稳定仅对简支梁按附录C验算")),
+                 qPrintable(faultText()));
+    }
+
+    // The fields read numbers as the formula form's do; 计入自重 recomputes at once.
+    void theFieldsReadExpressionsAndTheSelfWeightCounts() {
+        open();
+        typeFloorBeam();
+        type(edit("Edit_span"), QStringLiteral("3*2"));
+        QCOMPARE(selectedName(), u("I320b_320×132×11.5"));
+        type(edit("Edit_gk"), u("１０"));
+        QCOMPARE(selectedName(), u("I320b_320×132×11.5"));
+        const QString withSelf = sheet();
+        QVERIFY(withSelf.contains(u("计入自重")));
+        QTest::keyClick(control<QCheckBox>("CK_self"), Qt::Key_Space);
+        QVERIFY(!control<QCheckBox>("CK_self")->isChecked());
+        QVERIFY(sheet().contains(u("自重不计：g = 0")));
+        QVERIFY(sheet() != withSelf);
+    }
+
     void firstWorkedCaseSelectsAndMarksTheLightestAsTheUserTypes() {
         open();
         new QAbstractItemModelTester(

@@ -76,7 +76,6 @@ TEST(BeamForm, AFieldWithoutANumberIsNamedInTheFault) {
         {"span with its unit", &BeamFormTexts::span, "6m", BeamField::Span},
         {"infinity spelled out", &BeamFormTexts::span, "inf", BeamField::Span},
         {"not a number", &BeamFormTexts::gk, "nan", BeamField::Gk},
-        {"a comma for the point", &BeamFormTexts::qk, "1,5", BeamField::Qk},
         {"hexadecimal", &BeamFormTexts::Qk, "0x10", BeamField::PointQk},
         {"empty limit", &BeamFormTexts::limit, "", BeamField::Limit},
         {"empty factor", &BeamFormTexts::gammaG, " ", BeamField::GammaG},
@@ -159,13 +158,20 @@ TEST(BeamForm, TheRestraintAndTheLoadsHeight) {
               "侧向支承：整体稳定仅对简支梁按附录C验算；悬臂梁和两端固定梁须选铺板");
 }
 
+// Every numeric field reads as the formula form's do: a plain number exactly, otherwise the
+// calculator's reading of the text, in no locale's way.
 TEST(BeamForm, FieldNumbers) {
     EXPECT_EQ(fieldNumber("12.5"), 12.5);
     EXPECT_EQ(fieldNumber(" -0.25\t"), -0.25);
     EXPECT_EQ(fieldNumber("2E3"), 2000.0);
+    EXPECT_EQ(fieldNumber("1.1e8"), 1.1e8);
+    EXPECT_EQ(fieldNumber("6*2"), 12.0);
+    EXPECT_EQ(fieldNumber(cp936("６")), 6.0);
+    EXPECT_EQ(fieldNumber("1 2"), 12.0);
+    EXPECT_EQ(fieldNumber("1,5"), 15.0);
     EXPECT_EQ(fieldNumber(""), std::nullopt);
-    EXPECT_EQ(fieldNumber("1 2"), std::nullopt);
     EXPECT_EQ(fieldNumber("+"), std::nullopt);
+    EXPECT_EQ(fieldNumber("abc"), std::nullopt);
 }
 
 } // namespace

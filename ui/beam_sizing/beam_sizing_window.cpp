@@ -25,6 +25,8 @@
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -49,6 +51,8 @@ QString u(const char* utf8) {
 }
 
 constexpr QSize K_open_size{1320, 680};
+// The narrowest the picture of the beam and its diagrams still reads at.
+constexpr int K_least_picture_width = 320;
 
 // A field with its unit at its right.
 QWidget* withUnit(QWidget* field, const char* unit, QWidget* parent) {
@@ -206,7 +210,9 @@ void BeamSizingWindow::createControls() {
     // The inputs keep the width their labels and short numbers need; the results take the rest.
     inputs->setMaximumWidth(inputs->sizeHint().width());
     L_fault->setMaximumWidth(inputs->sizeHint().width());
-    auto* left = new QVBoxLayout;
+    W_inputs = new QWidget(this);
+    auto* left = new QVBoxLayout(W_inputs);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(inputs);
     left->addWidget(L_fault);
     left->addStretch(1);
@@ -286,22 +292,18 @@ void BeamSizingWindow::createControls() {
     B_close = new QPushButton(u("关闭"), this);
     B_close->setObjectName(QStringLiteral("B_close"));
 
-    // The table and the picture share what the inputs leave; the user moves the line between.
-    auto* results = new QSplitter(Qt::Horizontal, this);
-    results->setObjectName(QStringLiteral("SP_results"));
-    results->setChildrenCollapsible(false);
-    results->addWidget(TV_sizes);
-    results->addWidget(TC_view);
-    results->setStretchFactor(0, 3);
-    results->setStretchFactor(1, 2);
-    // Every column of the table in view beside a drawing that reads, at the size it opens at.
-    results->setSizes({620, 420});
+    // The inputs, the table and the picture share the width; the user moves the lines between.
+    SP_results = new QSplitter(Qt::Horizontal, this);
+    SP_results->setObjectName(QStringLiteral("SP_results"));
+    SP_results->setChildrenCollapsible(false);
+    SP_results->addWidget(W_inputs);
+    SP_results->addWidget(TV_sizes);
+    SP_results->addWidget(TC_view);
+    SP_results->setStretchFactor(0, 0);
+    SP_results->setStretchFactor(1, 3);
+    SP_results->setStretchFactor(2, 2);
     TV_sizes->setMinimumWidth(260);
-    TC_view->setMinimumWidth(320);
-
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 0);
-    columns->addWidget(results, 1);
+    TC_view->setMinimumWidth(K_least_picture_width);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(new QLabel(u("双击或按 Enter 把该型号选入计算器；Ctrl+C 复制计算书"), this),
@@ -310,7 +312,7 @@ void BeamSizingWindow::createControls() {
     buttons->addWidget(B_close);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns, 1);
+    layout->addWidget(SP_results, 1);
     layout->addWidget(L_unchecked);
     layout->addLayout(buttons);
 }
@@ -452,6 +454,44 @@ void BeamSizingWindow::recompute() {
         TV_sizes->scrollTo(at);
     }
     showSelected();
+}
+
+void BeamSizingWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    runGuarded(this, [this] { arrangeResults(); });
+}
+
+int BeamSizingWindow::tableWidthNeeded() const {
+    int width = TV_sizes->verticalHeader()->sizeHint().width() + 2 * TV_sizes->frameWidth() +
+                TV_sizes->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < sorted_->columnCount(); ++c) {
+        width += TV_sizes->horizontalHeader()->sectionSizeHint(c);
+    }
+    return width;
+}
+
+void BeamSizingWindow::arrangeResults() {
+    const int spare = width() - W_inputs->sizeHint().width() - SP_results->handleWidth() * 2 -
+                      layout()->contentsMargins().left() - layout()->contentsMargins().right();
+    const bool narrow = spare < tableWidthNeeded() + K_least_picture_width;
+    if (narrow == sizesInTabs_) {
+        return;
+    }
+    sizesInTabs_ = narrow;
+    const QModelIndex current = TV_sizes->currentIndex();
+    if (narrow) {
+        TC_view->insertTab(0, TV_sizes, u("型号(&Z)"));
+        TC_view->setCurrentIndex(0);
+    } else {
+        TC_view->removeTab(TC_view->indexOf(TV_sizes));
+        SP_results->insertWidget(1, TV_sizes);
+        SP_results->setSizes({W_inputs->sizeHint().width(), tableWidthNeeded(),
+                              std::max(K_least_picture_width, spare - tableWidthNeeded())});
+    }
+    TV_sizes->show();
+    if (current.isValid()) {
+        TV_sizes->scrollTo(current);
+    }
 }
 
 void BeamSizingWindow::setFaultShown(bool fault) {

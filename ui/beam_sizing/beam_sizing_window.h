@@ -22,6 +22,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTabWidget;
+class QSplitter;
 class QTableView;
 
 namespace engcalc {
@@ -42,6 +43,9 @@ public:
     // is selected).
     std::optional<CalculationSheet> sheet() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 signals:
     // A size chosen by a double-click or Enter: the family and its row in the catalog.
     void sizeChosen(engcalc::SectionFamily family, int row);
@@ -58,6 +62,9 @@ private:
     const BeamSizeCheck* selectedSize() const;
     SheetParticulars particulars() const;
     void setFaultShown(bool fault);
+    // The table beside the picture when the width holds both, else on a page of its own.
+    void arrangeResults();
+    int tableWidthNeeded() const;
 
     void TV_sizesActivate();
     void A_copyTrigger();
@@ -96,6 +103,11 @@ private:
     QPushButton* B_export = nullptr;
     QPushButton* B_close = nullptr;
     QAction* A_copy = nullptr;
+    QWidget* W_inputs = nullptr;
+    QSplitter* SP_results = nullptr;
+    // On a narrow screen the table is the first page beside the picture and the sheet, so that
+    // every column of it stays in view.
+    bool sizesInTabs_ = false;
 
     BeamResultsModel* model_ = nullptr;
     QSortFilterProxyModel* sorted_ = nullptr;

@@ -23,7 +23,6 @@ option(ENGCALC_HARDENING "Compile and link with the hardening flags of dpkg-buil
 find_program(ENGCALC_DPKG_BUILDFLAGS dpkg-buildflags)
 if(ENGCALC_HARDENING AND ENGCALC_DPKG_BUILDFLAGS AND NOT ENGCALC_SANITIZE
    AND NOT ENGCALC_BUILD_FUZZ)
-    set(hardening)
     foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
         execute_process(
             COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all

@@ -43,12 +43,18 @@ void TForm1::createFormulaFormCommand() {
     N_form->setObjectName(QStringLiteral("N_form"));
     connect(N_form, &QAction::triggered, this, guarded(this, &TForm1::N_formClick));
     static_cast<Cp936Edit*>(Edit_exp)->addContextCommand(N_form);
-    auto* menu = new QMenu(CB_rev);
-    menu->setObjectName(QStringLiteral("PopMenu_rev"));
-    menu->addAction(N_form);
+    // The formula list's menu is built when it is first asked for, not before the first frame.
     CB_rev->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(CB_rev, &QWidget::customContextMenuRequested, menu,
-            [this, menu](const QPoint& at) { menu->popup(CB_rev->mapToGlobal(at)); });
+    connect(CB_rev, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        auto* menu =
+            CB_rev->findChild<QMenu*>(QStringLiteral("PopMenu_rev"), Qt::FindDirectChildrenOnly);
+        if (!menu) {
+            menu = new QMenu(CB_rev);
+            menu->setObjectName(QStringLiteral("PopMenu_rev"));
+            menu->addAction(N_form);
+        }
+        menu->popup(CB_rev->mapToGlobal(at));
+    });
     connect(CB_rev, &QComboBox::currentIndexChanged, this,
             guarded(this, &TForm1::enableFormulaFormCommand));
     enableFormulaFormCommand();

@@ -161,7 +161,7 @@ QVariant BeamResultsModel::headerData(int section, Qt::Orientation orientation, 
         return u("型号");
     }
     if (section == Weight) {
-        return u("理论重量_(kg/m)");
+        return u("理论重量\n(kg/m)");
     }
     if (section == verdictColumn()) {
         return u("结果");
@@ -169,8 +169,13 @@ QVariant BeamResultsModel::headerData(int section, Qt::Orientation orientation, 
     if (section == governingColumn()) {
         return u("控制");
     }
+    // Two lines where a header is wider than its figures: the unit, or the divisor, below.
     const CheckColumn* column = checkColumn(section);
-    return column ? QVariant(column->header) : QVariant();
+    if (!column) {
+        return {};
+    }
+    QString header = column->header;
+    return header.replace(u("_("), u("\n(")).replace(u("M/(φb"), u("M/\n(φb"));
 }
 
 } // namespace engcalc

@@ -21,12 +21,12 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QResizeEvent>
-#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -41,6 +41,7 @@
 #include "keep_on_screen.h"
 #include "kept_options.h"
 #include "qt_text.h"
+#include "sort_arrow_header.h"
 #include "whole_file_writer.h"
 
 namespace engcalc {
@@ -70,6 +71,8 @@ QLineEdit* numberField(const char* name, QWidget* parent) {
     QLineEdit* edit = newCp936Edit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setMaxLength(24);
+    // wide enough for a load or a span with its decimals; the table takes the room left
+    edit->setMaximumWidth(QFontMetrics(edit->font()).horizontalAdvance(u("0000000000")) + 12);
     return edit;
 }
 
@@ -188,14 +191,8 @@ void BeamSizingWindow::createControls() {
     form->addRow(buddyLabel("γG(&1)：", Edit_gammaG, inputs), Edit_gammaG);
     form->addRow(buddyLabel("γQ(&2)：", Edit_gammaQ, inputs), Edit_gammaQ);
     form->addRow(CK_self);
-    auto* restraint = new QWidget(inputs);
-    auto* restraintRow = new QHBoxLayout(restraint);
-    restraintRow->setContentsMargins(0, 0, 0, 0);
-    restraintRow->addWidget(CB_restraint, 1);
-    restraintRow->addWidget(new QLabel(u("n ="), restraint));
-    Edit_braces->setMaximumWidth(QFontMetrics(font()).horizontalAdvance(u("0000")) + 12);
-    restraintRow->addWidget(Edit_braces);
-    form->addRow(buddyLabel("侧向支承(&B)：", CB_restraint, inputs), restraint);
+    form->addRow(buddyLabel("侧向支承(&B)：", CB_restraint, inputs), CB_restraint);
+    form->addRow(buddyLabel("跨中支承点数 n：", Edit_braces, inputs), Edit_braces);
     form->addRow(buddyLabel("荷载作用于(&P)：", CB_loadAt, inputs), CB_loadAt);
     form->addRow(buddyLabel("类型(&T)：", CB_family, inputs), CB_family);
     form->addRow(buddyLabel("系列(&H)：", CB_series, inputs), CB_series);
@@ -223,6 +220,7 @@ void BeamSizingWindow::createControls() {
     sorted_->setSortRole(BeamResultsModel::K_sort_role);
     TV_sizes = new QTableView(this);
     TV_sizes->setObjectName(QStringLiteral("TV_sizes"));
+    TV_sizes->setHorizontalHeader(new SortArrowHeader(TV_sizes));
     TV_sizes->setModel(sorted_);
     TV_sizes->setSelectionBehavior(QAbstractItemView::SelectRows);
     TV_sizes->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -465,7 +463,8 @@ int BeamSizingWindow::tableWidthNeeded() const {
     int width = TV_sizes->verticalHeader()->sizeHint().width() + 2 * TV_sizes->frameWidth() +
                 TV_sizes->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < sorted_->columnCount(); ++c) {
-        width += TV_sizes->horizontalHeader()->sectionSizeHint(c);
+        width += std::max(TV_sizes->horizontalHeader()->sectionSizeHint(c),
+                          static_cast<const QAbstractItemView*>(TV_sizes)->sizeHintForColumn(c));
     }
     return width;
 }
@@ -473,24 +472,26 @@ int BeamSizingWindow::tableWidthNeeded() const {
 void BeamSizingWindow::arrangeResults() {
     const int spare = width() - W_inputs->sizeHint().width() - SP_results->handleWidth() * 2 -
                       layout()->contentsMargins().left() - layout()->contentsMargins().right();
-    const bool narrow = spare < tableWidthNeeded() + K_least_picture_width;
-    if (narrow == sizesInTabs_) {
-        return;
+    const int needed = tableWidthNeeded();
+    const bool narrow = spare < needed + K_least_picture_width;
+    if (narrow != sizesInTabs_) {
+        sizesInTabs_ = narrow;
+        const QModelIndex current = TV_sizes->currentIndex();
+        if (narrow) {
+            TC_view->insertTab(0, TV_sizes, u("型号(&Z)"));
+            TC_view->setCurrentIndex(0);
+        } else {
+            TC_view->removeTab(TC_view->indexOf(TV_sizes));
+            SP_results->insertWidget(1, TV_sizes);
+        }
+        TV_sizes->show();
+        if (current.isValid()) {
+            TV_sizes->scrollTo(current);
+        }
     }
-    sizesInTabs_ = narrow;
-    const QModelIndex current = TV_sizes->currentIndex();
-    if (narrow) {
-        TC_view->insertTab(0, TV_sizes, u("型号(&Z)"));
-        TC_view->setCurrentIndex(0);
-    } else {
-        TC_view->removeTab(TC_view->indexOf(TV_sizes));
-        SP_results->insertWidget(1, TV_sizes);
-        SP_results->setSizes({W_inputs->sizeHint().width(), tableWidthNeeded(),
-                              std::max(K_least_picture_width, spare - tableWidthNeeded())});
-    }
-    TV_sizes->show();
-    if (current.isValid()) {
-        TV_sizes->scrollTo(current);
+    // Side by side, the table takes what its columns need and the picture the rest.
+    if (!narrow && SP_results->sizes().value(1) < needed) {
+        SP_results->setSizes({W_inputs->sizeHint().width(), needed, spare - needed});
     }
 }
 

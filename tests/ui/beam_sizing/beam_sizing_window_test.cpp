@@ -233,7 +233,7 @@ private slots:
         chooseItem(combo("CB_restraint"), 1); // 仅支座处
         QCOMPARE(selectedName(), u("I450a_450×150×11.5"));
         const int row = rowOf(u("I450a_450×150×11.5"));
-        QCOMPARE(cell(row, u("l1_(m)")), u("6"));
+        QCOMPARE(cell(row, u("l1\n(m)")), u("6"));
         QCOMPARE(cell(row, u("φb")), u("0.59"));
         QCOMPARE(cell(row, u("控制")), u("整体稳定"));
         QVERIFY(sheet().contains(u("七、整体稳定（GB 50017-2017 第6.2.2条、附录C）")));
@@ -243,7 +243,7 @@ private slots:
         chooseItem(combo("CB_restraint"), 3); // 跨中n个支承
         QVERIFY(edit("Edit_braces")->isEnabled());
         type(edit("Edit_braces"), QStringLiteral("2"));
-        QCOMPARE(cell(rowOf(selectedName()), u("l1_(m)")), u("2"));
+        QCOMPARE(cell(rowOf(selectedName()), u("l1\n(m)")), u("2"));
         type(edit("Edit_braces"), QStringLiteral("1.5"));
         QCOMPARE(shown()->rowCount(), 0);
         QCOMPARE(faultText(), u("跨中侧向支承点数 n 应为不小于 0 的整数"));
@@ -252,6 +252,39 @@ private slots:
         QCOMPARE(shown()->rowCount(), 0);
         QVERIFY2(faultText().startsWith(u("侧向支承：整体稳定仅对简支梁按附录C验算")),
                  qPrintable(faultText()));
+    }
+
+    // On 1024 × 600 the ratios and the verdict stay in view without scrolling sideways: the
+    // table becomes a page of its own beside the picture and the sheet; wide, they stand side by
+    // side again.
+    void onASmallScreenEveryColumnIsInView() {
+        open();
+        typeFloorBeam();
+        auto* tabs = control<QTabWidget>("TC_view");
+        const auto everyColumnShown = [] {
+            QHeaderView* header = sizes()->horizontalHeader();
+            const int last = header->count() - 1;
+            return header->sectionViewportPosition(last) + header->sectionSize(last) <=
+                   sizes()->viewport()->width();
+        };
+        beam()->resize(1320, 680); // the size it opens at on a larger screen
+        QApplication::processEvents();
+        QVERIFY(everyColumnShown());
+        QCOMPARE(tabs->indexOf(sizes()), -1);
+        beam()->resize(1024, 600);
+        QApplication::processEvents();
+        QCOMPARE(beam()->width(), 1024);
+        QCOMPARE(tabs->indexOf(sizes()), 0);
+        QVERIFY(everyColumnShown());
+        // the selection and the keys still choose the size from its page
+        QCOMPARE(selectedName(), u("I320b_320×132×11.5"));
+        tabs->setCurrentIndex(tabs->indexOf(tabs->findChild<QWidget*>(QStringLiteral("W_beam"))));
+        QCOMPARE(drawn()->size, u("I32b"));
+        beam()->resize(1320, 680);
+        QApplication::processEvents();
+        QCOMPARE(tabs->indexOf(sizes()), -1);
+        QVERIFY(sizes()->isVisible());
+        QVERIFY(everyColumnShown());
     }
 
     // The fields read numbers as the formula form's do; 计入自重 recomputes at once.
@@ -396,8 +429,8 @@ private slots:
         clickHeader(u("σ/f"));
         ratios = columnTexts(u("σ/f"));
         QVERIFY(ratios.front().toDouble() > ratios.back().toDouble());
-        clickHeader(u("理论重量_(kg/m)"));
-        const QStringList weights = columnTexts(u("理论重量_(kg/m)"));
+        clickHeader(u("理论重量\n(kg/m)"));
+        const QStringList weights = columnTexts(u("理论重量\n(kg/m)"));
         for (int r = 1; r < weights.size(); ++r) {
             QVERIFY(weights[r - 1].toDouble() <= weights[r].toDouble());
         }

@@ -1,21 +1,13 @@
 #include "pasted_text.h"
 
-#include <array>
 #include <string>
-#include <utility>
 
 #include "char_units.h"
 #include "codec.h"
+#include "typeset_signs.h"
 
 namespace engcalc {
 namespace {
-
-// The signs of typeset text and what the expression writes for them, in UTF-8.
-constexpr std::array<std::pair<std::string_view, char>, 3> K_typeset_signs = {{
-    {"\xE2\x88\x92", '-'}, // U+2212 minus sign
-    {"\xC3\x97", '*'},     // U+00D7 multiplication sign
-    {"\xC3\xB7", '/'},     // U+00F7 division sign
-}};
 
 bool endsACell(char c) {
     return c == '\n' || c == '\r' || c == '\t';
@@ -55,22 +47,7 @@ Outcome<Text, PasteFault> cleanPastedText(std::string_view utf8) {
     while (!utf8.empty() && endsACell(utf8.back())) {
         utf8.remove_suffix(1);
     }
-    std::string cleaned;
-    cleaned.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        bool replaced = false;
-        for (const auto& [sign, ascii] : K_typeset_signs) {
-            if (utf8.substr(i, sign.size()) == sign) {
-                cleaned += ascii;
-                i += sign.size();
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced) {
-            cleaned += utf8[i++];
-        }
-    }
+    const std::string cleaned = withAsciiSigns(utf8);
     if (holdsControlCharacter(cleaned)) {
         return PasteFault::ControlCharacter;
     }

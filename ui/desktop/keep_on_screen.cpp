@@ -119,6 +119,10 @@ public:
 private:
     void fit() {
         margins_ = frameMargins(window_);
+        // A maximized window is the window manager's to place.
+        if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+            return;
+        }
         // Until the window manager has framed the window, its frame is taken to be the
         // calculator's, and a move places the client area, not the frame.
         QMargins frame = margins_;

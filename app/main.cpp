@@ -21,6 +21,7 @@
 #include "start.h"
 #include "tform1.h"
 #include "tform3.h"
+#include "window_manager_close.h"
 
 namespace {
 
@@ -141,6 +142,8 @@ int main(int argc, char* argv[]) {
                 engcalc::runGuarded(Form1, [keeper] { keeper->restore(); });
             }
             Form1->installEventFilter(new EndWithMainWindow(Form1));
+            // Also the window manager's close, which a message or a file dialog would block.
+            engcalc::closeAlsoUnderModalWindows(Form1);
             Form1->show();
             // The section dialog, hidden until it is asked for, is built right after the main
             // window's first frame (or at once when 查看 is clicked before), and taken to its

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
@@ -207,12 +208,22 @@ void BeamSizingWindow::createControls() {
     // The inputs keep the width their labels and short numbers need; the results take the rest.
     inputs->setMaximumWidth(inputs->sizeHint().width());
     L_fault->setMaximumWidth(inputs->sizeHint().width());
-    W_inputs = new QWidget(this);
-    auto* left = new QVBoxLayout(W_inputs);
+    auto* leftPane = new QWidget(this);
+    auto* left = new QVBoxLayout(leftPane);
     left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(inputs);
     left->addWidget(L_fault);
     left->addStretch(1);
+    // On a screen lower than the fields the inputs scroll; the window still fits.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("SA_inputs"));
+    scroller->setWidget(leftPane);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setMinimumWidth(leftPane->sizeHint().width() +
+                              scroller->verticalScrollBar()->sizeHint().width());
+    W_inputs = scroller;
 
     model_ = new BeamResultsModel(this);
     sorted_ = new QSortFilterProxyModel(this);
@@ -470,7 +481,7 @@ int BeamSizingWindow::tableWidthNeeded() const {
 }
 
 void BeamSizingWindow::arrangeResults() {
-    const int spare = width() - W_inputs->sizeHint().width() - SP_results->handleWidth() * 2 -
+    const int spare = width() - W_inputs->minimumWidth() - SP_results->handleWidth() * 2 -
                       layout()->contentsMargins().left() - layout()->contentsMargins().right();
     const int needed = tableWidthNeeded();
     const bool narrow = spare < needed + K_least_picture_width;
@@ -491,7 +502,7 @@ void BeamSizingWindow::arrangeResults() {
     }
     // Side by side, the table takes what its columns need and the picture the rest.
     if (!narrow && SP_results->sizes().value(1) < needed) {
-        SP_results->setSizes({W_inputs->sizeHint().width(), needed, spare - needed});
+        SP_results->setSizes({W_inputs->minimumWidth(), needed, spare - needed});
     }
 }
 

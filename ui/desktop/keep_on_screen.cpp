@@ -1,9 +1,11 @@
 #include "keep_on_screen.h"
 
+#include <QApplication>
+#include <QDataStream>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "window_placement.h"
@@ -16,6 +18,10 @@ ScreenRect screenRect(const QRect& r) {
     return {r.x(), r.y(), r.width(), r.height()};
 }
 
+QRect qRect(const ScreenRect& r) {
+    return {r.left, r.top, r.width, r.height};
+}
+
 // The frame's thickness on each side, as far as the window system has told it.
 QMargins frameMargins(const QWidget* w) {
     const QRect frame = w->frameGeometry();
@@ -24,16 +30,59 @@ QMargins frameMargins(const QWidget* w) {
             frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
+// The available area of the screen a frame belongs to; nothing without a screen.
+std::optional<QRect> availableAreaFor(const QRect& frame) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty()) {
+        return std::nullopt;
+    }
+    std::vector<ScreenRect> areas;
+    std::size_t primary = 0;
+    for (QScreen* s : screens) {
+        if (s == QGuiApplication::primaryScreen()) {
+            primary = areas.size();
+        }
+        areas.push_back(screenRect(s->geometry()));
+    }
+    return screens[static_cast<qsizetype>(screenOfFrame(screenRect(frame), areas, primary))]
+        ->availableGeometry();
+}
+
+// The smallest client area a window's layout and size limits allow.
+QSize smallestSize(const QWidget* window) {
+    return window->minimumSize().expandedTo(window->minimumSizeHint());
+}
+
+// The calculator's window, when it is on screen and `window` is another one.
+const QWidget* shownCalculator(const QWidget* window) {
+    if (window->objectName() == QLatin1String("Form1")) {
+        return nullptr;
+    }
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("Form1") && top->isVisible()) {
+            return top;
+        }
+    }
+    return nullptr;
+}
+
 class OnScreenKeeper : public QObject {
 public:
     explicit OnScreenKeeper(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(name());
         window->installEventFilter(this);
     }
+
+    static QString name() { return QStringLiteral("OnScreenKeeper"); }
+
+    // A session put the window back: it opens there, not beside the calculator.
+    void putBack() { putBack_ = true; }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && (shown_ || event->type() == QEvent::Show)) {
             switch (event->type()) {
             case QEvent::Show:
+                beside_ = !shown_ && !putBack_ && shownCalculator(window_);
                 shown_ = true;
                 requested_ = window_->pos();
                 fit();
@@ -44,8 +93,8 @@ public:
             case QEvent::WindowActivate:
                 // The window manager tells the frame only once the window is mapped, and the
                 // client area need not move when it does. A frame learnt then can push the
-                // window over an edge, and the first fit placed it without one: fit the place
-                // asked for again, once this event is through.
+                // window over an edge or onto the calculator, and the first fit placed it
+                // without one: fit the place asked for again, once this event is through.
                 if (!refitPending_ && frameMargins(window_) != margins_) {
                     refitPending_ = true;
                     QMetaObject::invokeMethod(
@@ -53,6 +102,9 @@ public:
                         [this] {
                             refitPending_ = false;
                             fit();
+                            if (!margins_.isNull()) {
+                                beside_ = false;
+                            }
                         },
                         Qt::QueuedConnection);
                 }
@@ -67,33 +119,107 @@ public:
 private:
     void fit() {
         margins_ = frameMargins(window_);
-        const QList<QScreen*> screens = QGuiApplication::screens();
-        if (screens.isEmpty()) {
+        // A maximized window is the window manager's to place.
+        if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
             return;
         }
-        std::vector<ScreenRect> areas;
-        std::size_t primary = 0;
-        for (QScreen* s : screens) {
-            if (s == QGuiApplication::primaryScreen()) {
-                primary = areas.size();
-            }
-            areas.push_back(screenRect(s->geometry()));
+        // Until the window manager has framed the window, its frame is taken to be the
+        // calculator's, and a move places the client area, not the frame.
+        QMargins frame = margins_;
+        const QWidget* calculator = shownCalculator(window_);
+        if (frame.isNull() && calculator) {
+            frame = frameMargins(calculator);
         }
-        const QSize size = window_->frameGeometry().size();
-        const ScreenRect frame{requested_.x(), requested_.y(), size.width(), size.height()};
-        QScreen* screen = screens[static_cast<qsizetype>(screenOfFrame(frame, areas, primary))];
-        const ScreenRect fitted = fitOnScreen(frame, screenRect(screen->availableGeometry()));
-        if (QPoint(fitted.left, fitted.top) != window_->pos()) {
-            window_->move(fitted.left, fitted.top);
+        if (beside_ && calculator) {
+            const QRect at = calculator->frameGeometry();
+            if (const auto area = availableAreaFor(at)) {
+                const QSize size = window_->size().grownBy(frame);
+                requested_ = qRect(besideTheCalculator(screenRect(at), size.width(), size.height(),
+                                                       screenRect(*area)))
+                                 .topLeft();
+            }
+        }
+        const QRect asked(requested_, window_->size().grownBy(frame));
+        const auto area = availableAreaFor(asked);
+        if (!area) {
+            return;
+        }
+        // A size kept on a larger screen: the window as large as the area, where it can be
+        // made smaller.
+        const ScreenRect shrunk = shrunkToArea(screenRect(asked), screenRect(*area));
+        const QSize smaller =
+            QSize(shrunk.width, shrunk.height).shrunkBy(frame).expandedTo(smallestSize(window_));
+        if (smaller != window_->size()) {
+            window_->resize(smaller);
+        }
+        const QSize size = window_->size().grownBy(frame);
+        const ScreenRect fitted = fitOnScreen(
+            {requested_.x(), requested_.y(), size.width(), size.height()}, screenRect(*area));
+        // A window placed beside the calculator is told its place even where it stands
+        // already: one without a place of its own would be placed by the window manager.
+        const QPoint to(fitted.left, fitted.top);
+        if (to != window_->pos() || beside_) {
+            window_->move(margins_.isNull() ? to + QPoint(frame.left(), frame.top()) : to);
         }
     }
 
     QWidget* window_;
-    bool shown_ = false; // the frame's moves before the first show are the platform's own
+    bool shown_ = false;   // the frame's moves before the first show are the platform's own
+    bool putBack_ = false; // a session gave the window its place
+    bool beside_ = false;  // opening beside the calculator until the frame is known
     bool refitPending_ = false;
     QPoint requested_; // the frame's place when the window was shown
     QMargins margins_;
 };
+
+OnScreenKeeper* keeperOf(QWidget* window) {
+    return dynamic_cast<OnScreenKeeper*>(
+        window->findChild<QObject*>(OnScreenKeeper::name(), Qt::FindDirectChildrenOnly));
+}
+
+// What QWidget::saveGeometry keeps: the frame, the client area in the normal state and in
+// the state it was left in, and whether it was maximized.
+struct SavedGeometry {
+    QRect frame;
+    QRect normal;
+    QRect client;
+    bool maximized = false;
+};
+
+std::optional<SavedGeometry> readSavedGeometry(const QByteArray& bytes) {
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    in >> magic >> major >> minor;
+    if (magic != 0x1D9D0CB || major < 1 || major > 3) {
+        return std::nullopt;
+    }
+    SavedGeometry saved;
+    qint32 screen = 0;
+    quint8 maximized = 0;
+    quint8 fullScreen = 0;
+    in >> saved.frame >> saved.normal >> screen >> maximized >> fullScreen;
+    if (major > 1 || minor > 0) {
+        qint32 screenWidth = 0;
+        in >> screenWidth;
+    }
+    saved.client = saved.normal;
+    if (major > 2) {
+        in >> saved.client;
+    }
+    saved.maximized = maximized != 0;
+    // Before version 3 a maximized window's frame tells nothing of its normal frame's edges.
+    if (saved.maximized && major < 3) {
+        return std::nullopt;
+    }
+    if (in.status() != QDataStream::Ok || !saved.frame.isValid() || !saved.client.isValid() ||
+        !saved.normal.isValid() || fullScreen != 0) {
+        return std::nullopt;
+    }
+    return saved;
+}
 
 } // namespace
 
@@ -109,6 +235,42 @@ void openBesideTheCalculator(QWidget* window, const QSize& size) {
     }
     window->resize(opened);
     keepOnScreen(window);
+}
+
+void restoreKeptPlace(QWidget* window, const QByteArray& geometry) {
+    const std::optional<SavedGeometry> saved = readSavedGeometry(geometry);
+    if (!saved) {
+        window->restoreGeometry(geometry);
+        if (OnScreenKeeper* keeper = keeperOf(window)) {
+            keeper->putBack();
+        }
+        return;
+    }
+    // Moved before it exists, a window's place is its frame's; the frame's edges as they were.
+    const QMargins edges(saved->client.left() - saved->frame.left(),
+                         saved->client.top() - saved->frame.top(),
+                         saved->frame.right() - saved->client.right(),
+                         saved->frame.bottom() - saved->client.bottom());
+    const QRect frame = saved->maximized
+                            ? QRect(saved->normal.topLeft() - QPoint(edges.left(), edges.top()),
+                                    saved->normal.size().grownBy(edges))
+                            : saved->frame;
+    QRect shrunk = frame;
+    if (const auto area = availableAreaFor(frame)) {
+        shrunk = qRect(shrunkToArea(screenRect(frame), screenRect(*area)));
+    }
+    window->resize(shrunk.size().shrunkBy(edges).expandedTo(smallestSize(window)));
+    restoreKeptPosition(window, shrunk.topLeft());
+    if (saved->maximized && !(window->minimumSize() == window->maximumSize())) {
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    }
+}
+
+void restoreKeptPosition(QWidget* window, const QPoint& frameTopLeft) {
+    window->move(frameTopLeft);
+    if (OnScreenKeeper* keeper = keeperOf(window)) {
+        keeper->putBack();
+    }
 }
 
 } // namespace engcalc

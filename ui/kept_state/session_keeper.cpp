@@ -17,6 +17,7 @@
 #include "error_report.h"
 #include "formula_form_window.h"
 #include "history_store.h"
+#include "keep_on_screen.h"
 #include "option_store.h"
 #include "qt_text.h"
 #include "radio_group.h"
@@ -91,11 +92,12 @@ void SessionKeeper::followWindow(QWidget* window) {
 }
 
 void SessionKeeper::placeAsKept(QWidget* window) {
-    // A place off every present screen is moved onto one when the window is shown.
+    // The frame goes back where it was: under a window manager the client area lies a title
+    // bar lower. A place off every present screen is moved onto one when the window is shown.
     if (const auto geometry = options_->windowGeometry(window->objectName())) {
-        window->restoreGeometry(*geometry);
+        restoreKeptPlace(window, *geometry);
     } else if (const auto at = options_->windowPosition(window->objectName())) {
-        window->move(*at);
+        restoreKeptPosition(window, *at);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "window_placement.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace engcalc {
 
@@ -26,6 +27,18 @@ bool holds(const ScreenRect& r, long long x, long long y) {
     return x >= r.left && x < 0LL + r.left + r.width && y >= r.top && y < 0LL + r.top + r.height;
 }
 
+long long right(const ScreenRect& r) {
+    return 0LL + r.left + r.width;
+}
+
+long long bottom(const ScreenRect& r) {
+    return 0LL + r.top + r.height;
+}
+
+int clampToInt(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
 } // namespace
 
 ScreenRect fitOnScreen(const ScreenRect& frame, const ScreenRect& available) {
@@ -49,6 +62,41 @@ std::size_t screenOfFrame(const ScreenRect& frame, std::span<const ScreenRect> s
         if (const long long o = overlap(frame, screens[i]); o > bestOverlap) {
             best = i;
             bestOverlap = o;
+        }
+    }
+    return best;
+}
+
+ScreenRect shrunkToArea(const ScreenRect& frame, const ScreenRect& available) {
+    return {frame.left, frame.top, std::min(frame.width, available.width),
+            std::min(frame.height, available.height)};
+}
+
+ScreenRect besideTheCalculator(const ScreenRect& calculator, int width, int height,
+                               const ScreenRect& available) {
+    const int toRight = clampToInt(right(calculator));
+    const int toLeft = clampToInt(0LL + calculator.left - width);
+    const int below = clampToInt(bottom(calculator));
+    const int above = clampToInt(0LL + calculator.top - height);
+    const int levelWithTheBottom = clampToInt(bottom(calculator) - height);
+    const ScreenRect sides[] = {{toRight, calculator.top, width, height},
+                                {toLeft, calculator.top, width, height},
+                                {calculator.left, below, width, height},
+                                {calculator.left, above, width, height}};
+    for (const ScreenRect& side : sides) {
+        const ScreenRect fitted = fitOnScreen(side, available);
+        if (overlap(fitted, calculator) == 0) {
+            return fitted;
+        }
+    }
+    const ScreenRect fallbacks[] = {{toRight, levelWithTheBottom, width, height},
+                                    {toLeft, levelWithTheBottom, width, height},
+                                    {calculator.left, below, width, height}};
+    ScreenRect best = fitOnScreen(fallbacks[0], available);
+    for (const ScreenRect& side : fallbacks) {
+        const ScreenRect fitted = fitOnScreen(side, available);
+        if (overlap(fitted, calculator) < overlap(best, calculator)) {
+            best = fitted;
         }
     }
     return best;

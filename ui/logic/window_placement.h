@@ -27,4 +27,17 @@ ScreenRect fitOnScreen(const ScreenRect& frame, const ScreenRect& available);
 std::size_t screenOfFrame(const ScreenRect& frame, std::span<const ScreenRect> screens,
                           std::size_t primary);
 
+// A frame no larger than `available` along either direction, keeping its top-left corner: a
+// window kept on a larger screen reopens with its edges, and the buttons along them, in reach.
+ScreenRect shrunkToArea(const ScreenRect& frame, const ScreenRect& available);
+
+// Where a side window's frame of `width` x `height` opens next to the calculator's frame so
+// that neither covers the other: right of it, else left, else below, else above, level with
+// the calculator's top (right and left) or left edge (below and above) as far as `available`
+// allows. Where no side has room, it covers as little of the calculator as it can, but never
+// its top, where the expression and the result are: right or left of it level with its bottom,
+// or below it, inside the area; on a tie in that order.
+ScreenRect besideTheCalculator(const ScreenRect& calculator, int width, int height,
+                               const ScreenRect& available);
+
 } // namespace engcalc

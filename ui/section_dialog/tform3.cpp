@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -20,6 +21,7 @@
 #include "property_row.h"
 #include "qt_text.h"
 #include "rolled_steel_properties.h"
+#include "section_copy_heading.h"
 #include "section_diagram.h"
 #include "section_dialog_rules.h"
 
@@ -62,6 +64,20 @@ constexpr Place K_list_place{374, 0, 274, 209};
 constexpr Place K_calc_place{284, 217, 75, 25};
 constexpr Place K_ins_place{464, 217, 105, 25};
 constexpr Place K_close_place{584, 217, 57, 25};
+
+// The Ming face's glyphs fill the whole 16 pixels of a line, and the list's first line stood
+// right under its frame, which seemed to cut the glyphs' top; the lines below have an empty
+// line above them. A strip of the list's own white keeps the first line off the frame.
+constexpr int K_list_top_margin = 2;
+
+class PropertyListView : public QListView {
+public:
+    explicit PropertyListView(QWidget* parent) : QListView(parent) {
+        setViewportMargins(0, K_list_top_margin, 0, 0);
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Base);
+    }
+};
 
 void place(QWidget* w, const Place& p) {
     w->setGeometry(p.left, p.top, p.width, p.height);
@@ -144,7 +160,7 @@ void TForm3::createControls() {
         *editMembers[i] = edit;
     }
 
-    LB_dat = new QListView(this);
+    LB_dat = new PropertyListView(this);
     LB_dat->setObjectName(QStringLiteral("LB_dat"));
     lines_ = new PropertyListModel(this);
     LB_dat->setModel(lines_);
@@ -171,6 +187,11 @@ void TForm3::createConnections() {
     connect(B_ins, &QPushButton::clicked, this, guarded(this, &TForm3::B_insClick));
     connect(B_close, &QPushButton::clicked, this, guarded(this, &TForm3::B_closeClick));
     connect(B_calc, &QPushButton::clicked, this, guarded(this, &TForm3::B_calcClick));
+    // Enter in a dimension field calculates, as "计算" does (nothing while it is disabled).
+    for (QLineEdit* edit : edits()) {
+        connect(edit, &QLineEdit::returnPressed, B_calc, &QPushButton::click);
+    }
+    B_calc->installEventFilter(this);
     // Escape closes the dialog as its "关闭" does, as in other dialogs.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, B_close, &QPushButton::click);
@@ -192,6 +213,17 @@ void TForm3::createConnections() {
             }
         });
     });
+}
+
+bool TForm3::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == B_calc && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            B_calc->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm3::setTabOrder() {
@@ -263,12 +295,14 @@ void TForm3::PrepareSectionDialog(SectionFamily family, int specIndex, const Sec
                                   int flagRad) {
     flagRad_ = flagRad;
     resetSection();
+    copyHeading_.clear();
     if (family == SectionFamily::Custom) {
         PrepareCustomShape(specIndex);
     } else if (const auto fields = RolledDimensionFields(family, row)) {
         showFields(fields->labels, fields->texts);
         showDiagram(*RolledDiagramName(family));
         setListLines(propertyLines(RolledSteelProperties(family, row, flagRad)));
+        copyHeading_ = rolledSectionHeading(family, specIndex);
     }
     show();
     // Shown again from the task bar, not left as an icon the user has to find; an open dialog
@@ -327,14 +361,21 @@ void TForm3::B_calcClick() {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         texts[i] = toTextLossy(edits()[i]->text());
     }
+    // A calculation that fails (a message, or a fault reported) leaves nothing to insert: the
+    // button comes back with the next line chosen.
+    const bool insertable = B_ins->isEnabled();
+    B_ins->setEnabled(false);
     const std::optional<CustomCalculation> outcome =
         CalculateCustomSectionAndField(chosen.type, chosen.item, texts, flagRad_);
     if (!outcome) {
+        B_ins->setEnabled(insertable);
         return;
     }
     setListLines(outcome->lines);
+    copyHeading_ = customShapeHeading(chosen.item, texts);
     if (!outcome->values.empty()) {
         lastShape_ = CalculatedShape{chosen.item, outcome->values};
+        B_ins->setEnabled(insertable);
     }
     // A refusal shows the user where to look: the caret goes to the end of that field (a
     // field of another shape chosen since the dialog was prepared may be hidden).

@@ -49,6 +49,10 @@ public:
     // Nothing before the first calculation that gave properties.
     const std::optional<CalculatedShape>& lastCalculatedShape() const { return lastShape_; }
 
+protected:
+    // Enter on "计算" calculates, as Space does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // The controls, by the names the window gives them (tests find them by those names).
     QLabel *L_para1 = nullptr, *L_para2 = nullptr, *L_para3 = nullptr, *L_para4 = nullptr;
@@ -115,6 +119,9 @@ private:
     // in it, as a rolled angle's is.
     int flagRad_ = 0;
     std::optional<CalculatedShape> lastShape_;
+    // What the list's lines are of, the first rows of "全部复制": the section prepared, or the
+    // custom shape and the dimensions of the last calculation.
+    engcalc::Text copyHeading_;
 };
 
 extern TForm3* Form3;

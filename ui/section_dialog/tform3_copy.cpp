@@ -12,7 +12,7 @@
 #include "tform3.h"
 
 // The property list for the clipboard: the selected line, or all property lines, as label and
-// value columns.
+// value columns, these after the rows that say which section they are of.
 
 using namespace engcalc;
 
@@ -50,6 +50,6 @@ void TForm3::N_copyClick() {
 
 void TForm3::N_copy_allClick() {
     if (const auto table = propertyCopyTable(lines_->lines())) {
-        QApplication::clipboard()->setText(toQString(*table));
+        QApplication::clipboard()->setText(toQString(copyHeading_ + *table));
     }
 }

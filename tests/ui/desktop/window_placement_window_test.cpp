@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "fonts.h"
+#include "keep_on_screen.h"
 #include "tform1.h"
 #include "tform3.h"
 #include "window_controls.h"
@@ -24,7 +25,7 @@ namespace {
 
 struct Placement {
     const char* window;             // "Form1" or "Form3"
-    std::optional<QPoint> restored; // a position put back from an earlier session
+    std::optional<QPoint> restored; // a frame's position put back from an earlier session
     QPoint frame;                   // where the frame's top-left corner is expected
 };
 
@@ -37,9 +38,11 @@ struct Layout {
 // The main window's frame is 663 x 437, the dialog's 652 x 252.
 const std::vector<Layout>& layouts() {
     static const std::vector<Layout> table = {
-        {"1280x1024", {{0, 0, 1280, 1024}}, {{"Form1", {}, {392, 203}}, {"Form3", {}, {337, 182}}}},
-        {"1024x600", {{0, 0, 1024, 600}}, {{"Form1", {}, {361, 163}}, {"Form3", {}, {337, 182}}}},
-        {"800x600", {{0, 0, 800, 600}}, {{"Form1", {}, {137, 163}}, {"Form3", {}, {148, 182}}}},
+        // The dialog opens below the calculator where there is room; elsewhere left of it,
+        // level with its bottom, where it covers the least of it.
+        {"1280x1024", {{0, 0, 1280, 1024}}, {{"Form1", {}, {392, 203}}, {"Form3", {}, {392, 640}}}},
+        {"1024x600", {{0, 0, 1024, 600}}, {{"Form1", {}, {361, 163}}, {"Form3", {}, {0, 348}}}},
+        {"800x600", {{0, 0, 800, 600}}, {{"Form1", {}, {137, 163}}, {"Form3", {}, {0, 348}}}},
         {"640x400_smaller_than_the_main_window",
          {{0, 0, 640, 400}},
          {{"Form1", {}, {0, 0}}, {"Form3", {}, {0, 148}}}},
@@ -92,7 +95,7 @@ private slots:
         Form3->hide();
         QWidget* w = window == QLatin1String("Form1") ? static_cast<QWidget*>(Form1) : Form3;
         if (restore) {
-            w->move(restored);
+            engcalc::restoreKeptPosition(w, restored);
         }
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));

@@ -816,7 +816,8 @@ private slots:
         form()->close();
         GESTURE(openForm(1, 12)); // a moment, in a unit list of its own
         chooseResultUnit(u("kN·m"));
-        form()->move(form()->pos() + QPoint(40, 30));
+        // Up and left: it opens beside the calculator, here at the bottom of the screen.
+        form()->move(form()->pos() - QPoint(40, 30));
         const QRect place = form()->geometry();
         form()->close();
         tearDownWindows();

@@ -886,8 +886,11 @@ private slots:
 
         menuCommand(openMenu(lines, menu, lineAt(0)), Qt::Key_A);
         const QStringList rows = clipboard().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(rows.size(), (form3().LB_dat->model()->rowCount() + 1) / 2);
-        QCOMPARE(rows.first(), QStringLiteral("截面积_(mm^2)\t1.1619967E+02"));
+        // The section first, then every property line.
+        QCOMPARE(rows.size(), 1 + (form3().LB_dat->model()->rowCount() + 1) / 2);
+        QCOMPARE(rows.first(), form1().CB_type->currentText() + QLatin1Char('\t') +
+                                   form1().CB_spec->currentText());
+        QCOMPARE(rows[1], QStringLiteral("截面积_(mm^2)\t1.1619967E+02"));
         for (const QString& row : rows) {
             QCOMPARE(row.count(QLatin1Char('\t')), 1);
         }

@@ -102,5 +102,118 @@ INSTANTIATE_TEST_SUITE_P(
                    0}),
     [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
+// The calculator's frame at its first place under a window manager (a 1-pixel border and a
+// 20-pixel title bar).
+constexpr ScreenRect K_calculator{392, 203, 661, 454};
+
+struct BesideCase {
+    const char* name;
+    ScreenRect calculator;
+    int width;
+    int height;
+    ScreenRect available;
+    ScreenRect expected;
+};
+
+class BesideTheCalculator : public testing::TestWithParam<BesideCase> {};
+
+TEST_P(BesideTheCalculator, TakesTheFirstSideWithRoomElseCoversTheLeastButTheTop) {
+    const BesideCase& c = GetParam();
+    const ScreenRect got = besideTheCalculator(c.calculator, c.width, c.height, c.available);
+    EXPECT_EQ(got, c.expected);
+    EXPECT_EQ(fitOnScreen(got, c.available), got) << "off the area";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BesideTheCalculator,
+    testing::Values(
+        BesideCase{"right_where_there_is_room",
+                   K_calculator,
+                   650,
+                   269,
+                   {0, 0, 1920, 1080},
+                   {1053, 203, 650, 269}},
+        BesideCase{"right_moved_up_to_stay_on_the_screen",
+                   {392, 900, 661, 454},
+                   650,
+                   269,
+                   {0, 0, 1920, 1080},
+                   {1053, 811, 650, 269}},
+        BesideCase{"left_when_the_right_is_short",
+                   {1200, 203, 661, 454},
+                   650,
+                   269,
+                   {0, 0, 1920, 1080},
+                   {550, 203, 650, 269}},
+        BesideCase{"below_when_neither_side_has_room",
+                   K_calculator,
+                   650,
+                   269,
+                   {0, 0, 1280, 1024},
+                   {392, 657, 650, 269}},
+        BesideCase{"above_when_only_the_top_has_room",
+                   {392, 700, 661, 454},
+                   650,
+                   269,
+                   {0, 0, 1280, 1154},
+                   {392, 431, 650, 269}},
+        BesideCase{"under_a_top_panel_and_beside_a_left_one",
+                   {60, 27, 661, 454},
+                   400,
+                   300,
+                   {48, 27, 1232, 997},
+                   {721, 27, 400, 300}},
+        // 1024 x 600: no side has room; left of it, level with its bottom, covers least.
+        BesideCase{"no_room_left_level_with_the_bottom",
+                   {361, 146, 661, 454},
+                   650,
+                   269,
+                   {0, 0, 1024, 600},
+                   {0, 331, 650, 269}},
+        BesideCase{"no_room_right_level_with_the_bottom",
+                   {0, 146, 661, 454},
+                   500,
+                   269,
+                   {0, 0, 1024, 600},
+                   {524, 331, 500, 269}},
+        // Below covers less than beside, and leaves the calculator's top free.
+        BesideCase{"no_room_below_at_the_screens_bottom",
+                   {200, 100, 661, 454},
+                   900,
+                   200,
+                   {0, 0, 1024, 600},
+                   {124, 400, 900, 200}},
+        BesideCase{"a_window_larger_than_the_screen_at_its_top_left",
+                   K_calculator,
+                   2000,
+                   1200,
+                   {0, 0, 1280, 1024},
+                   {0, 0, 2000, 1200}}),
+    [](const testing::TestParamInfo<BesideCase>& info) { return std::string(info.param.name); });
+
+struct ShrinkCase {
+    const char* name;
+    ScreenRect frame;
+    ScreenRect available;
+    ScreenRect expected;
+};
+
+class ShrunkToArea : public testing::TestWithParam<ShrinkCase> {};
+
+TEST_P(ShrunkToArea, KeepsTheCornerAndNoMoreThanTheAreasSize) {
+    const ShrinkCase& c = GetParam();
+    EXPECT_EQ(shrunkToArea(c.frame, c.available), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ShrunkToArea,
+    testing::Values(
+        ShrinkCase{"fits_as_it_is", {10, 20, 800, 500}, {0, 0, 1024, 600}, {10, 20, 800, 500}},
+        ShrinkCase{
+            "kept_on_a_larger_screen", {40, 60, 1202, 921}, {0, 0, 1024, 600}, {40, 60, 1024, 600}},
+        ShrinkCase{"only_too_tall", {0, 0, 900, 700}, {0, 27, 1024, 573}, {0, 0, 900, 573}},
+        ShrinkCase{"exactly_the_area", {0, 0, 1024, 600}, {0, 0, 1024, 600}, {0, 0, 1024, 600}}),
+    [](const testing::TestParamInfo<ShrinkCase>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace engcalc

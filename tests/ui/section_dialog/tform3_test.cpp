@@ -416,12 +416,12 @@ private slots:
         QCOMPARE(form3().LB_dat->selectionModel()->selectedRows().size(), 0);
         clickLine(form3().LB_dat, 0);
         QVERIFY(form3().B_ins->isEnabled());
-        // a second calculation with an empty field replaces every line by the message; the
-        // insert button keeps its state but has nothing to insert
+        // a second calculation with an empty field replaces every line by the message, and the
+        // insert button, with nothing to insert, is disabled
         type(form3().E_para2, QString());
         QTest::mouseClick(form3().B_calc, Qt::LeftButton);
         QCOMPARE(dialogLines(), QStringList{u("输入数据不完整。")});
-        QVERIFY(form3().B_ins->isEnabled());
+        QVERIFY(!form3().B_ins->isEnabled());
         type(form1().Edit_exp, "2*");
         QTest::mouseClick(form3().B_ins, Qt::LeftButton);
         QCOMPARE(form1().Edit_exp->text(), u("2*"));

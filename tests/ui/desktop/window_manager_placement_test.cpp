@@ -1,0 +1,293 @@
+// The windows' places under a real window manager (openbox on Xvfb, see with-window-manager),
+// which frames the windows and would place a window itself: where a kept window reopens, where
+// a side window opens, how a window kept on a larger screen reopens on a small one. Run with
+// the names of the test functions its screen is for (CMakeLists.txt).
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDataStream>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "beam_sizing_window.h"
+#include "formula_form_window.h"
+#include "section_table_window.h"
+#include "tform1.h"
+#include "tform3.h"
+#include "window_fixture.h"
+
+namespace {
+
+QRect availableArea() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// What QWidget::saveGeometry writes for a window left in its normal state, as the program
+// writes it into its options file.
+QByteArray savedGeometry(const QRect& frame, const QRect& client, int screenWidth) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_0);
+    out << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << frame << client << qint32(0)
+        << quint8(0) << quint8(0) << qint32(screenWidth) << client;
+    return bytes;
+}
+
+// A window and the gesture that opens it.
+enum class Side { SectionDialog, SectionTable, BeamSizing, FormulaForm };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Side)
+
+class WindowManagerPlacementTest : public WindowFixture {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString historyPath_;
+    QString settingsPath_;
+
+    static QWidget* sideWindow(Side side) {
+        switch (side) {
+        case Side::SectionDialog:
+            return Form3;
+        case Side::SectionTable:
+            return topLevel<engcalc::SectionTableWindow>();
+        case Side::BeamSizing:
+            return topLevel<engcalc::BeamSizingWindow>();
+        case Side::FormulaForm:
+            return topLevel<engcalc::FormulaFormWindow>();
+        }
+        return nullptr;
+    }
+
+    // The window opened as a user opens it, shown and framed by the window manager.
+    static void open(Side side) {
+        switch (side) {
+        case Side::SectionDialog:
+            chooseSection(3, 2);
+            click(form1().B_def);
+            break;
+        case Side::SectionTable:
+            click(form1().B_table);
+            break;
+        case Side::BeamSizing:
+            press(form1().Edit_exp, Qt::Key_B, Qt::ControlModifier);
+            break;
+        case Side::FormulaForm:
+            chooseItem(form1().CB_fn_sel, 1);
+            chooseItem(form1().CB_rev, 0);
+            rightClick(form1().CB_rev, form1().CB_rev->rect().center());
+            if (auto* menu = QApplication::activePopupWidget()) {
+                QTest::keyClick(menu, Qt::Key_F);
+            }
+            break;
+        }
+        QWidget* window = sideWindow(side);
+        QVERIFY2(window && window->isVisible(), "the window did not open");
+        GESTURE(framed(window));
+    }
+
+    // Waits until the window manager has framed the window and the window has taken its place.
+    static void framed(QWidget* window) {
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY2(window->frameGeometry() != window->geometry(), "no frame from the window "
+                                                                    "manager");
+        QTest::qWait(300);
+    }
+
+    // Drags the window by its title bar until its frame's top-left corner is at `to`, with the
+    // pointer as a user would.
+    static void dragByTitleBar(QWidget* window, const QPoint& to) {
+        const QRect frame = window->frameGeometry();
+        const QPoint grip(frame.left() + 40, (frame.top() + window->geometry().top()) / 2);
+        const QPoint drop = grip + (to - frame.topLeft());
+        const auto xdotool = [](const QStringList& arguments) {
+            return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+        };
+        QVERIFY(xdotool({"mousemove", "--sync", QString::number(grip.x()),
+                         QString::number(grip.y()), "mousedown", "1"}));
+        // Two steps: the window manager starts moving once the pointer has gone some way.
+        const QPoint half = grip + (drop - grip) / 2;
+        QVERIFY(
+            xdotool({"mousemove", "--sync", QString::number(half.x()), QString::number(half.y())}));
+        QVERIFY(xdotool({"mousemove", "--sync", QString::number(drop.x()),
+                         QString::number(drop.y()), "mouseup", "1"}));
+        QTRY_COMPARE(window->frameGeometry().topLeft(), to);
+    }
+
+    void startKept() {
+        GESTURE(setUpKeptWindows(historyPath_, settingsPath_));
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        GESTURE(framed(Form1));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
+                 "no xdotool (Debian package xdotool)");
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    }
+
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        historyPath_ = dir_->filePath(QStringLiteral("history.txt"));
+        settingsPath_ = dir_->filePath(QStringLiteral("engcalc.conf"));
+        setUpWindows();
+    }
+
+    // Under a window manager the client area lies a title bar below the frame: a window put
+    // back by its client area crept down by a title bar at every start.
+    void a_window_reopens_with_its_frame_where_it_was_left_data() {
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("the calculator") << false;
+        QTest::newRow("the section dialog") << true;
+    }
+
+    void a_window_reopens_with_its_frame_where_it_was_left() {
+        QFETCH(bool, dialog);
+        tearDownWindows();
+        GESTURE(startKept());
+        if (dialog) {
+            GESTURE(open(Side::SectionDialog));
+        }
+        QWidget* window = dialog ? static_cast<QWidget*>(Form3) : Form1;
+        const QPoint left = window->frameGeometry().topLeft() + QPoint(-150, 120);
+        GESTURE(dragByTitleBar(window, left));
+        tearDownWindows();
+        for (int start = 1; start <= 3; ++start) {
+            GESTURE(startKept());
+            if (dialog) {
+                GESTURE(open(Side::SectionDialog));
+            }
+            window = dialog ? static_cast<QWidget*>(Form3) : Form1;
+            QVERIFY2(window->frameGeometry().topLeft() == left,
+                     qPrintable(QStringLiteral("start %1: the frame at %2, %3 instead of %4, %5")
+                                    .arg(start)
+                                    .arg(window->frameGeometry().x())
+                                    .arg(window->frameGeometry().y())
+                                    .arg(left.x())
+                                    .arg(left.y())));
+            tearDownWindows();
+        }
+        setUpWindows();
+    }
+
+    // An options file as the version before wrote it for the calculator left at its first
+    // place: the frame at 392, 203, the client area one pixel and a title bar inside it.
+    void an_options_file_of_the_version_before_reopens_the_frame_where_it_was() {
+        tearDownWindows();
+        {
+            QSettings file(settingsPath_, QSettings::IniFormat);
+            file.setValue(QStringLiteral("windows/Form1"),
+                          savedGeometry({392, 203, 661, 454}, {393, 223, 659, 433},
+                                        QGuiApplication::primaryScreen()->geometry().width()));
+        }
+        GESTURE(startKept());
+        QCOMPARE(Form1->frameGeometry().topLeft(), QPoint(392, 203));
+        QCOMPARE(Form1->size(), QSize(659, 433));
+    }
+
+    void a_side_window_opens_beside_the_calculator_data() {
+        QTest::addColumn<Side>("side");
+        QTest::addColumn<bool>("calculatorAtTheRightEdge");
+        const std::pair<const char*, Side> sides[] = {{"section dialog", Side::SectionDialog},
+                                                      {"section table", Side::SectionTable},
+                                                      {"beam sizing", Side::BeamSizing},
+                                                      {"formula form", Side::FormulaForm}};
+        for (const auto& [name, side] : sides) {
+            QTest::newRow(name) << side << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, the calculator at the right edge")
+                                         .arg(QString::fromUtf8(name))))
+                << side << true;
+        }
+    }
+
+    void a_side_window_opens_beside_the_calculator() {
+        QFETCH(Side, side);
+        QFETCH(bool, calculatorAtTheRightEdge);
+        GESTURE(framed(Form1));
+        if (calculatorAtTheRightEdge) {
+            const QRect frame = Form1->frameGeometry();
+            GESTURE(dragByTitleBar(Form1, {availableArea().right() + 1 - frame.width(), 300}));
+        }
+        const QRect calculator = Form1->frameGeometry();
+        GESTURE(open(side));
+        const QRect opened = sideWindow(side)->frameGeometry();
+        const QString where = QStringLiteral("the window at %1, %2 (%3 x %4), the calculator at "
+                                             "%5, %6 (%7 x %8)")
+                                  .arg(opened.x())
+                                  .arg(opened.y())
+                                  .arg(opened.width())
+                                  .arg(opened.height())
+                                  .arg(calculator.x())
+                                  .arg(calculator.y())
+                                  .arg(calculator.width())
+                                  .arg(calculator.height());
+        QVERIFY2(availableArea().contains(opened), qPrintable("off the screen: " + where));
+        QVERIFY2(!opened.intersects(calculator), qPrintable("over the calculator: " + where));
+        QCOMPARE(Form1->frameGeometry(), calculator);
+    }
+
+    // On 1024 x 600 neither the dialog nor the calculator has room beside the other: the dialog
+    // leaves the expression it inserts into in sight.
+    void without_room_the_section_dialog_leaves_the_expression_in_sight() {
+        GESTURE(framed(Form1));
+        GESTURE(open(Side::SectionDialog));
+        const QRect dialog = Form3->frameGeometry();
+        QVERIFY2(availableArea().contains(dialog), "the dialog is off the screen");
+        const QRect expression(form1().Edit_exp->mapToGlobal(QPoint(0, 0)),
+                               form1().Edit_exp->size());
+        QVERIFY2(!dialog.intersects(expression), "the dialog covers the expression");
+        QVERIFY2(!dialog.intersects(Form1->frameGeometry().adjusted(0, 0, 0, -300)),
+                 "the dialog covers the calculator's top");
+    }
+
+    // A window kept at 1200 x 900 on a 1280 x 1024 desktop and started again on 1024 x 600: it
+    // shrinks to the screen's free area, with the buttons along its bottom edge in reach.
+    void a_window_kept_larger_than_the_screen_reopens_inside_it_data() {
+        QTest::addColumn<Side>("side");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("beam sizing") << Side::BeamSizing << QStringLiteral("BeamSizingWindow");
+        QTest::newRow("section table")
+            << Side::SectionTable << QStringLiteral("SectionTableWindow");
+    }
+
+    void a_window_kept_larger_than_the_screen_reopens_inside_it() {
+        QFETCH(Side, side);
+        QFETCH(QString, name);
+        QVERIFY2(availableArea().height() < 900, "the screen is not smaller than the kept window");
+        tearDownWindows();
+        {
+            QSettings file(settingsPath_, QSettings::IniFormat);
+            file.setValue(QStringLiteral("windows/") + name,
+                          savedGeometry({40, 60, 1202, 921}, {41, 80, 1200, 900}, 1280));
+        }
+        GESTURE(startKept());
+        GESTURE(open(side));
+        QWidget* window = sideWindow(side);
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(availableArea().contains(frame),
+                 qPrintable(QStringLiteral("the frame is %1 x %2 at %3, %4")
+                                .arg(frame.width())
+                                .arg(frame.height())
+                                .arg(frame.x())
+                                .arg(frame.y())));
+        for (const char* button : {"B_export", "B_close"}) {
+            auto* b = window->findChild<QPushButton*>(QString::fromLatin1(button));
+            QVERIFY(b && b->isVisible());
+            QVERIFY2(availableArea().contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())),
+                     button);
+        }
+    }
+};
+
+QTEST_MAIN(WindowManagerPlacementTest)
+#include "window_manager_placement_test.moc"

@@ -117,7 +117,7 @@ struct FieldNames {
     const char* option;
     const char* name;
 };
-constexpr std::array<FieldNames, 10> K_field_names{{
+constexpr auto K_field_names = std::to_array<FieldNames>({
     {BeamField::Span, "span", "跨度 L"},
     {BeamField::Gk, "gk", "均布永久荷载 gk"},
     {BeamField::Qk, "qk", "均布可变荷载 qk"},
@@ -128,7 +128,7 @@ constexpr std::array<FieldNames, 10> K_field_names{{
     {BeamField::GammaQ, "gamma-q", "可变荷载分项系数 γQ"},
     {BeamField::Braces, "braces", "侧向支承点数 N"},
     {BeamField::Restraint, "braces", "侧向支承"},
-}};
+});
 
 const FieldNames& namesOf(BeamField field) {
     return *std::find_if(K_field_names.begin(), K_field_names.end(),

@@ -8,6 +8,7 @@
 #include "byte_set.h"
 #include "char_units.h"
 #include "codec.h"
+#include "errors.h"
 #include "evaluator.h"
 #include "normalize.h"
 #include "number_text.h"
@@ -150,7 +151,14 @@ Outcome<double> evaluate(const Text& expression, const Text& x, const Text& y, A
     if (Check<> variables = checkVariables(x, y); !variables) {
         return std::move(variables).fault();
     }
-    return evaluateChecked(expression, x, y, unit);
+    try {
+        return evaluateChecked(expression, x, y, unit);
+    } catch (const ConversionError&) {
+        // A run of digits that passed the number check and lies beyond the range of reals.
+        return Fault(errorText("数值超出范围"));
+    } catch (const FloatingPointError& e) {
+        return Fault(errorText(e.what()));
+    }
 }
 
 } // namespace engcalc

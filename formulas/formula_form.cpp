@@ -158,12 +158,9 @@ Text exponentForm(const ShortestDecimal& d) {
 }
 
 bool readsBackAs(const Text& number, double value) {
-    try {
-        const Outcome<double> read = evaluate(number, {}, {}, AngleUnit::Degrees);
-        return read.ok() && *read == value;
-    } catch (const ReportedError&) {
-        return false; // the mantissa times the power of ten overflows
-    }
+    // a mantissa times a power of ten that overflows reads as no value
+    const Outcome<double> read = evaluate(number, {}, {}, AngleUnit::Degrees);
+    return read.ok() && *read == value;
 }
 
 bool equalIgnoringAsciiCase(char a, char b) {

@@ -148,8 +148,8 @@ struct FormulaFault {
 
 // `values[i]` is the value of `formula.quantities[i]` (a missing one counts as empty);
 // `resultUnit` the unit of the results (empty: the default); `angleUnit` the calculator's
-// angle unit, in which the trigonometric arguments are written. Throws what the engine's
-// arithmetic throws (FloatingPointError, errors.h).
+// angle unit, in which the trigonometric arguments are written. An overflow of the arithmetic
+// is the fault of the field or of the evaluation that met it.
 Outcome<FormulaEvaluation, FormulaFault> evaluateFormula(const FormulaTemplate& formula,
                                                          std::span<const QuantityValue> values,
                                                          const Text& resultUnit,

@@ -9,7 +9,7 @@ namespace engcalc {
 namespace {
 
 // The leading blanks right-align the colons in the list's fixed-pitch font.
-constexpr std::array<PropertyFacts, 30> K_properties{{
+constexpr auto K_properties = std::to_array<PropertyFacts>({
     {Property::Area, "  截面积_(mm^2)：", "截面积", "mm^2", "cm^2", 100},
     {Property::Surface, " 表面积_(m^2/m)：", "表面积", "m^2/m", "m^2/m", 1},
     {Property::Weight, "理论重量_(kg/m)：", "理论重量", "kg/m", "kg/m", 1},
@@ -41,7 +41,7 @@ constexpr std::array<PropertyFacts, 30> K_properties{{
     {Property::Ixy, "     Ixy_(mm^4)：", "Ixy", "mm^4", "cm^4", 1e4},
     {Property::Sx, "      Sx_(mm^3)：", "Sx", "mm^3", "cm^3", 1e3},
     {Property::IxSx, "     Ix/Sx_(mm)：", "Ix/Sx", "mm", "cm", 10},
-}};
+});
 
 // The code page 936 texts of every row, made once: the lists are built on every view.
 struct PropertyTexts {

@@ -41,6 +41,25 @@ TEST(Evaluate, AnswersWithTheNumber) {
     }
 }
 
+// What the arithmetic cannot hold is a fault like any other, never an exception: a window that
+// asks for a number names its field, where the calculator's "=" opens its report.
+TEST(Evaluate, TheArithmeticsFailuresAreFaults) {
+    const struct {
+        const char* expression;
+        const char* fault;
+    } cases[] = {
+        {"1E308*10", "E：浮点运算溢出"},
+        {"10^400-10^400", "E：无效的浮点运算"},
+        {"1E308+1E308", "E：浮点运算溢出"},
+    };
+    for (const auto& c : cases) {
+        Outcome<double> r = Fault(Text());
+        EXPECT_NO_THROW(r = evaluateTyped(c.expression)) << c.expression;
+        ASSERT_FALSE(r.ok()) << c.expression;
+        EXPECT_EQ(toUtf8(r.fault().text), c.fault) << c.expression;
+    }
+}
+
 // The window's request is the numeric entry formatted: the same value in the normal form, the
 // same error text, for values, faults of every stage and the angle unit.
 TEST(Evaluate, TheRequestShowsWhatTheEntryAnswers) {

@@ -1,4 +1,5 @@
 #include "beam_drawing.h"
+#include "qt_text.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -8,10 +9,6 @@
 
 namespace engcalc {
 namespace {
-
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // Four significant digits, as the labels of a drawing read; no "-0".
 QString figure(double value) {

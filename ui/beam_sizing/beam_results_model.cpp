@@ -9,10 +9,6 @@
 namespace engcalc {
 namespace {
 
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 constexpr int K_fixed_before = 2; // 型号, 理论重量
 
 // The checks every size gets, for the columns before any result is shown.

@@ -27,10 +27,6 @@ constexpr QSizeF K_section_image{340, 300};
 constexpr double K_head_height = 44;
 constexpr double K_image_scale = 2; // pixels of an image per unit of the page
 
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 // The colours of paper: dark ink on white, whatever the desktop's palette.
 QPalette paperPalette() {
     QPalette palette;

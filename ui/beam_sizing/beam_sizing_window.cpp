@@ -48,10 +48,6 @@
 namespace engcalc {
 namespace {
 
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 constexpr QSize K_open_size{1320, 680};
 // The narrowest the picture of the beam and its diagrams still reads at.
 constexpr int K_least_picture_width = 320;

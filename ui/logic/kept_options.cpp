@@ -77,7 +77,7 @@ constexpr std::string_view K_beam = "BeamSizingWindow";
 constexpr std::string_view K_formula_form = "FormulaFormWindow";
 
 // In the order they are restored: a size after its family.
-const std::array<KeptOptionRow, 31> K_rows{{
+const auto K_rows = std::to_array<KeptOptionRow>({
     {"options/RG_sel", K::Position, K_main, "RG_sel", &KeptOptions::sel, K_radio_items},
     {"options/RG_angle", K::Position, K_main, "RG_angle", &KeptOptions::angle, K_radio_items},
     {"options/RG_format", K::Position, K_main, "RG_format", &KeptOptions::format, K_radio_items},
@@ -113,7 +113,7 @@ const std::array<KeptOptionRow, 31> K_rows{{
     {"sheet/Edit_calculatedBy", K::Text, K_beam, "Edit_calculatedBy",
      &KeptOptions::sheetCalculatedBy},
     {"sheet/Edit_checkedBy", K::Text, K_beam, "Edit_checkedBy", &KeptOptions::sheetCheckedBy},
-}};
+});
 
 // The fixed rows, then one for each field and unit list of the formula form.
 const std::vector<KeptOptionRow>& allRows() {

@@ -37,10 +37,6 @@
 namespace engcalc {
 namespace {
 
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 // The standard whose figures a family's catalog holds, as its item and the list name it.
 QString catalogNote(SectionFamily family) {
     return u("数据依据：%1").arg(toQString(catalogStandard(family)));

@@ -18,6 +18,11 @@ namespace engcalc {
 
 QString toQString(const Text& text);
 
+// A text of the windows, written readably in UTF-8.
+inline QString u(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
 // The text in code page 936, or nothing when a character cannot be held there.
 std::optional<Text> toText(const QString& s);
 

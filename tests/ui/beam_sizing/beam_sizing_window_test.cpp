@@ -37,21 +37,18 @@
 #include "full_file_system.h"
 #include "permissions.h"
 #include "picture_checks.h"
+#include "qt_text.h"
 #include "section_table_window.h"
 #include "session_keeper.h"
 #include "tform1.h"
 #include "tform3.h"
 #include "window_fixture.h"
 
+using engcalc::u;
+
 using engcalc::BeamSizingWindow;
 
-namespace {
-
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
+namespace {} // namespace
 
 class BeamSizingWindowTest : public WindowFixture {
     Q_OBJECT

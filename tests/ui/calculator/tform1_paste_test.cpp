@@ -9,14 +9,13 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "qt_text.h"
 #include "tform1.h"
 #include "window_fixture.h"
 
-namespace {
+using engcalc::u;
 
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+namespace {
 
 // "1+1+…+1" with `ones` ones.
 QString sumOfOnes(int ones) {

@@ -22,6 +22,7 @@
 #include "formula_form_window.h"
 #include "history_list_box.h"
 #include "picture_checks.h"
+#include "qt_text.h"
 #include "qt_translations.h"
 #include "radio_group.h"
 #include "session_keeper.h"
@@ -30,13 +31,11 @@
 #include "window_controls.h"
 #include "window_fixture.h"
 
+using engcalc::u;
+
 using engcalc::FormulaFormWindow;
 
 namespace {
-
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 constexpr double pi = std::numbers::pi;
 

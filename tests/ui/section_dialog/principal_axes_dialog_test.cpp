@@ -9,16 +9,15 @@
 #include <numbers>
 
 #include "desktop_palettes.h"
+#include "qt_text.h"
 #include "radio_group.h"
 #include "tform1.h"
 #include "tform3.h"
 #include "window_fixture.h"
 
-namespace {
+using engcalc::u;
 
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+namespace {
 
 // The custom type's entries in the size list.
 constexpr int K_custom = 0;

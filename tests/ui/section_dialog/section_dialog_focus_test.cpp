@@ -10,15 +10,14 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "qt_text.h"
 #include "tform1.h"
 #include "tform3.h"
 #include "window_fixture.h"
 
-namespace {
+using engcalc::u;
 
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+namespace {
 
 // The line the user sees first in the list.
 int firstShownRow() {

@@ -16,11 +16,9 @@
 #include "tform3.h"
 #include "window_fixture.h"
 
-namespace {
+using engcalc::u;
 
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+namespace {
 
 class StandInHost : public engcalc::SectionDialogHost {
 public:

@@ -9,17 +9,14 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "qt_text.h"
 #include "tform1.h"
 #include "tform3.h"
 #include "window_fixture.h"
 
-namespace {
+using engcalc::u;
 
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
+namespace {} // namespace
 
 class TForm3KeysAndCopyTest : public WindowFixture {
     Q_OBJECT

@@ -24,13 +24,11 @@
 #include "tform3.h"
 #include "window_fixture.h"
 
+using engcalc::u;
+
 using engcalc::SectionDiagram;
 
 namespace {
-
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 QStringList visibleDiagrams() {
     QStringList names;

@@ -32,21 +32,18 @@
 #include "full_file_system.h"
 #include "permissions.h"
 #include "picture_checks.h"
+#include "qt_text.h"
 #include "radio_group.h"
 #include "section_table_window.h"
 #include "tform1.h"
 #include "tform3.h"
 #include "window_fixture.h"
 
+using engcalc::u;
+
 using engcalc::SectionTableWindow;
 
-namespace {
-
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
+namespace {} // namespace
 
 class SectionTableWindowTest : public WindowFixture {
     Q_OBJECT

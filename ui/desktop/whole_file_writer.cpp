@@ -1,5 +1,6 @@
 #include "whole_file_writer.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
@@ -63,6 +64,11 @@ Check<FileWriteFault> writeWholeFile(const QString& path, const QByteArray& byte
         return FileWriteFault{file.errorString(), existed};
     }
     return Passed{};
+}
+
+QString notWrittenMessage(const QString& path, const FileWriteFault& fault) {
+    return QString::fromUtf8("无法写入文件“%1”：%2\n%3")
+        .arg(QDir::toNativeSeparators(path), fault.reason, notWrittenNote(fault));
 }
 
 QString notWrittenNote(const FileWriteFault& fault) {

@@ -22,4 +22,7 @@ Check<FileWriteFault> writeWholeFile(const QString& path, const QByteArray& byte
 // What a message says after the cause: "原有的同名文件保持不变。" or "没有建立该文件。"
 QString notWrittenNote(const FileWriteFault& fault);
 
+// The message of an export that was not written: "无法写入文件“PATH”：CAUSE" and the note.
+QString notWrittenMessage(const QString& path, const FileWriteFault& fault);
+
 } // namespace engcalc

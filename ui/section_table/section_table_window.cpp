@@ -408,10 +408,7 @@ void SectionTableWindow::exportTo(const QString& path) {
         return;
     }
     auto* box = new QMessageBox(QMessageBox::Warning, u("导出CSV"),
-                                u("无法写入文件“%1”：%2\n%3")
-                                    .arg(QDir::toNativeSeparators(path), written.fault().reason,
-                                         notWrittenNote(written.fault())),
-                                QMessageBox::Ok, this);
+                                notWrittenMessage(path, written.fault()), QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

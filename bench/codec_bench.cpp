@@ -26,7 +26,7 @@ void BM_ToCp936(benchmark::State& s) {
     for (auto _ : s) {
         benchmark::DoNotOptimize(toCp936(utf8));
     }
-    s.SetBytesProcessed(static_cast<std::int64_t>(s.iterations() * utf8.size()));
+    s.SetBytesProcessed(s.iterations() * static_cast<std::int64_t>(utf8.size()));
 }
 BENCHMARK(BM_ToCp936)->Arg(1024)->Arg(32768);
 
@@ -35,7 +35,7 @@ void BM_ToUtf8(benchmark::State& s) {
     for (auto _ : s) {
         benchmark::DoNotOptimize(toUtf8(text));
     }
-    s.SetBytesProcessed(static_cast<std::int64_t>(s.iterations() * text.size()));
+    s.SetBytesProcessed(s.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_ToUtf8)->Arg(1024)->Arg(32768);
 

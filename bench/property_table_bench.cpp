@@ -35,7 +35,7 @@ void BM_RequirementOver114Rows(benchmark::State& state) {
         const std::vector<engcalc::SizeCondition>& conditions = parsed.value();
         std::size_t shown = 0;
         for (const auto& row : table.rows) {
-            shown += engcalc::meetsConditions(row, conditions) ? 1 : 0;
+            shown += engcalc::meetsConditions(row, conditions) ? 1u : 0u;
         }
         benchmark::DoNotOptimize(shown);
         benchmark::DoNotOptimize(engcalc::lightestRowMeeting(table, rows, conditions));

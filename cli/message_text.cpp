@@ -82,7 +82,7 @@ void appendCut(std::string& out, std::string_view utf8) {
 std::size_t characterCount(std::string_view utf8) {
     std::size_t count = 0;
     for (const char c : utf8) {
-        count += continuesCharacter(c) ? 0 : 1;
+        count += continuesCharacter(c) ? 0u : 1u;
     }
     return count;
 }

@@ -75,7 +75,7 @@ SplitValue splitValue(const Text& text, std::span<const FormulaUnit> units,
         if (end - at <= longest && view[at] != ' ' && spelling(view.substr(at, end - at))) {
             return {{trimmed(view.substr(0, at)), Text(view.substr(at, end - at))}, std::nullopt};
         }
-        at += (static_cast<unsigned char>(view[at]) & 0x80) != 0 ? 2 : 1;
+        at += (static_cast<unsigned char>(view[at]) & 0x80) != 0 ? 2u : 1u;
     }
     const std::size_t number = numberPrefix(view);
     const Text rest = trimmed(view.substr(number));

@@ -178,7 +178,7 @@ std::optional<std::size_t> typedSpellingAt(const Text& typed, std::size_t at,
         // what the normalization drops, inside the quoted part
         while (k > 0 && i < typed.size() &&
                (typed[i] == ' ' || typed[i] == ',' || typed.compare(i, 2, wideBlank) == 0)) {
-            i += typed[i] == ' ' || typed[i] == ',' ? 1 : 2;
+            i += typed[i] == ' ' || typed[i] == ',' ? 1u : 2u;
         }
         if (i >= typed.size()) {
             return std::nullopt;
@@ -212,7 +212,7 @@ Text quotedAsTyped(const Text& engineText, const Text& typed) {
             continue;
         }
         const std::string_view quoted = std::string_view(engineText).substr(prefix.size());
-        for (std::size_t at = 0; at < typed.size(); at += isLeadByte(typed[at]) ? 2 : 1) {
+        for (std::size_t at = 0; at < typed.size(); at += isLeadByte(typed[at]) ? 2u : 1u) {
             if (const std::optional<std::size_t> length = typedSpellingAt(typed, at, quoted)) {
                 return prefix + typed.substr(at, *length);
             }

@@ -51,8 +51,8 @@ const SessionCase K_sessions[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Start, GraphicalSession, testing::ValuesIn(K_sessions),
-                         [](const testing::TestParamInfo<SessionCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<SessionCase>& test) {
+                             return std::string(test.param.name);
                          });
 
 TEST(StartStatus, IsTheEventLoopsWhenTheStartSucceeds) {

@@ -233,7 +233,7 @@ TEST_P(CustomShapeList, ListHoldsTheRowsInOrderWithTheirValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CustomSection, CustomShapeList, ::testing::ValuesIn(K_listed_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace engcalc

@@ -140,7 +140,7 @@ TEST_P(ShapeCheck, RefusesOnlyWhatTheShapeRuleRefuses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CustomSection, ShapeCheck, ::testing::ValuesIn(K_shape_checks),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CalculateCustomSection, HugeDimensionsAreJudgedNotOverflowed) {
     // 2·t and 2·(t + r) lie beyond the largest double; the check still answers.

@@ -124,7 +124,9 @@ TEST(PropertyTable, CentimetreCellsReadAsThePublishedTables) {
         const auto headers = headersOf(table);
         const auto at = std::find(headers.begin(), headers.end(), c.header);
         ASSERT_NE(at, headers.end()) << c.header;
-        EXPECT_EQ(toUtf8(table.rows.at(c.row).cells[at - headers.begin()].text), c.text)
+        EXPECT_EQ(
+            toUtf8(table.rows.at(c.row).cells[static_cast<std::size_t>(at - headers.begin())].text),
+            c.text)
             << c.header;
     }
 }
@@ -244,7 +246,8 @@ TEST(PropertyTable, ShownCentimetreCellsReadAsPrinted) {
             return toUtf8(r.cells[0].text) == c.size;
         });
         ASSERT_NE(row, table.rows.end()) << c.size;
-        EXPECT_EQ(toUtf8(row->cells[at - headers.begin()].shown), c.printed)
+        EXPECT_EQ(toUtf8(row->cells[static_cast<std::size_t>(at - headers.begin())].shown),
+                  c.printed)
             << c.size << " " << c.header;
     }
 }

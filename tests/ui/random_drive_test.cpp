@@ -275,7 +275,8 @@ public:
         QObject::connect(Form1, &TForm1::historyLineAdded, [this](const engcalc::Text& line) {
             linesAdded_ << engcalc::toQString(line);
         });
-        while (actions >= 0 ? count_ < actions : clock.elapsed() < seconds * 1000) {
+        while (actions >= 0 ? count_ < actions
+                            : static_cast<double>(clock.elapsed()) < seconds * 1000) {
             ++count_;
             watchEquals();
             eqClicks_ = 0;
@@ -332,7 +333,7 @@ private:
     int below(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
     bool chance(int percent) { return below(100) < percent; }
     template <typename T> const T& pick(const QList<T>& list) {
-        return list.at(below(list.size()));
+        return list.at(below(static_cast<int>(list.size())));
     }
 
     void note(const QString& what) {

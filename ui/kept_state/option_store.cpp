@@ -176,7 +176,7 @@ void OptionStore::write(const KeptOptions& options) {
             settings_->setValue(qs(row.key), value->second == "true");
             break;
         case KeptKind::Named:
-        case KeptKind::Text:
+        case KeptKind::Typed:
             settings_->setValue(qs(row.key), text);
             break;
         }

@@ -81,8 +81,8 @@ const auto K_rows = std::to_array<KeptOptionRow>({
     {"options/RG_sel", K::Position, K_main, "RG_sel", &KeptOptions::sel, K_radio_items},
     {"options/RG_angle", K::Position, K_main, "RG_angle", &KeptOptions::angle, K_radio_items},
     {"options/RG_format", K::Position, K_main, "RG_format", &KeptOptions::format, K_radio_items},
-    {"fields/Edit_x", K::Text, K_main, "Edit_x", &KeptOptions::x},
-    {"fields/Edit_y", K::Text, K_main, "Edit_y", &KeptOptions::y},
+    {"fields/Edit_x", K::Typed, K_main, "Edit_x", &KeptOptions::x},
+    {"fields/Edit_y", K::Typed, K_main, "Edit_y", &KeptOptions::y},
     {"formulas/CB_fn_sel", K::Named, K_main, "CB_fn_sel", &KeptOptions::discipline, 0, disciplines},
     {"sections/CB_type", K::Named, K_main, "CB_type", &KeptOptions::family, 0, families},
     {"sections/CB_spec", K::Named, K_main, "CB_spec", &KeptOptions::size, 0, sizes, true},
@@ -91,28 +91,28 @@ const auto K_rows = std::to_array<KeptOptionRow>({
      tableFamilies},
     {"table/CB_unit", K::Named, K_table, "CB_unit", &KeptOptions::tableUnit, 0, tableUnits},
     {"beam/CB_support", K::Named, K_beam, "CB_support", &KeptOptions::beamSupport, 0, beamSupports},
-    {"beam/Edit_span", K::Text, K_beam, "Edit_span", &KeptOptions::beamSpan},
-    {"beam/Edit_gk", K::Text, K_beam, "Edit_gk", &KeptOptions::beamGk},
-    {"beam/Edit_qk", K::Text, K_beam, "Edit_qk", &KeptOptions::beamQk},
-    {"beam/Edit_Gk", K::Text, K_beam, "Edit_Gk", &KeptOptions::beamPointGk},
-    {"beam/Edit_Qk", K::Text, K_beam, "Edit_Qk", &KeptOptions::beamPointQk},
+    {"beam/Edit_span", K::Typed, K_beam, "Edit_span", &KeptOptions::beamSpan},
+    {"beam/Edit_gk", K::Typed, K_beam, "Edit_gk", &KeptOptions::beamGk},
+    {"beam/Edit_qk", K::Typed, K_beam, "Edit_qk", &KeptOptions::beamQk},
+    {"beam/Edit_Gk", K::Typed, K_beam, "Edit_Gk", &KeptOptions::beamPointGk},
+    {"beam/Edit_Qk", K::Typed, K_beam, "Edit_Qk", &KeptOptions::beamPointQk},
     {"beam/CB_grade", K::Named, K_beam, "CB_grade", &KeptOptions::beamGrade, 0, beamGrades},
-    {"beam/Edit_limit", K::Text, K_beam, "Edit_limit", &KeptOptions::beamLimit},
-    {"beam/Edit_gammaG", K::Text, K_beam, "Edit_gammaG", &KeptOptions::beamGammaG},
-    {"beam/Edit_gammaQ", K::Text, K_beam, "Edit_gammaQ", &KeptOptions::beamGammaQ},
+    {"beam/Edit_limit", K::Typed, K_beam, "Edit_limit", &KeptOptions::beamLimit},
+    {"beam/Edit_gammaG", K::Typed, K_beam, "Edit_gammaG", &KeptOptions::beamGammaG},
+    {"beam/Edit_gammaQ", K::Typed, K_beam, "Edit_gammaQ", &KeptOptions::beamGammaQ},
     {"beam/CK_self", K::Flag, K_beam, "CK_self", &KeptOptions::beamSelfWeight},
     {"beam/CB_family", K::Named, K_beam, "CB_family", &KeptOptions::beamFamily, 0, beamFamilies},
     {"beam/CB_series", K::Named, K_beam, "CB_series", &KeptOptions::beamSeries, 0, beamSeries},
     {"beam/CB_restraint", K::Named, K_beam, "CB_restraint", &KeptOptions::beamRestraint, 0,
      beamRestraints},
-    {"beam/Edit_braces", K::Text, K_beam, "Edit_braces", &KeptOptions::beamBraces},
+    {"beam/Edit_braces", K::Typed, K_beam, "Edit_braces", &KeptOptions::beamBraces},
     {"beam/CB_loadAt", K::Named, K_beam, "CB_loadAt", &KeptOptions::beamLoadHeight, 0,
      beamLoadHeights},
-    {"sheet/Edit_project", K::Text, K_beam, "Edit_project", &KeptOptions::sheetProject},
-    {"sheet/Edit_member", K::Text, K_beam, "Edit_member", &KeptOptions::sheetMember},
-    {"sheet/Edit_calculatedBy", K::Text, K_beam, "Edit_calculatedBy",
+    {"sheet/Edit_project", K::Typed, K_beam, "Edit_project", &KeptOptions::sheetProject},
+    {"sheet/Edit_member", K::Typed, K_beam, "Edit_member", &KeptOptions::sheetMember},
+    {"sheet/Edit_calculatedBy", K::Typed, K_beam, "Edit_calculatedBy",
      &KeptOptions::sheetCalculatedBy},
-    {"sheet/Edit_checkedBy", K::Text, K_beam, "Edit_checkedBy", &KeptOptions::sheetCheckedBy},
+    {"sheet/Edit_checkedBy", K::Typed, K_beam, "Edit_checkedBy", &KeptOptions::sheetCheckedBy},
 });
 
 // The fixed rows, then one for each field and unit list of the formula form.
@@ -125,7 +125,7 @@ const std::vector<KeptOptionRow>& allRows() {
         for (const std::string& control : controls) {
             keys.push_back("formula/" + control);
             out.push_back(
-                {keys.back(), K::Text, K_formula_form, control, &KeptOptions::formulaForm});
+                {keys.back(), K::Typed, K_formula_form, control, &KeptOptions::formulaForm});
         }
         return out;
     }();
@@ -170,7 +170,7 @@ bool restoreRow(const KeptOptionRow& row, const std::string& stored, bool listsB
         }
         return false;
     }
-    case KeptKind::Text:
+    case KeptKind::Typed:
         if (std::optional<Text> text = editableText(stored)) {
             keptText(options, row) = std::move(*text);
             return true;
@@ -264,7 +264,7 @@ StoredOptions storedOptions(const KeptOptions& options) {
             value = toUtf8(items[static_cast<std::size_t>(index)]);
             break;
         }
-        case KeptKind::Text:
+        case KeptKind::Typed:
             if (const Text* text = keptText(options, row)) {
                 value = toUtf8(*text);
                 break;

@@ -52,7 +52,7 @@ struct KeptOptions {
 enum class KeptKind {
     Position, // a radio group's item, by its position
     Named,    // a list's item, by its text as the list shows it (by position before 1.1)
-    Text,     // an edit's text, or a list's item by its text
+    Typed,    // an edit's text, or a list's item by its text
     Flag,     // a checked command: on or off
 };
 

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ContrastCase{"blue_on_a_dark_base", K_blue, {45, 45, 45}, 1.60},
                     ContrastCase{"black_on_the_classic_light_blue", K_black,
                                  K_classic_caption_gradient, 16.27}),
-    [](const testing::TestParamInfo<ContrastCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ContrastCase>& test) { return std::string(test.param.name); });
 
 // Palettes as desktops give them: Qt's own light one, a light one with grey text, and dark ones
 // in the manner of GNOME's and KDE's.
@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                          K_unreadable,
                          {100, 100, 100},
                          {100, 100, 100}}),
-    [](const testing::TestParamInfo<SystemColourCase>& info) {
-        return std::string(info.param.name);
+    [](const testing::TestParamInfo<SystemColourCase>& test) {
+        return std::string(test.param.name);
     });
 
 struct BlueCase {
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Neither pure blue nor white reads on middle grey, and no navy reaches the
         // aim: the first navy that reads.
         BlueCase{"middle_grey", {128, 128, 128}, {0, 0, 96}, K_readable_contrast}),
-    [](const testing::TestParamInfo<BlueCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BlueCase>& test) { return std::string(test.param.name); });
 
 TEST(Mix, MovesEachChannelTheFractionOfTheWayAndRounds) {
     EXPECT_EQ(mix({0, 0, 255}, K_white, 0.0), K_blue);

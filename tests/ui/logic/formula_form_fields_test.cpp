@@ -57,7 +57,7 @@ TEST(FormulaFormFields, EachKeptControlIsOneRowWithAKeyOfItsOwn) {
         if (row.window == "FormulaFormWindow") {
             ++formRows;
             EXPECT_TRUE(kept(std::string(row.control))) << row.control;
-            EXPECT_EQ(row.kind, KeptKind::Text);
+            EXPECT_EQ(row.kind, KeptKind::Typed);
         }
     }
     EXPECT_EQ(formRows, formulaFormKeptControls().size());

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         CleanCase{"thai", "ก", PasteFault::NotInCodePage},
         CleanCase{"euro_is_one_high_byte", "€", PasteFault::NotInCodePage},
         CleanCase{"not_utf8", "1\xff", PasteFault::NotInCodePage}),
-    [](const testing::TestParamInfo<CleanCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CleanCase>& test) { return std::string(test.param.name); });
 
 TEST(PasteOverSelection, PutsTheCleanedTextOverTheSelection) {
     const auto got = pasteOverSelection({cp936("1+夹角"), 2, 2}, "3−4\n");

@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Families, RolledFields,
                                                     0,
                                                     {"H：", "B：", "d：", "t：", "r："},
                                                     {"100", "100", "6", "8", "10"}}),
-                         [](const testing::TestParamInfo<RolledCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<RolledCase>& test) {
+                             return std::string(test.param.name);
                          });
 
 TEST(DialogFields, NoRolledFieldsForTheCustomType) {
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"IncompleteMessage", "输入数据不完整。", false, std::nullopt},
         LineCase{"UnreasonableMessage", "输入数据不合理。", false, std::nullopt},
         LineCase{"InputInsideALine", "x：请输入", false, std::nullopt}),
-    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LineCase>& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace engcalc

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {361, 0, 663, 465},
                 {0, 0, 1024, 600},
                 {361, 0, 663, 465}}),
-    [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FitCase>& test) { return std::string(test.param.name); });
 
 struct ScreenCase {
     const char* name;
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                    K_two,
                    0,
                    0}),
-    [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ScreenCase>& test) { return std::string(test.param.name); });
 
 // The calculator's frame at its first place under a window manager (a 1-pixel border and a
 // 20-pixel title bar).
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1200,
                    {0, 0, 1280, 1024},
                    {0, 0, 2000, 1200}}),
-    [](const testing::TestParamInfo<BesideCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BesideCase>& test) { return std::string(test.param.name); });
 
 struct ShrinkCase {
     const char* name;
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
             "kept_on_a_larger_screen", {40, 60, 1202, 921}, {0, 0, 1024, 600}, {40, 60, 1024, 600}},
         ShrinkCase{"only_too_tall", {0, 0, 900, 700}, {0, 27, 1024, 573}, {0, 0, 900, 573}},
         ShrinkCase{"exactly_the_area", {0, 0, 1024, 600}, {0, 0, 1024, 600}, {0, 0, 1024, 600}}),
-    [](const testing::TestParamInfo<ShrinkCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ShrinkCase>& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace engcalc

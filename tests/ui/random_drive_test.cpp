@@ -19,8 +19,8 @@
 //                               Release build), and to replay a failure exactly
 // ENGCALC_RANDOM_DRIVE_SECONDS  drive for this long instead, for a long run by hand
 // ENGCALC_RANDOM_DRIVE_SEED     the seed (1 by default)
-// A count, unlike a time, drives the same gestures on a slow or busy machine and under the
-// sanitizers as on a fast one.
+// A count, unlike a time, gives a slow or busy machine and the sanitizers as many actions as a
+// fast one.
 // A failure prints the seed, the number of actions and the last of them; the same seed and
 // number of actions repeat the same gestures.
 

@@ -62,7 +62,8 @@ struct Input {
         case 1:
             return static_cast<std::int8_t>(byte()) / 4.0;
         case 2: {
-            const int mantissa = byte() << 8 | byte();
+            const int high = byte();
+            const int mantissa = high << 8 | byte();
             const int exponent = static_cast<std::int8_t>(byte()) % 40;
             return (mantissa - 32768) * std::pow(10.0, exponent - 4);
         }

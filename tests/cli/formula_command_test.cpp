@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "../formulas/named_formula.h"
 #include "command_run.h"
 #include "formula_command.h"
+#include "formula_library.h"
 #include "program_run.h"
 
 namespace engcalc::cli {
@@ -20,6 +22,17 @@ const std::vector<std::string> K_cantilever = {"P=20kN", "L=3m", "E=206000MPa", 
 std::vector<std::string> with(std::vector<std::string> head, const std::vector<std::string>& tail) {
     head.insert(head.end(), tail.begin(), tail.end());
     return head;
+}
+
+// The arguments for the template called `name`: its discipline and its name, then `rest`.
+std::vector<std::string> named(const char* name, const std::vector<std::string>& rest) {
+    const FormulaTemplate* formula = findFormulaNamed(name);
+    if (formula == nullptr) {
+        ADD_FAILURE() << "no template called " << name;
+        return rest;
+    }
+    const Text& discipline = FormulaDisciplines().at(static_cast<std::size_t>(formula->discipline));
+    return with({toUtf8(discipline), name}, rest);
 }
 
 TEST(FormulaCommand, EvaluatesTheCantileverOfTheExample) {
@@ -38,36 +51,48 @@ TEST(FormulaCommand, WritesTheResultInTheUnitAsked) {
         std::vector<std::string> args;
         std::string out;
     } cases[] = {
-        {with({"1", "0"}, with(K_cantilever, {"--unit", "m"})), "w=0.00794351 m\n"},
+        {named("悬臂梁末端挠度（末端集中载）", with(K_cantilever, {"--unit", "m"})),
+         "w=0.00794351 m\n"},
         // the defaults: N, mm, MPa, mm⁴; blanks between number and unit
-        {{"1", "0", "P=20000", "L=3000", "E=206000", "I=1.1e8"}, "w=7.94351 mm\n"},
-        {{"1", "0", "P=20 kN", "L=300cm", "E=206GPa", "I=11000cm^4"}, "w=7.94351 mm\n"},
+        {named("悬臂梁末端挠度（末端集中载）", {"P=20000", "L=3000", "E=206000", "I=1.1e8"}),
+         "w=7.94351 mm\n"},
+        {named("悬臂梁末端挠度（末端集中载）", {"P=20 kN", "L=300cm", "E=206GPa", "I=11000cm^4"}),
+         "w=7.94351 mm\n"},
         // P·L/8 = 40000·5000/8 = 2.5e7 N·mm = 25 kN·m
-        {{"1", "10", "P=40kN", "L=5m", "--unit=kN*m"}, "M=25 kN·m\n"},
-        {{"1", "10", "P=40kN", "L=5m", "--unit", "kN·m"}, "M=25 kN·m\n"},
-        {{"1", "10", "P=40kN", "L=5m"}, "M=2.5e+07 N·mm\n"},
+        {named("两端固支梁最大弯矩（跨中集中载）", {"P=40kN", "L=5m", "--unit=kN*m"}),
+         "M=25 kN·m\n"},
+        {named("两端固支梁最大弯矩（跨中集中载）", {"P=40kN", "L=5m", "--unit", "kN·m"}),
+         "M=25 kN·m\n"},
+        {named("两端固支梁最大弯矩（跨中集中载）", {"P=40kN", "L=5m"}), "M=2.5e+07 N·mm\n"},
         // π²·E·I/L² = 9.8696044·206000·1e7/3000² = 2.0331385e13/9e6 N = 2259.04 kN
-        {{"1", "15", "E=206000", "I=1000cm^4", "L=3m", "--unit", "kN"}, "F=2259.04 kN\n"},
+        {named("欧拉临界压力（铰支+铰支）", {"E=206000", "I=1000cm^4", "L=3m", "--unit", "kN"}),
+         "F=2259.04 kN\n"},
         // ω = π²·√(206000·2.5e8/(5e-5·8000⁴)) = 156.509 rad/s, f = ω/2π = 24.9091 Hz
-        {{"1", "21", "k=1", "E=206000", "I=2.5e8", "自重集度=50kg/m", "L=8m"}, "ω=156.509 rad/s\n"},
-        {{"1", "21", "k=1", "E=206000", "I=2.5e8", "自重集度=50", "L=8m", "--unit", "Hz"},
+        {named("简支梁自由振动固有频率", {"k=1", "E=206000", "I=2.5e8", "自重集度=50kg/m", "L=8m"}),
+         "ω=156.509 rad/s\n"},
+        {named("简支梁自由振动固有频率",
+               {"k=1", "E=206000", "I=2.5e8", "自重集度=50", "L=8m", "--unit", "Hz"}),
          "f=24.9091 Hz\n"},
         // θ = 5000·2500²/(2·200000·2e7) = 0.00390625 rad = 0.223812°
-        {{"1", "1", "P=5kN", "L=2.5m", "E=200GPa", "I=2e7", "--unit", "deg"}, "θ=0.223812 °\n"},
+        {named("悬臂梁末端转角（末端集中载）",
+               {"P=5kN", "L=2.5m", "E=200GPa", "I=2e7", "--unit", "deg"}),
+         "θ=0.223812 °\n"},
         // x² − 5x + 6 = 0
-        {{"数学", "2", "a=1", "b=-5", "c=6"}, "x1=3\nx2=2\n"},
-        {{"0", "1"}, "Ф=0.618034\n"},
+        {named("一元二次方程解", {"a=1", "b=-5", "c=6"}), "x1=3\nx2=2\n"},
+        {named("黄金分割", {}), "Ф=0.618034\n"},
         // 3-4-5 with the angle in degrees, by default and under --rad
-        {{"0", "0", "x=3", "y=4", "夹角=90"}, "c=5 mm\n"},
+        {named("余弦定理", {"x=3", "y=4", "夹角=90"}), "c=5 mm\n"},
         // √(3² + 40²) = √1609 = 40.1123 mm
-        {{"0", "0", "x=3", "y=4cm", "夹角=90deg", "--rad", "--unit", "cm"}, "c=4.01123 cm\n"},
-        {{"0", "0", "x=3", "y=4", "夹角=1.5707963267948966rad", "--rad"}, "c=5 mm\n"},
+        {named("余弦定理", {"x=3", "y=4cm", "夹角=90deg", "--rad", "--unit", "cm"}),
+         "c=4.01123 cm\n"},
+        {named("余弦定理", {"x=3", "y=4", "夹角=1.5707963267948966rad", "--rad"}), "c=5 mm\n"},
         // 100/2·sin 60° = 43.3013 MPa
-        {{"材料力学", "0", "横截面正应力=100", "与横截面夹角=30"}, "τ=43.3013 MPa\n"},
+        {named("单向应力状态的剪应力", {"横截面正应力=100", "与横截面夹角=30"}), "τ=43.3013 MPa\n"},
         // π/40000·(100² − 50²)·16 = 9.42478 t
-        {{"机械液压", "0", "缸径=100", "杆径=50mm", "油压=16MPa"}, "F=9.42478 t\n"},
+        {named("油缸拉力(mm, MPa, t)", {"缸径=100", "杆径=50mm", "油压=16MPa"}), "F=9.42478 t\n"},
         // the rows' tonne is 10 kN
-        {{"机械液压", "0", "缸径=100", "杆径=50", "油压=16", "--unit", "kN"}, "F=94.2478 kN\n"},
+        {named("油缸拉力(mm, MPa, t)", {"缸径=100", "杆径=50", "油压=16", "--unit", "kN"}),
+         "F=94.2478 kN\n"},
     };
     for (const auto& c : cases) {
         const CommandRun r = run(c.args);
@@ -77,7 +102,7 @@ TEST(FormulaCommand, WritesTheResultInTheUnitAsked) {
 }
 
 TEST(FormulaCommand, TsvAddsTheHistoryLineOfEquals) {
-    const CommandRun r = run(with({"1", "0"}, with(K_cantilever, {"--tsv"})));
+    const CommandRun r = run(named("悬臂梁末端挠度（末端集中载）", with(K_cantilever, {"--tsv"})));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "w=7.94351 mm\t20000*3000^3/(3*206000*110000000)=7.94351279788173\n");
 }
@@ -111,13 +136,19 @@ TEST(FormulaCommand, AWrongNumberOrAFailedRightHandSideExitsWithOne) {
         std::vector<std::string> args;
         std::string out;
     } cases[] = {
-        {{"1", "0", "P=", "L=3m", "E=206000", "I=1e8"}, "P：请输入数值\n"},
-        {{"1", "0", "P=kN", "L=3m", "E=206000", "I=1e8"}, "P：请输入数值\n"},
-        {{"1", "0", "P=20", "L=1/0", "E=206000", "I=1e8"}, "L：E：除数不能为0\n"},
-        {{"1", "0", "P=20", "L=3", "E=abc", "I=1e8"}, "E：E：无法识别abc\n"},
+        {named("悬臂梁末端挠度（末端集中载）", {"P=", "L=3m", "E=206000", "I=1e8"}),
+         "P：请输入数值\n"},
+        {named("悬臂梁末端挠度（末端集中载）", {"P=kN", "L=3m", "E=206000", "I=1e8"}),
+         "P：请输入数值\n"},
+        {named("悬臂梁末端挠度（末端集中载）", {"P=20", "L=1/0", "E=206000", "I=1e8"}),
+         "L：E：除数不能为0\n"},
+        {named("悬臂梁末端挠度（末端集中载）", {"P=20", "L=3", "E=abc", "I=1e8"}),
+         "E：E：无法识别abc\n"},
         // a value may be an expression, as a field of the form may
-        {{"1", "0", "P=2*x", "L=3", "E=206000", "I=1e8"}, "P：E：变量x未赋值\n"},
-        {{"0", "2", "a=1", "b=1", "c=1"}, "无实根：x1=-0.5+0.866025i，x2=-0.5-0.866025i\n"},
+        {named("悬臂梁末端挠度（末端集中载）", {"P=2*x", "L=3", "E=206000", "I=1e8"}),
+         "P：E：变量x未赋值\n"},
+        {named("一元二次方程解", {"a=1", "b=1", "c=1"}),
+         "无实根：x1=-0.5+0.866025i，x2=-0.5-0.866025i\n"},
     };
     for (const auto& c : cases) {
         const CommandRun r = run(c.args);
@@ -133,18 +164,24 @@ TEST(FormulaCommand, AMissingOrUnknownQuantityOrUnitExitsWithTwo) {
         std::vector<std::string> args;
         std::string says;
     } cases[] = {
-        {{"1", "0", "P=20kN", "L=3m", "E=206000"}, "缺少量I（截面惯性矩）"},
-        {with({"1", "0"}, with(K_cantilever, {"q=5"})),
+        {named("悬臂梁末端挠度（末端集中载）", {"P=20kN", "L=3m", "E=206000"}),
+         "缺少量I（截面惯性矩）"},
+        {named("悬臂梁末端挠度（末端集中载）", with(K_cantilever, {"q=5"})),
          "「q」不是悬臂梁末端挠度（末端集中载）的量；" + beamQuantities},
-        {with({"1", "0"}, with(K_cantilever, {"P=3"})), "量「P」给了两次"},
-        {with({"1", "0"}, with(K_cantilever, {"P"})), "「P」不是 NAME=VALUE；" + beamQuantities},
-        {{"1", "0", "P=20kN", "L=3ft", "E=206000", "I=1e8"}, "「ft」不是L的单位；可用：mm、cm、m"},
-        {{"1", "0", "P=20kN", "L=3m", "E=206000", "I=1e8mm"},
+        {named("悬臂梁末端挠度（末端集中载）", with(K_cantilever, {"P=3"})), "量「P」给了两次"},
+        {named("悬臂梁末端挠度（末端集中载）", with(K_cantilever, {"P"})),
+         "「P」不是 NAME=VALUE；" + beamQuantities},
+        {named("悬臂梁末端挠度（末端集中载）", {"P=20kN", "L=3ft", "E=206000", "I=1e8"}),
+         "「ft」不是L的单位；可用：mm、cm、m"},
+        {named("悬臂梁末端挠度（末端集中载）", {"P=20kN", "L=3m", "E=206000", "I=1e8mm"}),
          "「mm」不是I的单位；可用：mm^4、cm^4、m^4"},
-        {{"1", "0", "P=20kn", "L=3m", "E=206000", "I=1e8"}, "「kn」不是P的单位；可用：N、kN"},
-        {with({"1", "0"}, with(K_cantilever, {"--unit", "kN"})), "「kN」不是w的单位；可用：mm、m"},
-        {{"3", "1", "缸径=8cm", "油压=20"}, "「cm」不是缸径的单位；可用：mm"},
-        {{"3", "1", "缸径=80", "油压=20", "--unit", "N"}, "「N」不是F的单位；可用：t、kN"},
+        {named("悬臂梁末端挠度（末端集中载）", {"P=20kn", "L=3m", "E=206000", "I=1e8"}),
+         "「kn」不是P的单位；可用：N、kN"},
+        {named("悬臂梁末端挠度（末端集中载）", with(K_cantilever, {"--unit", "kN"})),
+         "「kN」不是w的单位；可用：mm、m"},
+        {named("油缸推力(mm, MPa, t)", {"缸径=8cm", "油压=20"}), "「cm」不是缸径的单位；可用：mm"},
+        {named("油缸推力(mm, MPa, t)", {"缸径=80", "油压=20", "--unit", "N"}),
+         "「N」不是F的单位；可用：t、kN"},
         {{"4"}, "「4」不是学科；可用：0 数学、1 结构力学、2 材料力学、3 机械液压"},
         {{"1", "4"},
          "「4」不是结构力学的公式；可用：0 悬臂梁末端挠度（末端集中载）、"
@@ -157,9 +194,10 @@ TEST(FormulaCommand, AMissingOrUnknownQuantityOrUnitExitsWithTwo) {
          "17 欧拉临界压力（固支+自由）、18 欧拉临界压力（固支+竖滑）、"
          "19 欧拉临界压力（固支+平滑）、21 简支梁自由振动固有频率"},
         {{"0", "黄金"}, "「黄金」不是数学的公式；可用：0 余弦定理、1 黄金分割、2 一元二次方程解"},
-        {{"0", "1", "x=1"}, "「x」不是黄金分割的量；本公式没有量"},
-        {{"0", "2", "a=1kN", "b=1", "c=1"}, "「kN」不是a的单位；它是纯数，没有单位"},
-        {{"0", "2", "a=1", "b=-3", "c=2", "--unit", "m"}, "「m」不是x的单位；它是纯数，没有单位"},
+        {named("黄金分割", {"x=1"}), "「x」不是黄金分割的量；本公式没有量"},
+        {named("一元二次方程解", {"a=1kN", "b=1", "c=1"}), "「kN」不是a的单位；它是纯数，没有单位"},
+        {named("一元二次方程解", {"a=1", "b=-3", "c=2", "--unit", "m"}),
+         "「m」不是x的单位；它是纯数，没有单位"},
         {{"--sci"}, "未知的选项「--sci」；可用：--unit --rad --tsv"},
     };
     for (const auto& c : cases) {

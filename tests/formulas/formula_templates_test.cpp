@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,82 +12,101 @@
 namespace engcalc {
 namespace {
 
-// The formula lists as the calculator shows them, row by row ("" for a separator).
-const std::vector<std::vector<std::string>> K_rows = {
-    {
-        "余弦定理：c=sqrt(x^2+y^2-2xycos(夹角))",
-        "黄金分割：Ф=(sqrt(5)-1)/2",
-        "一元二次方程解：x=(-b±sqrt(b^2-4*a*c))/(2*a)",
-    },
-    {
-        "悬臂梁末端挠度（末端集中载）：w=P*L^3/(3*E*I)",
-        "悬臂梁末端转角（末端集中载）：θ=P*L^2/(2*E*I)",
-        "悬臂梁末端挠度（均布载）：w=q*L^4/(8*E*I)",
-        "悬臂梁末端转角（均布载）：θ=q*L^3/(6*E*I)",
-        "",
-        "简支梁跨中挠度（跨中集中载）：w=P*L^3/(48*E*I)",
-        "简支梁端部转角（跨中集中载）：θ=P*L^2/(16*E*I)",
-        "简支梁跨中挠度（均布载）：w=5*q*L^4/(384*E*I)",
-        "简支梁端部转角（均布载）：θ=q*L^3/(24*E*I)",
-        "",
-        "两端固支梁最大弯矩（跨中集中载）：M=P*L/8",
-        "两端固支梁跨中挠度（跨中集中载）：w=P*L^3/(192*E*I)",
-        "两端固支梁最大弯矩（均布载）：M=q*L^2/12",
-        "两端固支梁跨中挠度（均布载）：w=q*L^4/(384*E*I)",
-        "",
-        "欧拉临界压力（铰支+铰支）：F=(π^2*E*I)/L^2",
-        "欧拉临界压力（固支+铰支）：F=(π^2*E*I)/(0.7*L)^2",
-        "欧拉临界压力（固支+自由）：F=(π^2*E*I)/(2*L)^2",
-        "欧拉临界压力（固支+竖滑）：F=(π^2*E*I)/(0.5*L)^2",
-        "欧拉临界压力（固支+平滑）：F=(π^2*E*I)/L^2",
-        "",
-        "简支梁自由振动固有频率：ω=k^2*π^2*((E*I)/(自重集度*L^4))^0.5",
-    },
-    {
-        "单向应力状态的剪应力：τ=横截面正应力/2*sin(2*与横截面夹角)",
-        "单向应力状态的正应力：σ=横截面正应力*cos(与横截面夹角)^2",
-        "",
-        "纯剪应力状态的剪应力：τ=横截面剪应力*cos(2*与横截面夹角)",
-        "纯剪应力状态的正应力：σ=-横截面剪应力*sin(2*与横截面夹角)",
-    },
-    {
-        "油缸拉力(mm, MPa, t)：F=π/40000*(缸径^2-杆径^2)*油压",
-        "油缸推力(mm, MPa, t)：F=π/40000*缸径^2*油压",
-    },
-};
+// The first `n` characters of a code page 936 text.
+Text leading(const Text& text, std::size_t n) {
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < n && at < text.size(); ++k) {
+        at += (static_cast<unsigned char>(text[at]) & 0x80) != 0 ? 2 : 1;
+    }
+    return text.substr(0, at);
+}
 
-TEST(FormulaTemplates, TheListsShowEveryRowAsBefore) {
-    ASSERT_EQ(FormulaDisciplines().size(), K_rows.size());
-    for (std::size_t d = 0; d < K_rows.size(); ++d) {
-        const std::vector<Text>* rows = FormulaRows(static_cast<int>(d));
-        ASSERT_NE(rows, nullptr);
-        ASSERT_EQ(rows->size(), K_rows[d].size()) << d;
-        for (std::size_t r = 0; r < rows->size(); ++r) {
-            EXPECT_EQ(toUtf8((*rows)[r]), K_rows[d][r]) << d << "/" << r;
+// A row reads "name：result=rightHandSide", and the list's place of each row is the place that
+// finds its template: what the formula list shows is what the form computes.
+TEST(FormulaTemplates, EachRowIsASeparatorOrItsTemplateWrittenOut) {
+    std::size_t rows = 0;
+    for (std::size_t d = 0; d < FormulaDisciplines().size(); ++d) {
+        const std::vector<Text>* list = FormulaRows(static_cast<int>(d));
+        ASSERT_NE(list, nullptr) << d;
+        for (std::size_t r = 0; r < list->size(); ++r) {
+            const Text& row = (*list)[r];
+            const FormulaTemplate* t =
+                findFormulaTemplate(static_cast<int>(d), static_cast<int>(r));
+            if (row.empty()) {
+                EXPECT_EQ(t, nullptr) << d << "/" << r;
+                continue;
+            }
+            ++rows;
+            ASSERT_NE(t, nullptr) << toUtf8(row);
+            EXPECT_EQ(toUtf8(row), toUtf8(t->name) + "：" + toUtf8(t->resultName) + "=" +
+                                       toUtf8(t->rightHandSide));
+        }
+        EXPECT_EQ(findFormulaTemplate(static_cast<int>(d), static_cast<int>(list->size())),
+                  nullptr);
+    }
+    EXPECT_EQ(FormulaTemplates().size(), rows);
+    EXPECT_EQ(FormulaRows(-1), nullptr);
+    EXPECT_EQ(FormulaRows(static_cast<int>(FormulaDisciplines().size())), nullptr);
+    EXPECT_EQ(findFormulaTemplate(-1, 0), nullptr);
+}
+
+// An empty row stands where the kind of member changes (cantilever, simply supported, fixed,
+// column, …) and nowhere else: never first, last or twice in a row.
+TEST(FormulaTemplates, SeparatorsStandBetweenTheGroupsOfOneMember) {
+    for (std::size_t d = 0; d < FormulaDisciplines().size(); ++d) {
+        const std::vector<Text>& list = *FormulaRows(static_cast<int>(d));
+        ASSERT_FALSE(list.empty());
+        EXPECT_FALSE(list.front().empty()) << d;
+        EXPECT_FALSE(list.back().empty()) << d;
+        bool grouped = false;
+        for (std::size_t r = 1; r + 1 < list.size(); ++r) {
+            if (list[r].empty()) {
+                grouped = true;
+                EXPECT_FALSE(list[r + 1].empty()) << d << "/" << r;
+                EXPECT_NE(leading(list[r - 1], 2), leading(list[r + 1], 2)) << d << "/" << r;
+            }
+        }
+        if (!grouped) {
+            continue;
+        }
+        for (std::size_t r = 1; r < list.size(); ++r) {
+            if (!list[r].empty() && !list[r - 1].empty()) {
+                EXPECT_EQ(leading(list[r - 1], 2), leading(list[r], 2)) << toUtf8(list[r]);
+            }
         }
     }
 }
 
-TEST(FormulaTemplates, EachFormulaRowHasItsTemplateAndNoSeparatorHasOne) {
-    std::size_t formulas = 0;
-    for (std::size_t d = 0; d < K_rows.size(); ++d) {
-        for (std::size_t r = 0; r < K_rows[d].size(); ++r) {
-            const FormulaTemplate* t =
-                findFormulaTemplate(static_cast<int>(d), static_cast<int>(r));
-            if (K_rows[d][r].empty()) {
-                EXPECT_EQ(t, nullptr) << d << "/" << r;
-                continue;
-            }
-            ++formulas;
-            ASSERT_NE(t, nullptr) << d << "/" << r;
-            EXPECT_EQ(toUtf8(t->name + cp936("：") + t->resultName + "=" + t->rightHandSide),
-                      K_rows[d][r]);
+// With a number for every quantity the right-hand side is an expression the calculator
+// evaluates: it names no quantity the form does not ask for, and every quantity the form asks
+// for changes the result.
+TEST(FormulaTemplates, EveryRightHandSideEvaluatesAndDependsOnEachOfItsQuantities) {
+    // a tenth more of one keeps the quadratic's roots real
+    const char* const numbers[] = {"1", "3", "2", "4", "5", "7"};
+    const char* const otherNumbers[] = {"1.1", "3.3", "2.2", "4.4", "5.5", "7.7"};
+    const auto evaluated = [](const FormulaTemplate& t, const std::vector<QuantityValue>& values) {
+        return evaluateFormula(t, values, "", AngleUnit::Degrees);
+    };
+    for (const FormulaTemplate& t : FormulaTemplates()) {
+        ASSERT_LE(t.quantities.size(), std::size(numbers)) << toUtf8(t.name);
+        std::vector<QuantityValue> values;
+        for (std::size_t i = 0; i < t.quantities.size(); ++i) {
+            values.push_back({numbers[i], ""});
+        }
+        const auto base = evaluated(t, values);
+        ASSERT_TRUE(base.ok()) << toUtf8(t.name) << " " << toUtf8(base.fault().text);
+        for (const FormulaResult& r : base->results) {
+            EXPECT_TRUE(std::isfinite(r.value)) << toUtf8(r.expression);
+        }
+        for (std::size_t i = 0; i < t.quantities.size(); ++i) {
+            std::vector<QuantityValue> changed = values;
+            changed[i].number = otherNumbers[i];
+            const auto other = evaluated(t, changed);
+            ASSERT_TRUE(other.ok()) << toUtf8(t.name) << " " << toUtf8(t.quantities[i].name);
+            EXPECT_NE(other->results.front().value, base->results.front().value)
+                << toUtf8(t.name) << ": " << toUtf8(t.quantities[i].name) << " does nothing";
         }
     }
-    EXPECT_EQ(FormulaTemplates().size(), formulas);
-    EXPECT_EQ(findFormulaTemplate(4, 0), nullptr);
-    EXPECT_EQ(findFormulaTemplate(1, 22), nullptr);
-    EXPECT_EQ(findFormulaTemplate(-1, 0), nullptr);
 }
 
 // The order a reader meets them in: the result's meaning first (the quadratic's a, b, c as
@@ -112,52 +132,41 @@ TEST(FormulaTemplates, QuantitiesComeInTheOrderTheFormulaFirstNamesThem) {
     }
 }
 
-TEST(FormulaTemplates, QuantitiesAndResultsHaveTheirKindsUnits) {
-    const std::map<std::string, QuantityKind> quantityKinds = {
-        {"x", QuantityKind::Length},
-        {"y", QuantityKind::Length},
-        {"夹角", QuantityKind::Angle},
-        {"a", QuantityKind::Number},
-        {"b", QuantityKind::Number},
-        {"c", QuantityKind::Number},
-        {"P", QuantityKind::Force},
-        {"L", QuantityKind::Length},
-        {"E", QuantityKind::Stress},
-        {"I", QuantityKind::SecondMoment},
-        {"q", QuantityKind::LoadPerLength},
-        {"k", QuantityKind::Number},
-        {"自重集度", QuantityKind::MassPerLength},
-        {"横截面正应力", QuantityKind::Stress},
-        {"横截面剪应力", QuantityKind::Stress},
-        {"与横截面夹角", QuantityKind::Angle},
-        {"缸径", QuantityKind::Length},
-        {"杆径", QuantityKind::Length},
-        {"油压", QuantityKind::Stress},
-    };
-    const std::map<std::string, QuantityKind> resultKinds = {
-        {"c", QuantityKind::Length},   {"Ф", QuantityKind::Number},
-        {"x", QuantityKind::Number},   {"w", QuantityKind::Deflection},
-        {"θ", QuantityKind::Rotation}, {"M", QuantityKind::Moment},
-        {"F", QuantityKind::Force},    {"ω", QuantityKind::Frequency},
-        {"τ", QuantityKind::Stress},   {"σ", QuantityKind::Stress},
-    };
+// A name stands for one kind of quantity throughout the library (L is a length wherever it
+// appears, E a modulus), so a unit typed for it means the same in every formula.
+TEST(FormulaTemplates, ANameIsOneKindOfQuantityInEveryFormula) {
+    std::map<Text, QuantityKind> kinds;
     for (const FormulaTemplate& t : FormulaTemplates()) {
-        const bool cylinder = t.discipline == 3;
         for (const FormulaQuantity& q : t.quantities) {
-            EXPECT_EQ(q.kind, quantityKinds.at(toUtf8(q.name))) << toUtf8(q.name);
-            const std::size_t offered = cylinder ? 1 : unitsOf(q.kind).size();
-            ASSERT_EQ(q.units.size(), offered) << toUtf8(q.name);
-            EXPECT_EQ(q.units.data(), unitsOf(q.kind).data()) << toUtf8(q.name);
+            const auto [known, added] = kinds.emplace(q.name, q.kind);
+            EXPECT_EQ(known->second, q.kind) << toUtf8(t.name) << " " << toUtf8(q.name);
+            EXPECT_FALSE(q.units.empty()) << toUtf8(q.name);
         }
-        EXPECT_EQ(t.resultKind,
-                  cylinder ? QuantityKind::Tonnage : resultKinds.at(toUtf8(t.resultName)))
-            << toUtf8(t.name);
-        EXPECT_EQ(t.resultUnits.data(), unitsOf(t.resultKind).data());
-        EXPECT_EQ(t.twoResults, t.discipline == 0 && t.row == 2) << toUtf8(t.name);
+        EXPECT_FALSE(t.resultUnits.empty()) << toUtf8(t.name);
     }
-    // the cylinder's rows read mm and MPa
-    EXPECT_EQ(findFormulaTemplate(3, 0)->quantities[0].units.front().key, "mm");
-    EXPECT_EQ(findFormulaTemplate(3, 0)->quantities[2].units.front().key, "MPa");
+}
+
+// A row whose name states its units in brackets, "(mm, MPa, t)", computes in those: each
+// quantity takes one of them only, and the result comes in the stated one first.
+TEST(FormulaTemplates, ARowThatStatesItsUnitsTakesOnlyThose) {
+    int stating = 0;
+    for (const FormulaTemplate& t : FormulaTemplates()) {
+        const std::size_t open = t.name.find('(');
+        if (open == Text::npos) {
+            continue;
+        }
+        ++stating;
+        const std::string stated = t.name.substr(open + 1, t.name.find(')') - open - 1);
+        const auto isStated = [&](std::string_view key) {
+            return (", " + stated + ",").find(", " + std::string(key) + ",") != std::string::npos;
+        };
+        for (const FormulaQuantity& q : t.quantities) {
+            ASSERT_EQ(q.units.size(), 1u) << toUtf8(t.name) << " " << toUtf8(q.name);
+            EXPECT_TRUE(isStated(q.units.front().key)) << toUtf8(q.name) << " " << stated;
+        }
+        EXPECT_TRUE(isStated(t.resultUnits.front().key)) << toUtf8(t.name);
+    }
+    EXPECT_GT(stating, 0);
 }
 
 } // namespace

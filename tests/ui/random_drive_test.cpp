@@ -15,9 +15,12 @@
 // neither names what stopped it nor adds history lines whose expression evaluates to their result,
 // once per gesture.
 //
-// ENGCALC_RANDOM_DRIVE_SECONDS  how long to drive (20 s by default)
+// ENGCALC_RANDOM_DRIVE_ACTIONS  how many actions to drive (3600 by default, some 20 s in a
+//                               Release build), and to replay a failure exactly
+// ENGCALC_RANDOM_DRIVE_SECONDS  drive for this long instead, for a long run by hand
 // ENGCALC_RANDOM_DRIVE_SEED     the seed (1 by default)
-// ENGCALC_RANDOM_DRIVE_ACTIONS  replay exactly this many actions instead of driving by time
+// A count, unlike a time, gives a slow or busy machine and the sanitizers as many actions as a
+// fast one.
 // A failure prints the seed, the number of actions and the last of them; the same seed and
 // number of actions repeat the same gestures.
 
@@ -86,6 +89,7 @@
 namespace {
 
 constexpr qint64 K_slowest_event_ms = 1000;
+constexpr long K_default_actions = 3600;
 constexpr std::size_t K_actions_shown = 30;
 
 long environmentNumber(const char* name, long fallback) {
@@ -1455,8 +1459,10 @@ int main(int argc, char* argv[]) {
     keeper->followSectionDialog(Form3);
 
     const auto seed = static_cast<unsigned>(environmentNumber("ENGCALC_RANDOM_DRIVE_SEED", 1));
-    const long seconds = environmentNumber("ENGCALC_RANDOM_DRIVE_SECONDS", 20);
-    const long actions = environmentNumber("ENGCALC_RANDOM_DRIVE_ACTIONS", -1);
+    // A count given wins, so that a failure of a timed run replays with its count.
+    const long seconds = environmentNumber("ENGCALC_RANDOM_DRIVE_SECONDS", -1);
+    const long actions =
+        environmentNumber("ENGCALC_RANDOM_DRIVE_ACTIONS", seconds >= 0 ? -1 : K_default_actions);
     bool passed = false;
     {
         RandomDrive drive(seed, app, historyFile);

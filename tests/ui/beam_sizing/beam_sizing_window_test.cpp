@@ -167,16 +167,6 @@ private:
         // the compression flange held by a deck: strength and stiffness alone
         chooseItem(combo("CB_restraint"), 0);
     }
-    // The library's own figures for the same input, to hold the window's against.
-    static engcalc::BeamResult floorBeamResult() {
-        engcalc::BeamInput input;
-        input.span = 6;
-        input.gk = 10;
-        input.qk = 15;
-        input.deck = true;
-        const auto result = engcalc::checkBeam(input);
-        return result ? result.value() : engcalc::BeamResult{};
-    }
     // The file dialog of "导出…", given a path and its save button clicked.
     static void exportThroughDialog(const QString& path) {
         saveThroughDialog(control<QPushButton>("B_export"), beam(), path);
@@ -478,42 +468,30 @@ private slots:
         QCOMPARE(form1().CB_spec->currentText(), name);
     }
 
-    void ctrlCCopiesTheSheetWithTheLibrarysFigures() {
+    // The copy is the sheet as shown, for the lightest size, with the floor beam's figures
+    // worked by hand for I32b (57.713 kg/m, Ix 116264133 mm⁴, Wx 726651 mm³, S 426147 mm³):
+    // q = 1.3 × (10 + 0.566) + 1.5 × 15 = 36.236 kN/m, M = qL²/8, V = qL/2,
+    // v = 5·25.566·6000⁴/(384·206000·Ix), σ = M/(1.05·Wx), τ = V·S/(Ix·tw), [v] = 6000/250.
+    void ctrlCCopiesTheSheetWithItsFigures() {
         open();
         typeFloorBeam();
-        const engcalc::BeamResult result = floorBeamResult();
-        QVERIFY(result.lightest);
-        const engcalc::BeamSizeCheck& size = result.sizes[*result.lightest];
         QGuiApplication::clipboard()->clear();
         sizes()->setFocus();
         QTest::keyClick(sizes(), Qt::Key_C, Qt::ControlModifier);
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY(copied.startsWith(u("梁选型计算书\n")));
-        const auto figure = [](double v) {
-            return QString::fromStdString(engcalc::toUtf8(engcalc::sheetFigure(v)));
-        };
-        const auto ratio = [](double v) {
-            return QString::fromStdString(engcalc::toUtf8(engcalc::sheetRatio(v)));
-        };
-        using engcalc::CheckKind;
-        const engcalc::DesignCheck& bending = size.check(CheckKind::Bending);
-        const engcalc::DesignCheck& shear = size.check(CheckKind::Shear);
-        const engcalc::DesignCheck& deflection = size.check(CheckKind::Deflection);
-        for (const QString& part : {
-                 u("= %1 kN·m\n").arg(figure(size.effects.moment)),
-                 u("= %1 kN\n").arg(figure(size.effects.shear)),
-                 u("= %1 mm\n").arg(figure(size.effects.deflection)),
-                 u("σ/f = %1/%2 = %3")
-                     .arg(figure(bending.demand), figure(bending.capacity), ratio(bending.ratio)),
-                 u("τ/fv = %1/%2 = %3")
-                     .arg(figure(shear.demand), figure(shear.capacity), ratio(shear.ratio)),
-                 u("v/[v] = %1/%2 = %3")
-                     .arg(figure(deflection.demand), figure(deflection.capacity),
-                          ratio(deflection.ratio)),
-                 u("  %1  ").arg(figure(size.size.Ix)),
-                 u(" = %1 mm^3").arg(figure(size.size.Sx)),
+        for (const char* part : {
+                 "型号：I32b（工字钢），满足所列验算的最轻型号\n",
+                 "= 163.06 kN·m\n",
+                 "= 108.71 kN\n",
+                 "= 18.013 mm\n",
+                 "σ/f = 213.71/215 = 0.9940",
+                 "τ/fv = 34.648/125 = 0.2772",
+                 "v/[v] = 18.013/24 = 0.7506",
+                 "  116264133  ",
+                 " = 426147 mm^3",
              }) {
-            QVERIFY2(copied.contains(part), qPrintable(part));
+            QVERIFY2(copied.contains(u(part)), part);
         }
         QCOMPARE(copied, sheet());
     }

@@ -21,6 +21,7 @@
 #include "desktop_palettes.h"
 #include "formula_form_window.h"
 #include "history_list_box.h"
+#include "named_formula.h"
 #include "picture_checks.h"
 #include "qt_text.h"
 #include "qt_translations.h"
@@ -112,12 +113,23 @@ private:
         }
     }
 
-    // A formula chosen in the formula list, then its form opened from the list's menu.
-    static void openForm(int discipline, int row) {
-        if (form1().CB_fn_sel->currentIndex() != discipline) {
-            chooseItem(form1().CB_fn_sel, discipline);
+    // The formula called `name` chosen in the formula lists: its discipline, then the row that
+    // shows its name.
+    static void chooseFormula(const QString& name) {
+        const engcalc::FormulaTemplate* formula = engcalc::findFormulaNamed(name.toStdString());
+        QVERIFY2(formula, qPrintable(name));
+        if (form1().CB_fn_sel->currentIndex() != formula->discipline) {
+            chooseItem(form1().CB_fn_sel, formula->discipline);
         }
+        const int row =
+            form1().CB_rev->findText(name + u("："), Qt::MatchStartsWith | Qt::MatchCaseSensitive);
+        QVERIFY2(row >= 0, qPrintable(name));
         chooseItem(form1().CB_rev, row);
+    }
+
+    // A formula chosen in the formula list, then its form opened from the list's menu.
+    static void openForm(const QString& name) {
+        GESTURE(chooseFormula(name));
         formCommandFrom(form1().CB_rev);
         QVERIFY2(form(), "the formula form did not open");
         QVERIFY(QTest::qWaitForWindowActive(form()));
@@ -167,111 +179,117 @@ private slots:
     // hand in N, mm, MPa, mm⁴, N/mm and t/mm (angles in degrees unless "Rad" is chosen), `shown`
     // the same in the unit chosen for the result. The history takes the coherent value.
     void everyFormulaGivesItsResult_data() {
-        QTest::addColumn<int>("discipline");
-        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("formula");
         QTest::addColumn<QList<Given>>("given");
         QTest::addColumn<QString>("resultUnit");
         QTest::addColumn<QList<double>>("coherent");
         QTest::addColumn<QList<double>>("shown");
-        const auto row = [](const char* name, int d, int r, QList<Given> given, const char* unit,
-                            QList<double> coherent, QList<double> shown) {
-            QTest::newRow(name) << d << r << given << u(unit) << coherent << shown;
+        const auto row = [](const char* name, const char* formula, QList<Given> given,
+                            const char* unit, QList<double> coherent, QList<double> shown) {
+            QTest::newRow(name) << u(formula) << given << u(unit) << coherent << shown;
         };
         // c² = 30² + 40² − 2·30·40·cos 60° = 1300 mm²
-        row("law_of_cosines", 0, 0, {{"x", "3", "cm"}, {"y", "0.04", "m"}, {"夹角", "60"}}, "cm",
-            {std::sqrt(1300.0)}, {std::sqrt(1300.0) / 10});
-        row("golden_section", 0, 1, {}, "", {(std::sqrt(5.0) - 1) / 2}, {(std::sqrt(5.0) - 1) / 2});
+        row("law_of_cosines", "余弦定理", {{"x", "3", "cm"}, {"y", "0.04", "m"}, {"夹角", "60"}},
+            "cm", {std::sqrt(1300.0)}, {std::sqrt(1300.0) / 10});
+        row("golden_section", "黄金分割", {}, "", {(std::sqrt(5.0) - 1) / 2},
+            {(std::sqrt(5.0) - 1) / 2});
         // x² − 3x + 2 = (x − 1)(x − 2)
-        row("quadratic_both_roots", 0, 2, {{"a", "1"}, {"b", "-3"}, {"c", "2"}}, "", {2.0, 1.0},
-            {2.0, 1.0});
+        row("quadratic_both_roots", "一元二次方程解", {{"a", "1"}, {"b", "-3"}, {"c", "2"}}, "",
+            {2.0, 1.0}, {2.0, 1.0});
         // 20000·3000³/(3·206000·1.1e8)
-        row("cantilever_point_deflection", 1, 0,
+        row("cantilever_point_deflection", "悬臂梁末端挠度（末端集中载）",
             {{"P", "20", "kN"}, {"L", "3", "m"}, {"E", "206", "GPa"}, {"I", "11000", "cm⁴"}}, "mm",
             {7.943512797881730}, {7.943512797881730});
         // 5000·2000²/(2·200000·2e7) = 0.0025 rad
-        row("cantilever_point_rotation", 1, 1,
+        row("cantilever_point_rotation", "悬臂梁末端转角（末端集中载）",
             {{"P", "5000", "N"}, {"L", "2000", "mm"}, {"E", "200", "GPa"}, {"I", "2e7", "mm⁴"}},
             "°", {0.0025}, {0.0025 * 180 / pi});
         // 10·4000⁴/(8·206000·5e7)
-        row("cantilever_uniform_deflection", 1, 2,
+        row("cantilever_uniform_deflection", "悬臂梁末端挠度（均布载）",
             {{"q", "10", "kN/m"}, {"L", "4", "m"}, {"E", "206000"}, {"I", "5000", "cm⁴"}}, "m",
             {10 * std::pow(4000.0, 4) / (8 * 206000 * 5e7)},
             {10 * std::pow(4000.0, 4) / (8 * 206000 * 5e7) / 1000});
         // 2·1000³/(6·206000·1e8)
-        row("cantilever_uniform_rotation", 1, 3,
+        row("cantilever_uniform_rotation", "悬臂梁末端转角（均布载）",
             {{"q", "2", "N/mm"}, {"L", "100", "cm"}, {"E", "206000"}, {"I", "1e-4", "m⁴"}}, "rad",
             {2e9 / (6 * 206000 * 1e8)}, {2e9 / (6 * 206000 * 1e8)});
         // 50000·6000³/(48·206000·2.37e8)
-        row("simple_point_deflection", 1, 5,
+        row("simple_point_deflection", "简支梁跨中挠度（跨中集中载）",
             {{"P", "50", "kN"}, {"L", "6", "m"}, {"E", "206000"}, {"I", "2.37e8"}}, "mm",
             {5e4 * 2.16e11 / (48 * 206000 * 2.37e8)}, {5e4 * 2.16e11 / (48 * 206000 * 2.37e8)});
         // 10000·5000²/(16·210000·1e8)
-        row("simple_point_rotation", 1, 6,
+        row("simple_point_rotation", "简支梁端部转角（跨中集中载）",
             {{"P", "10", "kN"}, {"L", "5", "m"}, {"E", "210", "GPa"}, {"I", "1e8"}}, "°",
             {2.5e11 / (16 * 210000 * 1e8)}, {2.5e11 / (16 * 210000 * 1e8) * 180 / pi});
         // 5·15·6000⁴/(384·206000·3.4e8)
-        row("simple_uniform_deflection", 1, 7,
+        row("simple_uniform_deflection", "简支梁跨中挠度（均布载）",
             {{"q", "15", "kN/m"}, {"L", "6", "m"}, {"E", "206000"}, {"I", "3.4e8"}}, "mm",
             {75 * 1.296e15 / (384 * 206000 * 3.4e8)}, {75 * 1.296e15 / (384 * 206000 * 3.4e8)});
         // 5·4000³/(24·206000·1e8)
-        row("simple_uniform_rotation", 1, 8,
+        row("simple_uniform_rotation", "简支梁端部转角（均布载）",
             {{"q", "5", "N/mm"}, {"L", "4000", "mm"}, {"E", "206000"}, {"I", "1e8"}}, "rad",
             {3.2e11 / (24 * 206000 * 1e8)}, {3.2e11 / (24 * 206000 * 1e8)});
         // 40000·6000/8 = 3e7 N·mm = 30 kN·m
-        row("fixed_point_moment", 1, 10, {{"P", "40", "kN"}, {"L", "6", "m"}}, "kN·m", {3e7},
-            {30.0});
+        row("fixed_point_moment", "两端固支梁最大弯矩（跨中集中载）",
+            {{"P", "40", "kN"}, {"L", "6", "m"}}, "kN·m", {3e7}, {30.0});
         // 100000·8000³/(192·206000·5e8)
-        row("fixed_point_deflection", 1, 11,
+        row("fixed_point_deflection", "两端固支梁跨中挠度（跨中集中载）",
             {{"P", "100", "kN"}, {"L", "8", "m"}, {"E", "206000"}, {"I", "5e8"}}, "mm",
             {1e5 * 5.12e11 / (192 * 206000 * 5e8)}, {1e5 * 5.12e11 / (192 * 206000 * 5e8)});
         // 12·5000²/12 = 2.5e7 N·mm
-        row("fixed_uniform_moment", 1, 12, {{"q", "12", "kN/m"}, {"L", "5", "m"}}, "N·mm", {2.5e7},
-            {2.5e7});
+        row("fixed_uniform_moment", "两端固支梁最大弯矩（均布载）",
+            {{"q", "12", "kN/m"}, {"L", "5", "m"}}, "N·mm", {2.5e7}, {2.5e7});
         // 20·10000⁴/(384·206000·1e9)
-        row("fixed_uniform_deflection", 1, 13,
+        row("fixed_uniform_deflection", "两端固支梁跨中挠度（均布载）",
             {{"q", "20", "N/mm"}, {"L", "10", "m"}, {"E", "206000"}, {"I", "1e9"}}, "mm",
             {2e17 / (384 * 206000 * 1e9)}, {2e17 / (384 * 206000 * 1e9)});
         // π²·206000·1e7/(k·3000)² for the effective lengths 1, 0.7, 2, 0.5, 1
         const double euler = pi * pi * 206000 * 1e7;
         const QList<Given> column = {{"E", "206000"}, {"I", "1000", "cm⁴"}, {"L", "3", "m"}};
-        row("euler_pinned_pinned", 1, 15, column, "kN", {euler / 9e6}, {euler / 9e6 / 1000});
-        row("euler_fixed_pinned", 1, 16, column, "N", {euler / (2100.0 * 2100)},
-            {euler / (2100.0 * 2100)});
-        row("euler_fixed_free", 1, 17, column, "kN", {euler / 3.6e7}, {euler / 3.6e7 / 1000});
-        row("euler_fixed_sliding", 1, 18, column, "kN", {euler / 2.25e6}, {euler / 2.25e6 / 1000});
-        row("euler_fixed_guided", 1, 19, column, "kN", {euler / 9e6}, {euler / 9e6 / 1000});
+        row("euler_pinned_pinned", "欧拉临界压力（铰支+铰支）", column, "kN", {euler / 9e6},
+            {euler / 9e6 / 1000});
+        row("euler_fixed_pinned", "欧拉临界压力（固支+铰支）", column, "N",
+            {euler / (2100.0 * 2100)}, {euler / (2100.0 * 2100)});
+        row("euler_fixed_free", "欧拉临界压力（固支+自由）", column, "kN", {euler / 3.6e7},
+            {euler / 3.6e7 / 1000});
+        row("euler_fixed_sliding", "欧拉临界压力（固支+竖滑）", column, "kN", {euler / 2.25e6},
+            {euler / 2.25e6 / 1000});
+        row("euler_fixed_guided", "欧拉临界压力（固支+平滑）", column, "kN", {euler / 9e6},
+            {euler / 9e6 / 1000});
         // 50 kg/m = 5e-5 t/mm: 1²·π²·√(206000·1e8/(5e-5·10000⁴)) = π²·√41.2 rad/s
-        row("beam_natural_frequency", 1, 21,
+        row("beam_natural_frequency", "简支梁自由振动固有频率",
             {{"k", "1"}, {"E", "206000"}, {"I", "1e8"}, {"自重集度", "50"}, {"L", "10", "m"}}, "Hz",
             {pi * pi * std::sqrt(41.2)}, {pi * pi * std::sqrt(41.2) / (2 * pi)});
         // 100/2·sin 60°
-        row("uniaxial_shear", 2, 0, {{"横截面正应力", "100"}, {"与横截面夹角", "30"}}, "MPa",
-            {50 * std::sqrt(3.0) / 2}, {50 * std::sqrt(3.0) / 2});
+        row("uniaxial_shear", "单向应力状态的剪应力",
+            {{"横截面正应力", "100"}, {"与横截面夹角", "30"}}, "MPa", {50 * std::sqrt(3.0) / 2},
+            {50 * std::sqrt(3.0) / 2});
         // 200·cos² 30° = 150 MPa
-        row("uniaxial_normal", 2, 1, {{"横截面正应力", "0.2", "GPa"}, {"与横截面夹角", "30"}},
-            "MPa", {150.0}, {150.0});
+        row("uniaxial_normal", "单向应力状态的正应力",
+            {{"横截面正应力", "0.2", "GPa"}, {"与横截面夹角", "30"}}, "MPa", {150.0}, {150.0});
         // 80·cos 30°
-        row("pure_shear_shear", 2, 3, {{"横截面剪应力", "80"}, {"与横截面夹角", "15"}}, "Pa",
-            {40 * std::sqrt(3.0)}, {40 * std::sqrt(3.0) * 1e6});
+        row("pure_shear_shear", "纯剪应力状态的剪应力",
+            {{"横截面剪应力", "80"}, {"与横截面夹角", "15"}}, "Pa", {40 * std::sqrt(3.0)},
+            {40 * std::sqrt(3.0) * 1e6});
         // −50·sin 90° = −50 MPa
-        row("pure_shear_normal", 2, 4, {{"横截面剪应力", "5e7", "Pa"}, {"与横截面夹角", "45"}},
-            "GPa", {-50.0}, {-0.05});
+        row("pure_shear_normal", "纯剪应力状态的正应力",
+            {{"横截面剪应力", "5e7", "Pa"}, {"与横截面夹角", "45"}}, "GPa", {-50.0}, {-0.05});
         // π/40000·(100² − 50²)·16 t
-        row("cylinder_pull", 3, 0, {{"缸径", "100"}, {"杆径", "50"}, {"油压", "16"}}, "",
-            {pi / 40000 * 7500 * 16}, {pi / 40000 * 7500 * 16});
+        row("cylinder_pull", "油缸拉力(mm, MPa, t)",
+            {{"缸径", "100"}, {"杆径", "50"}, {"油压", "16"}}, "", {pi / 40000 * 7500 * 16},
+            {pi / 40000 * 7500 * 16});
         // π/40000·80²·20 t
-        row("cylinder_push", 3, 1, {{"缸径", "80"}, {"油压", "20"}}, "", {pi / 40000 * 6400 * 20},
-            {pi / 40000 * 6400 * 20});
+        row("cylinder_push", "油缸推力(mm, MPa, t)", {{"缸径", "80"}, {"油压", "20"}}, "",
+            {pi / 40000 * 6400 * 20}, {pi / 40000 * 6400 * 20});
     }
 
     void everyFormulaGivesItsResult() {
-        QFETCH(int, discipline);
-        QFETCH(int, row);
+        QFETCH(QString, formula);
         QFETCH(QList<Given>, given);
         QFETCH(QString, resultUnit);
         QFETCH(QList<double>, coherent);
         QFETCH(QList<double>, shown);
-        GESTURE(openForm(discipline, row));
+        GESTURE(openForm(formula));
         for (const Given& g : given) {
             GESTURE(give(g));
         }
@@ -296,7 +314,7 @@ private slots:
     }
 
     void theHistoryLineIsTheSubstitutedExpressionAsIfTyped() {
-        openForm(1, 0);
+        openForm(u("悬臂梁末端挠度（末端集中载）"));
         give({"P", "20", "kN"});
         give({"L", "3", "m"});
         give({"I", "1.1e8"});
@@ -337,7 +355,7 @@ private slots:
         }
         evaluate(QStringLiteral("1+1"));
         QCOMPARE(historyLines(), QStringList{QStringLiteral("1+1=2")});
-        GESTURE(openForm(1, 0));
+        GESTURE(openForm(u("悬臂梁末端挠度（末端集中载）")));
         type(field(QStringLiteral("P")), p);
         type(field(QStringLiteral("L")), QStringLiteral("3000"));
         type(field(QStringLiteral("I")), QStringLiteral("1e8"));
@@ -363,7 +381,7 @@ private slots:
         evaluate(QStringLiteral("2+2"));
         const QString refused = form1().Edit_ans->text();
         QVERIFY2(refused.startsWith(u("E：")), qPrintable(refused));
-        GESTURE(openForm(1, 0));
+        GESTURE(openForm(u("悬臂梁末端挠度（末端集中载）")));
         give({"P", "20", "kN"});
         give({"L", "3", "m"});
         give({"I", "1.1e8"});
@@ -392,7 +410,7 @@ private slots:
     void aNumberBeyondTheRangeIsNamed() {
         QFETCH(QString, p);
         evaluate(QStringLiteral("1+1"));
-        GESTURE(openForm(1, 0));
+        GESTURE(openForm(u("悬臂梁末端挠度（末端集中载）")));
         type(field(QStringLiteral("L")), QStringLiteral("3000"));
         type(field(QStringLiteral("I")), QStringLiteral("1e8"));
         QGuiApplication::clipboard()->setText(p);
@@ -410,7 +428,7 @@ private slots:
     // A fault quotes what the field holds ("E：无法识别" and the name); a name of thousands of
     // letters is cut at the form's edge, the form keeps its width.
     void aLongNameInTheFaultLeavesTheFormItsWidth() {
-        GESTURE(openForm(1, 0));
+        GESTURE(openForm(u("悬臂梁末端挠度（末端集中载）")));
         const int width = form()->width();
         QGuiApplication::clipboard()->setText(QString(5000, QLatin1Char('Q')));
         press(field(QStringLiteral("P")), Qt::Key_A, Qt::ControlModifier);
@@ -435,7 +453,7 @@ private slots:
     void aFaultQuotesTheFieldAsTyped() {
         QFETCH(QString, p);
         QFETCH(QString, fault);
-        GESTURE(openForm(1, 0));
+        GESTURE(openForm(u("悬臂梁末端挠度（末端集中载）")));
         type(field(QStringLiteral("P")), p);
         type(field(QStringLiteral("L")), QStringLiteral("3000"));
         type(field(QStringLiteral("I")), QStringLiteral("1e8"));
@@ -463,7 +481,7 @@ private slots:
         QFETCH(QString, c);
         QFETCH(QString, says);
         evaluate(QStringLiteral("1+1"));
-        GESTURE(openForm(0, 2));
+        GESTURE(openForm(u("一元二次方程解")));
         type(field(QStringLiteral("a")), a);
         type(field(QStringLiteral("b")), b);
         type(field(QStringLiteral("c")), c);
@@ -477,7 +495,7 @@ private slots:
     // Tab goes from one value to the next, so digits typed after it land there; the unit
     // lists follow the last value.
     void tabGoesFromValueToValue() {
-        GESTURE(openForm(1, 0));
+        GESTURE(openForm(u("悬臂梁末端挠度（末端集中载）")));
         QCOMPARE(form()->focusWidget(), field(QStringLiteral("P")));
         QTest::keyClicks(field(QStringLiteral("P")), QStringLiteral("20"));
         for (const char* next : {"L", "E", "I"}) {
@@ -503,7 +521,7 @@ private slots:
     // In Hz the natural circular frequency ω is the natural frequency f = ω/2π, and the form
     // says so; what vibrates is given as a mass per length.
     void aFrequencyInHzReadsAsF() {
-        GESTURE(openForm(1, 21));
+        GESTURE(openForm(u("简支梁自由振动固有频率")));
         auto* symbol = form()->findChild<QLabel*>(QStringLiteral("L_result"));
         auto* meaning = form()->findChild<QLabel*>(QStringLiteral("L_result_meaning"));
         QVERIFY(symbol && meaning);
@@ -534,7 +552,7 @@ private slots:
 
     // The hydraulic rows take 1 t as 10 kN: the form says so and offers kN beside t.
     void aCylindersForceIsAlsoInKilonewtons() {
-        GESTURE(openForm(3, 0));
+        GESTURE(openForm(u("油缸拉力(mm, MPa, t)")));
         auto* note = form()->findChild<QLabel*>(QStringLiteral("L_note"));
         QVERIFY(note && note->isVisible());
         QVERIFY2(note->text().contains(u("1 t 按 10 kN 计")), qPrintable(note->text()));
@@ -552,14 +570,13 @@ private slots:
         QCOMPARE(result(), u("F=94.2478 kN"));
         form()->close();
         // no other formula has the note
-        GESTURE(openForm(1, 0));
+        GESTURE(openForm(u("悬臂梁末端挠度（末端集中载）")));
         QVERIFY(!note->isVisible());
     }
 
     void theFormOpensFromBothMenusAndCtrlF() {
         // from the expression's menu, which keeps its edit commands
-        chooseItem(form1().CB_fn_sel, 3);
-        chooseItem(form1().CB_rev, 1);
+        GESTURE(chooseFormula(u("油缸推力(mm, MPa, t)")));
         QCOMPARE(form1().Edit_exp->text(), u("π/40000*缸径^2*油压"));
         rightClick(form1().Edit_exp, form1().Edit_exp->rect().center());
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -580,8 +597,7 @@ private slots:
         form()->close();
 
         // by Ctrl+F in the calculator, for the formula chosen now
-        chooseItem(form1().CB_fn_sel, 1);
-        chooseItem(form1().CB_rev, 16);
+        GESTURE(chooseFormula(u("欧拉临界压力（固支+铰支）")));
         press(form1().Edit_x, Qt::Key_F, Qt::ControlModifier);
         QVERIFY(form());
         QCOMPARE(formControls(form()).L_name->text(), u("欧拉临界压力（固支+铰支）"));
@@ -606,7 +622,7 @@ private slots:
 
     // However often the angle unit changes, Enter in a field is one "=".
     void enterIsOneEqualsAfterTheAngleUnitChanges() {
-        GESTURE(openForm(1, 0));
+        GESTURE(openForm(u("悬臂梁末端挠度（末端集中载）")));
         for (const int unit : {1, 0, 1}) {
             chooseRadio(form1().RG_angle, unit);
         }
@@ -621,7 +637,7 @@ private slots:
 
     void theAngleFollowsTheCalculatorsAngleUnit() {
         chooseRadio(form1().RG_angle, 1);
-        GESTURE(openForm(2, 0));
+        GESTURE(openForm(u("单向应力状态的剪应力")));
         QComboBox* angle = unitList(u("与横截面夹角"));
         QCOMPARE(angle->currentText(), QStringLiteral("Rad"));
         give({"横截面正应力", "100"});
@@ -642,7 +658,7 @@ private slots:
     void theSecondMomentIsTakenFromTheChosenSize() {
         // I20a: 2370 cm⁴ about x and 158 cm⁴ about y in the published steel tables
         chooseSection(4, 6);
-        GESTURE(openForm(1, 0));
+        GESTURE(openForm(u("悬臂梁末端挠度（末端集中载）")));
         auto* take = form()->findChild<QToolButton*>(QStringLiteral("TB_I"));
         QVERIFY(take && take->isVisible());
         // a click takes Ix, whose moment a beam bending about its strong axis has
@@ -665,7 +681,7 @@ private slots:
         form()->close();
 
         // a buckling load takes the smallest, about y
-        chooseItem(form1().CB_rev, 15);
+        GESTURE(chooseFormula(u("欧拉临界压力（铰支+铰支）")));
         formCommandFrom(form1().CB_rev);
         QVERIFY(form());
         QTest::mouseClick(take, Qt::LeftButton, {}, QPoint(4, take->height() / 2));
@@ -723,7 +739,7 @@ private slots:
             return names;
         };
         chooseSection(4, 6); // I20a: Ix and Iy
-        GESTURE(openForm(1, 0));
+        GESTURE(openForm(u("悬臂梁末端挠度（末端集中载）")));
         auto* take = form()->findChild<QToolButton*>(QStringLiteral("TB_I"));
         QVERIFY(take && take->isVisible());
         QCOMPARE(offered(take), (QStringList{QStringLiteral("Ix"), QStringLiteral("Iy")}));
@@ -736,7 +752,7 @@ private slots:
     // The angle's unit list shows the calculator's angle unit as it changes there, with the
     // form open, and "=" reads the angle in it.
     void theAngleListFollowsTheCalculatorWhileOpen() {
-        GESTURE(openForm(2, 0));
+        GESTURE(openForm(u("单向应力状态的剪应力")));
         QComboBox* angle = unitList(u("与横截面夹角"));
         QCOMPARE(angle->currentText(), QStringLiteral("Deg"));
         chooseRadio(form1().RG_angle, 1);
@@ -754,7 +770,7 @@ private slots:
 
     void theSecondMomentOfTheLastCalculatedShape() {
         // a round tube 100 across with a 10 wall: I = π/64·(100⁴ − 80⁴) mm⁴
-        GESTURE(openForm(1, 15));
+        GESTURE(openForm(u("欧拉临界压力（铰支+铰支）")));
         auto* take = form()->findChild<QToolButton*>(QStringLiteral("TB_I"));
         // Nothing calculated yet: nothing is taken.
         type(field(QStringLiteral("I")), QStringLiteral("7"));
@@ -806,14 +822,14 @@ private slots:
         const QString settings = dir.filePath(QStringLiteral("config/engcalc/engcalc.conf"));
         tearDownWindows();
         GESTURE(setUpKeptWindows(history, settings));
-        GESTURE(openForm(1, 0));
+        GESTURE(openForm(u("悬臂梁末端挠度（末端集中载）")));
         give({"P", "12", "kN"});
         give({"E", "210", "GPa"});
         give({"I", "3.5e3", "cm⁴"});
         type(field(QStringLiteral("L")), QString());
         chooseResultUnit(QStringLiteral("m"));
         form()->close();
-        GESTURE(openForm(1, 12)); // a moment, in a unit list of its own
+        GESTURE(openForm(u("两端固支梁最大弯矩（均布载）"))); // a moment, in a unit list of its own
         chooseResultUnit(u("kN·m"));
         // Up and left: it opens beside the calculator, here at the bottom of the screen.
         form()->move(form()->pos() - QPoint(40, 30));
@@ -822,7 +838,8 @@ private slots:
         tearDownWindows();
 
         GESTURE(setUpKeptWindows(history, settings));
-        GESTURE(openForm(1, 5)); // another formula naming the same P, E and I
+        GESTURE(openForm(
+            u("简支梁跨中挠度（跨中集中载）"))); // another formula naming the same P, E and I
         QCOMPARE(field(QStringLiteral("P"))->text(), QStringLiteral("12"));
         QCOMPARE(unitList(QStringLiteral("P"))->currentText(), QStringLiteral("kN"));
         QCOMPARE(field(QStringLiteral("E"))->text(), QStringLiteral("210"));
@@ -831,7 +848,7 @@ private slots:
         QCOMPARE(field(QStringLiteral("L"))->text(), QString());
         QCOMPARE(resultUnitList()->currentText(), QStringLiteral("m"));
         form()->close();
-        GESTURE(openForm(1, 10));
+        GESTURE(openForm(u("两端固支梁最大弯矩（跨中集中载）")));
         QCOMPARE(resultUnitList()->currentText(), u("kN·m"));
         // where it was left
         QCOMPARE(form()->geometry(), place);
@@ -839,7 +856,7 @@ private slots:
 
     void writesScreenshotsInLightAndDarkPalettes() {
         chooseSection(4, 6);
-        GESTURE(openForm(1, 0));
+        GESTURE(openForm(u("悬臂梁末端挠度（末端集中载）")));
         give({"P", "20", "kN"});
         give({"L", "3", "m"});
         auto* take = form()->findChild<QToolButton*>(QStringLiteral("TB_I"));
@@ -855,7 +872,7 @@ private slots:
         QApplication::setPalette(light);
         QApplication::processEvents();
         form()->close();
-        GESTURE(openForm(0, 2));
+        GESTURE(openForm(u("一元二次方程解")));
         give({"a", "1"});
         give({"b", "-3"});
         give({"c", "2"});

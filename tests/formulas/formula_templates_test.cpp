@@ -16,7 +16,7 @@ namespace {
 Text leading(const Text& text, std::size_t n) {
     std::size_t at = 0;
     for (std::size_t k = 0; k < n && at < text.size(); ++k) {
-        at += (static_cast<unsigned char>(text[at]) & 0x80) != 0 ? 2 : 1;
+        at += (static_cast<unsigned char>(text[at]) & 0x80) != 0 ? 2u : 1u;
     }
     return text.substr(0, at);
 }

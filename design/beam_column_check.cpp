@@ -50,8 +50,8 @@ std::optional<MemberFault> inputFault(const BeamColumnInput& in) {
     std::vector<Number> numbers;
     switch (in.moment) {
     case MomentCase::EndMoments:
-        numbers = {{MemberField::MGk, in.MGk}, {MemberField::MQk, in.MQk},
-                   {MemberField::Ratio, in.ratio}};
+        numbers = {
+            {MemberField::MGk, in.MGk}, {MemberField::MQk, in.MQk}, {MemberField::Ratio, in.ratio}};
         break;
     case MomentCase::Uniform:
         numbers = {{MemberField::UniformGk, in.gk}, {MemberField::UniformQk, in.qk}};
@@ -148,11 +148,12 @@ CompressionBendingSection sectionOf(const BeamColumnInput& in, const BeamColumnS
     Step cls{.formula = "截面等级 {s}，γx = {}（第8.1.1条）"};
     cls.texts = {sectionClassName(s.sectionClass)};
     cls.values = {s.gammaX};
-    steps.insert(steps.end(),
-                 {eps, outstandStep(z, s.b), flangeBounds,
-                  classStep("b/t", s.b, o.t, s.flangeRatio, s.flangeClass, flangeBound(s.flangeClass)),
-                  webFlatStep(z, s.h0), top, bottom, gradient, lambda, webBounds,
-                  classStep("h0/tw", s.h0, o.tw, s.webRatio, s.webClass, webShown), cls});
+    steps.insert(
+        steps.end(),
+        {eps, outstandStep(z, s.b), flangeBounds,
+         classStep("b/t", s.b, o.t, s.flangeRatio, s.flangeClass, flangeBound(s.flangeClass)),
+         webFlatStep(z, s.h0), top, bottom, gradient, lambda, webBounds,
+         classStep("h0/tw", s.h0, o.tw, s.webRatio, s.webClass, webShown), cls});
     return s;
 }
 
@@ -236,8 +237,8 @@ DesignCheck inPlaneCheck(const BeamColumnInput& in, const BeamColumnSizeCheck& c
     Step sum{.formula = "N/(φx·A·f) + βmx·Mx/(γx·W1x·(1 - 0.8·N/N'Ex)·f)",
              .numbers = "{} × 10^3/({} × {} × {}) + {} × {} × 10^6/({} × {} × (1 - 0.8 × {}/{}) "
                         "× {}) = {r}"};
-    sum.values = {c.N, c.x.phi,    z.area, c.f, c.betaMx, c.Mx,
-                  c.section.gammaX, z.Wx, c.N,  c.NEx,   c.f,  check.ratio};
+    sum.values = {c.N,  c.x.phi, z.area, c.f, c.betaMx,   c.Mx, c.section.gammaX,
+                  z.Wx, c.N,     c.NEx,  c.f, check.ratio};
     sum.note = verdictNote(check.ratio);
     check.steps.push_back(sum);
     return check;
@@ -275,14 +276,22 @@ void phiBSteps(const BeamColumnSizeCheck& c, std::vector<Step>& steps) {
     } else {
         elastic = hBeamStabilityFactor(K_beta_b_member, lambdaY, z.area, o.h, z.Wx, o.t,
                                        K_eta_b_member, epsK);
-        Step phi{.formula = "λy > 120εk = {}：φb = βb·(4320/λy^2)·(A·h/Wx)·[√(1 + (λy·t1/(4.4h))^2) "
-                            "+ ηb]·εk^2",
+        Step phi{.formula =
+                     "λy > 120εk = {}：φb = βb·(4320/λy^2)·(A·h/Wx)·[√(1 + (λy·t1/(4.4h))^2) "
+                     "+ ηb]·εk^2",
                  .numbers = "1.0 × (4320/{}^2) × ({} × {}/{}) × [√(1 + ({} × {}/(4.4 × {}))^2) "
                             "+ 0] × {}^2",
                  .result = elastic,
                  .note = "（式C.0.1-1，βb = 1.0，ηb = 0）"};
-        phi.values = {K_uniform_bending_lambda_limit * epsK, lambdaY, z.area, o.h, z.Wx,
-                      lambdaY, o.t, o.h, epsK};
+        phi.values = {K_uniform_bending_lambda_limit * epsK,
+                      lambdaY,
+                      z.area,
+                      o.h,
+                      z.Wx,
+                      lambdaY,
+                      o.t,
+                      o.h,
+                      epsK};
         steps.push_back(phi);
     }
     if (elastic > K_elastic_phi_b_limit) {
@@ -330,8 +339,8 @@ DesignCheck outOfPlaneCheck(const BeamColumnInput& in, const BeamColumnSizeCheck
     check.capacity = c.f;
     Step sum{.formula = "N/(φy·A·f) + η·βtx·Mx/(φb·W1x·f)",
              .numbers = "{} × 10^3/({} × {} × {}) + {} × {} × {} × 10^6/({} × {} × {}) = {r}"};
-    sum.values = {c.N,   c.y.phi, z.area, c.f, K_eta_open, c.betaTx,
-                  c.Mx,  c.phiB,  z.Wx,   c.f, check.ratio};
+    sum.values = {c.N,  c.y.phi, z.area, c.f, K_eta_open, c.betaTx,
+                  c.Mx, c.phiB,  z.Wx,   c.f, check.ratio};
     sum.note = verdictNote(check.ratio);
     check.steps.push_back(sum);
     return check;
@@ -432,9 +441,8 @@ double reducedEulerLoad(double area, double lambdaX) {
     return K_pi * K_pi * K_steel_modulus * area / (K_euler_reduction * lambdaX * lambdaX);
 }
 
-std::optional<double> inPlaneStability(double N, double phiX, double area, double betaMx,
-                                       double Mx, double gammaX, double W1x, double NEx,
-                                       double f) {
+std::optional<double> inPlaneStability(double N, double phiX, double area, double betaMx, double Mx,
+                                       double gammaX, double W1x, double NEx, double f) {
     const double amplification = 1 - K_second_order * N / NEx;
     if (!(amplification > 0)) {
         return std::nullopt;
@@ -442,8 +450,8 @@ std::optional<double> inPlaneStability(double N, double phiX, double area, doubl
     return N / (phiX * area * f) + betaMx * Mx / (gammaX * W1x * amplification * f);
 }
 
-double outOfPlaneStability(double N, double phiY, double area, double eta, double betaTx,
-                           double Mx, double phiB, double W1x, double f) {
+double outOfPlaneStability(double N, double phiY, double area, double eta, double betaTx, double Mx,
+                           double phiB, double W1x, double f) {
     return N / (phiY * area * f) + eta * betaTx * Mx / (phiB * W1x * f);
 }
 

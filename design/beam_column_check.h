@@ -98,12 +98,12 @@ double reducedEulerLoad(double area, double lambdaX);
 
 // GB 50017-2017 (8.2.1-1): N/(φx·A·f) + βmx·Mx/(γx·W1x·(1 − 0.8N/N'Ex)·f); nothing when
 // 0.8N/N'Ex ≥ 1 (N ≥ 1.25·N'Ex), where the formula holds no more.
-std::optional<double> inPlaneStability(double N, double phiX, double area, double betaMx,
-                                       double Mx, double gammaX, double W1x, double NEx, double f);
+std::optional<double> inPlaneStability(double N, double phiX, double area, double betaMx, double Mx,
+                                       double gammaX, double W1x, double NEx, double f);
 
 // GB 50017-2017 (8.2.1-3): N/(φy·A·f) + η·βtx·Mx/(φb·W1x·f).
-double outOfPlaneStability(double N, double phiY, double area, double eta, double betaTx,
-                           double Mx, double phiB, double W1x, double f);
+double outOfPlaneStability(double N, double phiY, double area, double eta, double betaTx, double Mx,
+                           double phiB, double W1x, double f);
 
 // "端弯矩", "均布荷载", "跨中集中荷载" (code page 936).
 Text momentCaseName(MomentCase moment);

@@ -59,7 +59,8 @@ void angleSlendernessSteps(const ColumnSizeCheck& c, std::vector<Step>& steps) {
                    .note = "（绕弱主轴）"};
         minor.values = {x.effectiveLength, c.size.iMin};
         steps.push_back(minor);
-        steps.push_back(Step{.formula = "等边角钢绕两主轴的计算长度相等，不计弯扭屈曲（第7.2.2条）"});
+        steps.push_back(
+            Step{.formula = "等边角钢绕两主轴的计算长度相等，不计弯扭屈曲（第7.2.2条）"});
         return;
     }
     const EquivalentSlenderness& e = *c.equivalent;
@@ -129,9 +130,8 @@ DesignCheck slendernessCheck(const ColumnInput& in, const ColumnSizeCheck& c) {
         check.steps.push_back(Step{.formula = "λmax = l0/iu", .result = lambda});
     } else {
         check.demand = std::max(c.x.lambda, c.y.lambda);
-        Step largest{.formula = "λmax = max(λx, λy)",
-                     .numbers = "max({}, {})",
-                     .result = check.demand};
+        Step largest{
+            .formula = "λmax = max(λx, λy)", .numbers = "max({}, {})", .result = check.demand};
         largest.values = {c.x.lambda, c.y.lambda};
         check.steps.push_back(largest);
     }
@@ -195,7 +195,8 @@ void equalAnglePlateCheck(const ColumnInput& in, const ColumnSizeCheck& c, Desig
     plate.values = {legs.b, legs.t, legs.r};
     Step leg{.formula = "w/t", .numbers = "{}/{}", .result = ratio};
     leg.values = {w, legs.t};
-    Step bound{.formula = stocky ? "λ ≤ 80εk = {}：[w/t] = 15εk" : "λ > 80εk = {}：[w/t] = 5εk + 0.125λ",
+    Step bound{.formula =
+                   stocky ? "λ ≤ 80εk = {}：[w/t] = 15εk" : "λ > 80εk = {}：[w/t] = 5εk + 0.125λ",
                .numbers = stocky ? "15 × {}" : "5 × {} + 0.125 × {}",
                .result = limit,
                .note = stocky ? "（式7.3.1-5）" : "（式7.3.1-6）"};
@@ -203,9 +204,9 @@ void equalAnglePlateCheck(const ColumnInput& in, const ColumnSizeCheck& c, Desig
     check.ratio = ratio / limit;
     check.demand = ratio;
     check.capacity = limit;
-    check.steps.insert(check.steps.end(), {taken, epsilonStep(in.member.grade, c.epsK), plate, leg,
-                                           bound, ratioStep("宽厚比/限值 = (w/t)/[w/t]", ratio,
-                                                            limit, check.ratio)});
+    check.steps.insert(check.steps.end(),
+                       {taken, epsilonStep(in.member.grade, c.epsK), plate, leg, bound,
+                        ratioStep("宽厚比/限值 = (w/t)/[w/t]", ratio, limit, check.ratio)});
 }
 
 DesignCheck localCheck(const ColumnInput& in, const ColumnSizeCheck& c) {

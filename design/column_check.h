@@ -45,7 +45,7 @@ struct ColumnSizeCheck {
     std::optional<EquivalentSlenderness> equivalent; // unequal angles
     double phi = 1;                                  // the smaller of φx and φy
     MemberAxis axis = MemberAxis::X;                 // the axis it buckles about; a tie is x
-    std::vector<DesignCheck> checks; // stability, slenderness, local stability
+    std::vector<DesignCheck> checks;                 // stability, slenderness, local stability
     Verdict verdict;
 
     const DesignCheck& check(CheckKind kind) const { return *findCheck(checks, kind); }

@@ -9,12 +9,12 @@ namespace engcalc {
 namespace {
 
 // The shortest member, the largest factor μ and γ, the largest load and [λ] the checks take.
-constexpr double K_shortest_member = 0.1;   // m
-constexpr double K_longest_member = 100;    // m
+constexpr double K_shortest_member = 0.1; // m
+constexpr double K_longest_member = 100;  // m
 constexpr double K_least_mu = 0.1;
 constexpr double K_largest_mu = 10;
 constexpr double K_largest_gamma = 10;
-constexpr double K_largest_load = 1e5;      // kN, kN·m, kN/m
+constexpr double K_largest_load = 1e5; // kN, kN·m, kN/m
 constexpr double K_largest_lambda_limit = 1000;
 constexpr double K_least_ratio = -1;
 constexpr double K_largest_ratio = 1;

@@ -125,8 +125,14 @@ CompressionBendingSection sectionOf(const BeamColumnInput& in, const BeamColumnS
         gradient.note = "：σmax ≤ 0，取 2.0";
         gradient.result = s.alpha0;
     } else {
-        gradient.numbers = "({} - {})/{}";
-        gradient.values = {s.sigmaMax, s.sigmaMin, s.sigmaMax};
+        // a tensile edge reads as the sum of the two magnitudes
+        if (s.sigmaMin < 0) {
+            gradient.numbers = "({} + {})/{}";
+            gradient.values = {s.sigmaMax, -s.sigmaMin, s.sigmaMax};
+        } else {
+            gradient.numbers = "({} - {})/{}";
+            gradient.values = {s.sigmaMax, s.sigmaMin, s.sigmaMax};
+        }
         gradient.result = s.alpha0;
         if ((s.sigmaMax - s.sigmaMin) / s.sigmaMax > K_stress_gradient_limit) {
             gradient.note = "（大于 2.0 取 2.0）";
@@ -188,7 +194,7 @@ void betaMxSteps(const BeamColumnInput& in, const BeamColumnSizeCheck& c,
         return;
     }
     Step critical{.formula = "Ncr = π^2·E·Ix/(μx·L)^2",
-                  .numbers = "π^2 × {} × {}/({} × {} × 10^3)^2",
+                  .numbers = "π^2 × {} × {}/({} × {} × 10^3)^2 × 10^-3",
                   .result = c.Ncr,
                   .unit = "kN"};
     critical.values = {K_steel_modulus, c.size.Ix, in.member.muX, in.member.length};
@@ -211,7 +217,7 @@ DesignCheck inPlaneCheck(const BeamColumnInput& in, const BeamColumnSizeCheck& c
     check.steps.push_back(row);
     appendStabilitySteps(MemberAxis::X, c.x, grade, check.steps);
     Step euler{.formula = "N'Ex = π^2·E·A/(1.1·λx^2)",
-               .numbers = "π^2 × {} × {}/(1.1 × {}^2)",
+               .numbers = "π^2 × {} × {}/(1.1 × {}^2) × 10^-3",
                .result = c.NEx,
                .unit = "kN"};
     euler.values = {K_steel_modulus, z.area, c.x.lambda};

@@ -149,7 +149,10 @@ void flangedPlateCheck(const ColumnInput& in, const ColumnSizeCheck& c, DesignCh
     const double lambda = heldSlenderness(largest);
     Step taken{.formula = "λ = max(λx, λy)", .numbers = "max({}, {})", .result = largest};
     taken.values = {c.x.lambda, c.y.lambda};
-    Step held{.formula = "宽厚比限值所用 λ（小于 30 取 30，大于 100 取 100）", .result = lambda};
+    Step held{.formula = "取 λ = min(max(λ, 30), 100)",
+              .numbers = "min(max({}, 30), 100)",
+              .result = lambda};
+    held.values = {largest};
     const double b = flangeOutstand(o);
     const double h0 = webFlat(o);
     const double flangeRatio = b / o.t;

@@ -11,8 +11,7 @@
 namespace engcalc {
 namespace {
 
-BeamColumnInput endMoments(SectionFamily family, double length, double N, double M1,
-                           double ratio) {
+BeamColumnInput endMoments(SectionFamily family, double length, double N, double M1, double ratio) {
     BeamColumnInput in;
     in.member.family = family;
     in.member.length = length;
@@ -106,14 +105,14 @@ TEST(BeamColumnCheck, PublishedFormulas) {
         *inPlaneStability(1600e3, 0.785, 21520, 1.0, 400e6, 1.05, 4077.9e3, 9644.4e3, 1);
     EXPECT_NEAR(inPlane, 202.42, 0.01);
     EXPECT_NEAR(1600e3 / (0.785 * 21520), 94.71, 0.005);
-    const double outOfPlane = outOfPlaneStability(1600e3, 0.736, 21520, 1, 1, 400e6, 0.951,
-                                                  4077.9e3, 1);
+    const double outOfPlane =
+        outOfPlaneStability(1600e3, 0.736, 21520, 1, 1, 400e6, 0.951, 4077.9e3, 1);
     EXPECT_NEAR(outOfPlane, 101.02 + 103.14, 0.01);
     EXPECT_NEAR(compressionBendingStrength(1600e3, 21520, 400e6, 1.05, 4077.9e3, 205),
                 (1600e3 / 21520 + 400e6 / (1.05 * 4077.9e3)) / 205, 1e-12);
     // the in-plane formula holds while 0.8N/N'Ex < 1
-    EXPECT_FALSE(inPlaneStability(1.25 * 9644.4e3, 0.5, 21520, 1, 400e6, 1.05, 4077.9e3,
-                                  9644.4e3, 205));
+    EXPECT_FALSE(
+        inPlaneStability(1.25 * 9644.4e3, 0.5, 21520, 1, 400e6, 1.05, 4077.9e3, 9644.4e3, 205));
 }
 
 // The moment cases: M = max(|M1|, |r·M1|) with βmx = 0.6 + 0.4r, βtx = max(0.5, (2 + r)/3);
@@ -256,8 +255,7 @@ TEST(BeamColumnCheck, ClassesAndTheS4Limit) {
     const BeamColumnSizeCheck channel =
         checked(endMoments(SectionFamily::Channel, 3, 100, 20, 1), "[250a_250×78×7");
     EXPECT_DOUBLE_EQ(channel.section.b, 59);
-    EXPECT_NEAR(channel.section.h0, 250 - 24 - 0.2 * (71.0 / 2 - 12) - 24 * std::sqrt(1.01),
-                1e-9);
+    EXPECT_NEAR(channel.section.h0, 250 - 24 - 0.2 * (71.0 / 2 - 12) - 24 * std::sqrt(1.01), 1e-9);
 }
 
 // Angles are checked for axial compression only; every other refusal is a named fault.
@@ -275,13 +273,11 @@ TEST(BeamColumnCheck, Faults) {
         double limit;
     };
     const Case cases[] = {
-        {"r 1.5", [](BeamColumnInput& in) { in.ratio = 1.5; }, MemberField::Ratio, AboveMaximum,
-         1},
-        {"r −1.01", [](BeamColumnInput& in) { in.ratio = -1.01; }, MemberField::Ratio,
-         BelowMinimum, -1},
+        {"r 1.5", [](BeamColumnInput& in) { in.ratio = 1.5; }, MemberField::Ratio, AboveMaximum, 1},
+        {"r −1.01", [](BeamColumnInput& in) { in.ratio = -1.01; }, MemberField::Ratio, BelowMinimum,
+         -1},
         {"MGk −1", [](BeamColumnInput& in) { in.MGk = -1; }, MemberField::MGk, Negative, 0},
-        {"MQk 2e5", [](BeamColumnInput& in) { in.MQk = 2e5; }, MemberField::MQk, AboveMaximum,
-         1e5},
+        {"MQk 2e5", [](BeamColumnInput& in) { in.MQk = 2e5; }, MemberField::MQk, AboveMaximum, 1e5},
         {"gk −1",
          [](BeamColumnInput& in) {
              in.moment = MomentCase::Uniform;
@@ -296,8 +292,7 @@ TEST(BeamColumnCheck, Faults) {
          MemberField::PointQk, NotFinite, 0},
         {"length 0", [](BeamColumnInput& in) { in.member.length = 0; }, MemberField::Length,
          NotPositive, 0},
-        {"μx 0", [](BeamColumnInput& in) { in.member.muX = 0; }, MemberField::MuX, NotPositive,
-         0},
+        {"μx 0", [](BeamColumnInput& in) { in.member.muX = 0; }, MemberField::MuX, NotPositive, 0},
         {"N −5", [](BeamColumnInput& in) { in.member.N = -5; }, MemberField::N, Negative, 0},
     };
     for (const Case& c : cases) {
@@ -337,9 +332,8 @@ TEST(BeamColumnCheck, EveryFigureFiniteAtTheExtremes) {
                         for (const BeamColumnSizeCheck& c : result->sizes) {
                             const std::string what = toUtf8(c.size.name);
                             for (const double figure :
-                                 {c.Mx, c.x.lambda, c.y.lambda, c.x.phi, c.y.phi, c.phiB,
-                                  c.betaMx, c.betaTx, c.NEx, c.Ncr, c.section.alpha0,
-                                  c.section.sigmaMax}) {
+                                 {c.Mx, c.x.lambda, c.y.lambda, c.x.phi, c.y.phi, c.phiB, c.betaMx,
+                                  c.betaTx, c.NEx, c.Ncr, c.section.alpha0, c.section.sigmaMax}) {
                                 EXPECT_TRUE(std::isfinite(figure)) << what;
                             }
                             for (const DesignCheck& check : c.checks) {

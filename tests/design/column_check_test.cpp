@@ -119,8 +119,8 @@ TEST(ColumnCheck, HandWorkedUnequalAngle) {
 // 7.2.2: λz above λv takes the other line, λz·[1 + 0.25(λv/λz)²]. L5/3.2 50×32×4 over 0.3 m:
 // λv = 300/6.9498 = 43.167 < λz = 4.21·50/4 = 52.625: λ = 52.625·(1 + 0.25·0.67285) = 61.477.
 TEST(ColumnCheck, UnequalAngleWhenTorsionGoverns) {
-    const ColumnSizeCheck c = checked(column(SectionFamily::UnequalAngle, 0.3, 10),
-                                      "L5/3.2_50×32×4");
+    const ColumnSizeCheck c =
+        checked(column(SectionFamily::UnequalAngle, 0.3, 10), "L5/3.2_50×32×4");
     ASSERT_TRUE(c.equivalent);
     EXPECT_LT(c.equivalent->lambdaV, c.equivalent->lambdaZ);
     const double v = c.equivalent->lambdaV, z = c.equivalent->lambdaZ;
@@ -154,8 +154,7 @@ TEST(ColumnCheck, EqualAngles) {
     EXPECT_EQ(c.verdict.governing, CheckKind::Slenderness);
 
     in.member.length = 1;
-    EXPECT_NEAR(checked(in, "L10_100×10").check(CheckKind::LocalStability).ratio, 7.8 / 15,
-                1e-12);
+    EXPECT_NEAR(checked(in, "L10_100×10").check(CheckKind::LocalStability).ratio, 7.8 / 15, 1e-12);
     in.member.grade = SteelGrade::Q355;
     const ColumnSizeCheck q355 = checked(in, "L10_100×10");
     EXPECT_EQ(q355.x.curve, BucklingCurve::A);
@@ -202,22 +201,20 @@ TEST(ColumnCheck, LocalStabilityOfIAndHSections) {
     EXPECT_FALSE(h.verdict.passes);
     EXPECT_EQ(h.verdict.governing, CheckKind::LocalStability);
 
-    const ColumnSizeCheck i =
-        checked(column(SectionFamily::IBeam, 0.5, 10), "I100_100×68×4.5");
+    const ColumnSizeCheck i = checked(column(SectionFamily::IBeam, 0.5, 10), "I100_100×68×4.5");
     const double h0 = 100 - 15.2 - 2.0 / 6 * (31.75 / 2 - 6.5) - 13 * std::sqrt(1 + 1.0 / 36);
     EXPECT_NEAR(h0, 68.496, 5e-4);
     const double lambda = std::max(i.x.lambda, i.y.lambda);
     EXPECT_GT(lambda, 30);
-    const double expected = std::max((31.75 - 6.5) / 7.6 / (10 + 0.1 * lambda),
-                                     h0 / 4.5 / (25 + 0.5 * lambda));
+    const double expected =
+        std::max((31.75 - 6.5) / 7.6 / (10 + 0.1 * lambda), h0 / 4.5 / (25 + 0.5 * lambda));
     EXPECT_NEAR(i.check(CheckKind::LocalStability).ratio, expected, 1e-9);
 
     // held: a stocky H at 0.1 m takes λ = 30, a slender one at 12 m λ = 100
     const ColumnSizeCheck stocky = checked(column(SectionFamily::HBeam, 0.1, 10), "H_200×200×8×12");
     EXPECT_NEAR(stocky.check(CheckKind::LocalStability).ratio,
                 std::max(80.0 / 12 / 13, 144.0 / 8 / 40), 1e-12);
-    const ColumnSizeCheck slender =
-        checked(column(SectionFamily::HBeam, 12, 10), "H_200×200×8×12");
+    const ColumnSizeCheck slender = checked(column(SectionFamily::HBeam, 12, 10), "H_200×200×8×12");
     EXPECT_NEAR(slender.check(CheckKind::LocalStability).ratio,
                 std::max(80.0 / 12 / 20, 144.0 / 8 / 75), 1e-12);
 }
@@ -318,10 +315,10 @@ TEST(ColumnCheck, Faults) {
          MemberField::Length, NotFinite, 0},
         {"μx 0", [](ColumnInput& in) { in.member.muX = 0; }, MemberField::MuX, NotPositive, 0},
         {"μy −1", [](ColumnInput& in) { in.member.muY = -1; }, MemberField::MuY, NotPositive, 0},
-        {"μx 10.5", [](ColumnInput& in) { in.member.muX = 10.5; }, MemberField::MuX,
-         AboveMaximum, 10},
-        {"μy 0.05", [](ColumnInput& in) { in.member.muY = 0.05; }, MemberField::MuY,
-         BelowMinimum, 0.1},
+        {"μx 10.5", [](ColumnInput& in) { in.member.muX = 10.5; }, MemberField::MuX, AboveMaximum,
+         10},
+        {"μy 0.05", [](ColumnInput& in) { in.member.muY = 0.05; }, MemberField::MuY, BelowMinimum,
+         0.1},
         {"N −1", [](ColumnInput& in) { in.member.N = -1; }, MemberField::N, Negative, 0},
         {"N 1e5+", [](ColumnInput& in) { in.member.N = 100001; }, MemberField::N, AboveMaximum,
          1e5},
@@ -339,10 +336,10 @@ TEST(ColumnCheck, Faults) {
          MemberField::NQk, NotFinite, 0},
         {"γG 0", [](ColumnInput& in) { in.member.gammaG = 0; }, MemberField::GammaG, NotPositive,
          0},
-        {"γQ 11", [](ColumnInput& in) { in.member.gammaQ = 11; }, MemberField::GammaQ,
-         AboveMaximum, 10},
-        {"[λ] −1", [](ColumnInput& in) { in.limitLambda = -1; }, MemberField::LimitLambda,
-         Negative, 0},
+        {"γQ 11", [](ColumnInput& in) { in.member.gammaQ = 11; }, MemberField::GammaQ, AboveMaximum,
+         10},
+        {"[λ] −1", [](ColumnInput& in) { in.limitLambda = -1; }, MemberField::LimitLambda, Negative,
+         0},
         {"[λ] 1001", [](ColumnInput& in) { in.limitLambda = 1001; }, MemberField::LimitLambda,
          AboveMaximum, 1000},
         {"angle μx ≠ μy",
@@ -394,12 +391,11 @@ TEST(ColumnCheck, EveryFigureFiniteAtTheExtremes) {
                         ASSERT_TRUE(result);
                         for (const ColumnSizeCheck& c : result->sizes) {
                             const std::string what = toUtf8(c.size.name);
-                            EXPECT_TRUE(finite(c.x.lambda) && finite(c.y.lambda) &&
-                                        finite(c.phi) && c.phi > 0 && finite(c.f) && c.f > 0)
+                            EXPECT_TRUE(finite(c.x.lambda) && finite(c.y.lambda) && finite(c.phi) &&
+                                        c.phi > 0 && finite(c.f) && c.f > 0)
                                 << what;
                             for (const DesignCheck& check : c.checks) {
-                                EXPECT_TRUE(finite(check.ratio) && finite(check.demand))
-                                    << what;
+                                EXPECT_TRUE(finite(check.ratio) && finite(check.demand)) << what;
                             }
                         }
                         // the sheets of the first and the last size

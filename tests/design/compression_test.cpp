@@ -8,8 +8,8 @@
 #include "codec.h"
 #include "design_check.h"
 #include "local_stability.h"
-#include "math_constants.h"
 #include "materials.h"
+#include "math_constants.h"
 #include "rolled_size.h"
 #include "section_classes.h"
 #include "stability.h"
@@ -32,9 +32,9 @@ TEST(AxialStability, AppendixDFormulaRoundsToThePrintedTables) {
         double printed;
     };
     const Row rows[] = {
-        {A, 100, 0.638}, {B, 100, 0.555}, {C, 100, 0.463}, {A, 50, 0.916}, {A, 120, 0.494},
-        {A, 130, 0.434}, {B, 80, 0.688},  {B, 30, 0.936},  {B, 150, 0.308}, {C, 50, 0.775},
-        {A, 0, 1.000},
+        {A, 100, 0.638}, {B, 100, 0.555}, {C, 100, 0.463}, {A, 50, 0.916},
+        {A, 120, 0.494}, {A, 130, 0.434}, {B, 80, 0.688},  {B, 30, 0.936},
+        {B, 150, 0.308}, {C, 50, 0.775},  {A, 0, 1.000},
     };
     for (const Row& r : rows) {
         EXPECT_NEAR(phiAt(r.curve, r.lambda), r.printed, 5e-4)
@@ -237,8 +237,8 @@ DesignCheck check(CheckKind kind, double ratio, bool applies = true, bool unboun
 // and fails.
 TEST(Verdicts, TieOrdersOfMembers) {
     using enum CheckKind;
-    const std::array<DesignCheck, 3> column{check(LocalStability, 0.8),
-                                            check(Slenderness, 0.8), check(AxialStability, 0.8)};
+    const std::array<DesignCheck, 3> column{check(LocalStability, 0.8), check(Slenderness, 0.8),
+                                            check(AxialStability, 0.8)};
     EXPECT_EQ(verdictOf(column).governing, AxialStability);
     const std::array<DesignCheck, 2> slender{check(LocalStability, 0.8), check(Slenderness, 0.8)};
     EXPECT_EQ(verdictOf(slender).governing, Slenderness);
@@ -246,9 +246,8 @@ TEST(Verdicts, TieOrdersOfMembers) {
                                             check(OutOfPlaneStability, 0.7),
                                             check(InPlaneStability, 0.7), check(Strength, 0.7)};
     EXPECT_EQ(verdictOf(member).governing, Strength);
-    const std::array<DesignCheck, 3> planes{check(LocalStability, 0.7),
-                                            check(OutOfPlaneStability, 0.7),
-                                            check(InPlaneStability, 0.7)};
+    const std::array<DesignCheck, 3> planes{
+        check(LocalStability, 0.7), check(OutOfPlaneStability, 0.7), check(InPlaneStability, 0.7)};
     EXPECT_EQ(verdictOf(planes).governing, InPlaneStability);
     const std::array<DesignCheck, 2> local{check(LocalStability, 0.7),
                                            check(OutOfPlaneStability, 0.7)};

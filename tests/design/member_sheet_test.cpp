@@ -50,7 +50,8 @@ TEST(MemberSheet, ColumnWorkedCase) {
     in.member.NGk = 250;
     in.member.NQk = 83;
     const Sheet s = columnSheetOf(in, "H_200×200×8×12", {cp936("厂房"), cp936("Z-1"), {}, {}});
-    EXPECT_TRUE(s.text.starts_with("轴心受压构件计算书\n工程名称：厂房　构件编号：Z-1\n")) << s.text;
+    EXPECT_TRUE(s.text.starts_with("轴心受压构件计算书\n工程名称：厂房　构件编号：Z-1\n"))
+        << s.text;
     EXPECT_TRUE(s.has("型号：HW200×200×8×12（H型钢）\n")) << s.text;
     EXPECT_TRUE(s.has("构件长度 L = 7 m；计算长度系数 μx = 1，μy = 0.5（l0x = μx·L，l0y = μy·L）"));
     EXPECT_TRUE(s.has("HW200×200×8×12（型钢表 H_200×200×8×12，GB/T 11263-1998）"));
@@ -222,8 +223,9 @@ TEST(MemberSheet, BeamColumnBeyondTheEulerLoadAndTheOtherCases) {
     EXPECT_TRUE(p.has("P = γG·Gk + γQ·Qk = 1.3 × 20 + 1.5 × 0 = 26 kN")) << p.text;
     EXPECT_TRUE(p.has("Mx = PL/4 = 26 × 2/4 = 13 kN·m（跨中）"));
     EXPECT_TRUE(p.has("βmx = 1 - 0.36·N/Ncr"));
-    EXPECT_TRUE(p.has("φb = 570·b·t/(l1·h)·εk^2 = 570 × 78 × 12/(2000 × 250) × 1^2 = 1.067（式C.0.3，"
-                      "l1 = μy·L）"));
+    EXPECT_TRUE(
+        p.has("φb = 570·b·t/(l1·h)·εk^2 = 570 × 78 × 12/(2000 × 250) × 1^2 = 1.067（式C.0.3，"
+              "l1 = μy·L）"));
     EXPECT_TRUE(p.has("翼缘 b = (B - tw) - r = (78 - 7) - 12 = 59 mm"));
     EXPECT_TRUE(p.has("· 槽钢：未计扭转与绕对称轴的弯扭屈曲"));
 }

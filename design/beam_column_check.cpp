@@ -477,7 +477,8 @@ Outcome<BeamColumnResult, MemberFault> checkBeamColumn(const BeamColumnInput& in
             continue;
         }
         result.sizes.push_back(checkSize(input, *flangedSize(family, row)));
-        const BeamColumnSizeCheck& added = result.sizes.back();
+        BeamColumnSizeCheck& added = result.sizes.back();
+        dropSteps(added.checks);
         if (added.verdict.passes &&
             (!result.lightest || added.size.weight < result.sizes[*result.lightest].size.weight)) {
             result.lightest = result.sizes.size() - 1;

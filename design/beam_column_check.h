@@ -81,11 +81,13 @@ struct BeamColumnResult {
     std::optional<std::size_t> lightest;    // index into sizes; a tie is the earlier row
 };
 
-// Every size of the input's family (channels, I-beams or H-beams) checked; a fault when an
-// input is refused (an angle family among them).
+// Every size of the input's family (channels, I-beams or H-beams) checked, for a table: each
+// check's figures, ratio and verdict without its steps, as checkColumn gives them; a fault
+// when an input is refused (an angle family among them).
 Outcome<BeamColumnResult, MemberFault> checkBeamColumn(const BeamColumnInput& input);
 
-// One size checked, for its calculation sheet; nothing for a row past the catalog's end.
+// One size checked with every step, for its calculation sheet; nothing for a row past the
+// catalog's end.
 Outcome<std::optional<BeamColumnSizeCheck>, MemberFault>
 checkBeamColumnSize(const BeamColumnInput& input, std::size_t row);
 

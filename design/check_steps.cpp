@@ -21,4 +21,10 @@ std::string_view verdictNote(double ratio) {
     return ratio <= 1 ? " ≤ 1，满足" : " > 1，不满足";
 }
 
+void dropSteps(std::vector<DesignCheck>& checks) {
+    for (DesignCheck& check : checks) {
+        std::vector<Step>().swap(check.steps);
+    }
+}
+
 } // namespace engcalc

@@ -3,6 +3,7 @@
 // with its verdict.
 
 #include <string_view>
+#include <vector>
 
 #include "design_check.h"
 #include "materials.h"
@@ -17,5 +18,9 @@ Step ratioStep(std::string_view formula, double demand, double capacity, double 
 
 // " ≤ 1，满足" or " > 1，不满足" after a ratio.
 std::string_view verdictNote(double ratio);
+
+// The checks with their figures, ratios and verdicts but without their steps, their memory
+// given back: a family's table needs no sheet of each size.
+void dropSteps(std::vector<DesignCheck>& checks);
 
 } // namespace engcalc

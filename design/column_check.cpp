@@ -17,6 +17,10 @@ constexpr double K_n_per_kn = 1000;
 constexpr double K_angle_torsion = 4.21;
 constexpr double K_equivalent_term = 0.25;
 
+// The most steps a check sets out, so that each list is allocated once.
+constexpr std::size_t K_stability_steps = 20;
+constexpr std::size_t K_plate_steps = 10;
+
 std::optional<MemberFault> inputFault(const ColumnInput& in) {
     if (auto fault = memberInputFault(in.member)) {
         return fault;
@@ -87,6 +91,7 @@ void angleSlendernessSteps(const ColumnSizeCheck& c, std::vector<Step>& steps) {
 
 DesignCheck stabilityCheck(const ColumnInput& in, const ColumnSizeCheck& c) {
     DesignCheck check{.kind = CheckKind::AxialStability, .clause = "第7.2.1条、附录D"};
+    check.steps.reserve(K_stability_steps);
     const SteelGrade grade = in.member.grade;
     if (isAngleFamily(c.size.family)) {
         angleSlendernessSteps(c, check.steps);
@@ -214,6 +219,7 @@ void equalAnglePlateCheck(const ColumnInput& in, const ColumnSizeCheck& c, Desig
 
 DesignCheck localCheck(const ColumnInput& in, const ColumnSizeCheck& c) {
     DesignCheck check{.kind = CheckKind::LocalStability, .clause = "第7.3.1条"};
+    check.steps.reserve(K_plate_steps);
     switch (c.size.family) {
     case SectionFamily::IBeam:
     case SectionFamily::HBeam:
@@ -259,6 +265,7 @@ ColumnSizeCheck checkSize(const ColumnInput& in, RolledSize size) {
     }
     c.axis = c.y.phi < c.x.phi ? MemberAxis::Y : MemberAxis::X;
     c.phi = std::min(c.x.phi, c.y.phi);
+    c.checks.reserve(3);
     c.checks.push_back(stabilityCheck(in, c));
     c.checks.push_back(slendernessCheck(in, c));
     c.checks.push_back(localCheck(in, c));
@@ -315,7 +322,8 @@ Outcome<ColumnResult, MemberFault> checkColumn(const ColumnInput& input) {
             continue;
         }
         result.sizes.push_back(checkSize(input, *rolledSize(family, row)));
-        const ColumnSizeCheck& added = result.sizes.back();
+        ColumnSizeCheck& added = result.sizes.back();
+        dropSteps(added.checks);
         if (added.verdict.passes &&
             (!result.lightest || added.size.weight < result.sizes[*result.lightest].size.weight)) {
             result.lightest = result.sizes.size() - 1;

@@ -56,11 +56,13 @@ struct ColumnResult {
     std::optional<std::size_t> lightest; // index into sizes; a tie is the earlier row
 };
 
-// Every size of the input's family (and series) checked; a fault when an input is refused.
+// Every size of the input's family (and series) checked, for a table: each check's figures,
+// ratio and verdict, without its steps (kept for a hundred sizes, they would cost a window
+// three times the checks themselves on every keystroke); a fault when an input is refused.
 Outcome<ColumnResult, MemberFault> checkColumn(const ColumnInput& input);
 
-// One size of the input's family checked, for its calculation sheet; nothing for a row past
-// the catalog's end.
+// One size of the input's family checked with every step, for its calculation sheet; nothing
+// for a row past the catalog's end.
 Outcome<std::optional<ColumnSizeCheck>, MemberFault> checkColumnSize(const ColumnInput& input,
                                                                      std::size_t row);
 

@@ -340,10 +340,11 @@ TEST(BeamColumnCheck, EveryFigureFiniteAtTheExtremes) {
                                 EXPECT_TRUE(std::isfinite(check.ratio)) << what;
                             }
                         }
-                        for (const BeamColumnSizeCheck* c :
-                             {&result->sizes.front(), &result->sizes.back()}) {
+                        for (const std::size_t row : {std::size_t{0}, result->sizes.size() - 1}) {
+                            const auto one = checkBeamColumnSize(in, row);
+                            ASSERT_TRUE(one && *one);
                             const std::string text =
-                                toUtf8(sheetPlainText(beamColumnSheet(in, *c, false)));
+                                toUtf8(sheetPlainText(beamColumnSheet(in, **one, false)));
                             EXPECT_EQ(text.find("nan"), std::string::npos) << text;
                             EXPECT_EQ(text.find("inf"), std::string::npos) << text;
                             ++sheets;

@@ -399,10 +399,11 @@ TEST(ColumnCheck, EveryFigureFiniteAtTheExtremes) {
                             }
                         }
                         // the sheets of the first and the last size
-                        for (const ColumnSizeCheck* c :
-                             {&result->sizes.front(), &result->sizes.back()}) {
+                        for (const std::size_t row : {std::size_t{0}, result->sizes.size() - 1}) {
+                            const auto one = checkColumnSize(in, row);
+                            ASSERT_TRUE(one && *one);
                             const std::string text =
-                                toUtf8(sheetPlainText(columnSheet(in, *c, false)));
+                                toUtf8(sheetPlainText(columnSheet(in, **one, false)));
                             EXPECT_EQ(text.find("nan"), std::string::npos) << text;
                             EXPECT_EQ(text.find("inf"), std::string::npos) << text;
                             ++sheets;

@@ -16,14 +16,18 @@ struct Sheet {
     std::size_t at(const std::string& line) const { return text.find(line); }
 };
 
-template <typename Result, typename Input, typename Make>
-Sheet sheetOf(const Result& result, const Input& input, const std::string& name, Make make,
-              const SheetParticulars& particulars = {}) {
+// The sheet of the size of that name, checked alone as a sheet takes it; the family's result
+// says whether it is the lightest.
+template <typename Result, typename Input, typename CheckOne, typename Make>
+Sheet sheetOf(const Result& result, const Input& input, const std::string& name, CheckOne checkOne,
+              Make make, const SheetParticulars& particulars = {}) {
     EXPECT_TRUE(result);
     for (const auto& size : result->sizes) {
         if (toUtf8(size.size.name) == name) {
             const bool lightest = result->lightest && &result->sizes[*result->lightest] == &size;
-            return {toUtf8(sheetPlainText(make(input, size, lightest, particulars)))};
+            const auto one = checkOne(input, size.size.row);
+            EXPECT_TRUE(one && *one);
+            return {toUtf8(sheetPlainText(make(input, **one, lightest, particulars)))};
         }
     }
     ADD_FAILURE() << "no size " << name;
@@ -32,11 +36,11 @@ Sheet sheetOf(const Result& result, const Input& input, const std::string& name,
 
 Sheet columnSheetOf(const ColumnInput& in, const std::string& name,
                     const SheetParticulars& particulars = {}) {
-    return sheetOf(checkColumn(in), in, name, columnSheet, particulars);
+    return sheetOf(checkColumn(in), in, name, checkColumnSize, columnSheet, particulars);
 }
 
 Sheet beamColumnSheetOf(const BeamColumnInput& in, const std::string& name) {
-    return sheetOf(checkBeamColumn(in), in, name, beamColumnSheet);
+    return sheetOf(checkBeamColumn(in), in, name, checkBeamColumnSize, beamColumnSheet);
 }
 
 // The worked case's sheet: each formula with its numbers, the clause, the class and what it

@@ -95,7 +95,7 @@ checkBeamColumnSize(const BeamColumnInput& input, std::size_t row);
 double compressionBendingStrength(double N, double area, double Mx, double gammaX, double Wx,
                                   double f);
 
-// GB 50017-2017 (8.2.1-1): N'Ex = π²·E·A/(1.1·λx²), N.
+// GB 50017-2017 (8.2.1-2): N'Ex = π²·E·A/(1.1·λx²), N, of the in-plane check (8.2.1-1).
 double reducedEulerLoad(double area, double lambdaX);
 
 // GB 50017-2017 (8.2.1-1): N/(φx·A·f) + βmx·Mx/(γx·W1x·(1 − 0.8N/N'Ex)·f); nothing when

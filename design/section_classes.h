@@ -25,8 +25,8 @@ inline constexpr ClassBounds K_compression_flange{{9, 11, 13, 15, 20}};
 // The class of a ratio: the first class whose bound (× εk) it does not exceed; S5 past S4.
 SectionClass classOf(double ratio, double epsK, const ClassBounds& bounds);
 
-// 表3.5.1 注2: the web's stress gradient α0 = (σmax − σmin)/σmax, at most 2.0, and 2.0 where
-// no edge of the web is in compression (σmax ≤ 0).
+// GB 50017-2017 (3.5.1), 表3.5.1 注2: the web's stress gradient α0 = (σmax − σmin)/σmax, at
+// most 2.0, and 2.0 where no edge of the web is in compression (σmax ≤ 0).
 double stressGradient(double sigmaMax, double sigmaMin);
 inline constexpr double K_stress_gradient_limit = 2.0;
 

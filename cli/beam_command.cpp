@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -11,7 +10,7 @@
 #include "beam_check.h"
 #include "beam_sheet.h"
 #include "codec.h"
-#include "errors.h"
+#include "design_options.h"
 #include "family_argument.h"
 #include "message_text.h"
 #include "number_text.h"
@@ -72,14 +71,6 @@ int usageError(std::ostream& err, const std::string& message) {
     return cli::usageError(err, "beam", message);
 }
 
-// The numbers of the table: 6 significant digits, trailing zeros dropped ("24", "0.993986").
-std::string sixDigits(double value) {
-    std::array<char, 32> text{};
-    const auto [end, fault] =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general, 6);
-    return fault == std::errc() ? std::string(text.data(), end) : std::string();
-}
-
 template <typename T, std::size_t N>
 std::optional<T> named(const std::string& utf8,
                        const std::array<std::pair<std::string_view, T>, N>& english,
@@ -87,25 +78,6 @@ std::optional<T> named(const std::string& utf8,
     for (const auto& [word, value] : english) {
         if (utf8 == word || toCp936(utf8) == name(value)) {
             return value;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<SteelGrade> gradeOf(const std::string& utf8) {
-    for (std::size_t k = 0; k < K_steel_grade_count; ++k) {
-        const auto grade = static_cast<SteelGrade>(k);
-        if (utf8 == steelGradeName(grade)) {
-            return grade;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<HSeries> seriesOf(const std::string& utf8) {
-    for (const HSeries series : {HSeries::HW, HSeries::HM, HSeries::HN}) {
-        if (utf8 == hSeriesName(series)) {
-            return series;
         }
     }
     return std::nullopt;
@@ -161,22 +133,6 @@ std::string faultMessage(const BeamInputFault& fault) {
         break;
     }
     return "整体稳定仅对简支梁按附录C验算；悬臂梁和两端固定梁须选铺板（--deck）";
-}
-
-// A number option's value, or the usage error that names it.
-OrUsageError<double> numberOption(const ParsedArguments& parsed, const std::string& name,
-                                  double otherwise) {
-    if (!parsed.has(name)) {
-        return otherwise;
-    }
-    const std::string text = parsed.value(name);
-    try {
-        if (!text.empty()) {
-            return convertNumber(text);
-        }
-    } catch (const ConversionError&) {
-    }
-    return "--" + name + " 的值" + quotedText(text) + "不是数值";
 }
 
 struct BeamRequest {

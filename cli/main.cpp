@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "arguments.h"
+#include "beam_column_command.h"
 #include "beam_command.h"
+#include "column_command.h"
 #include "custom_command.h"
 #include "eval_command.h"
 #include "formula_command.h"
@@ -35,6 +37,8 @@ const Subcommand K_subcommands[] = {
     {"select", engcalc::cli::runSelectCommand, engcalc::cli::K_select_usage},
     {"formula", engcalc::cli::runFormulaCommand, engcalc::cli::K_formula_usage},
     {"beam", engcalc::cli::runBeamCommand, engcalc::cli::K_beam_usage},
+    {"column", engcalc::cli::runColumnCommand, engcalc::cli::K_column_usage},
+    {"beam-column", engcalc::cli::runBeamColumnCommand, engcalc::cli::K_beam_column_usage},
 };
 
 constexpr const char* K_help_help =

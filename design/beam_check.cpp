@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "check_steps.h"
 #include "codec.h"
 #include "loads.h"
 #include "units.h"
@@ -82,13 +83,6 @@ std::optional<BeamInputFault> inputFault(const BeamInput& in) {
 bool inSeries(const BeamInput& in, std::size_t row) {
     return in.family != SectionFamily::HBeam || in.series == HSeries::All ||
            hSeriesOfRow(row) == in.series;
-}
-
-Step ratioStep(std::string_view formula, double demand, double capacity, double ratio) {
-    Step step{.formula = formula, .numbers = "{}/{} = {r}"};
-    step.values = {demand, capacity, ratio};
-    step.note = ratio <= 1 ? " ≤ 1，满足" : " > 1，不满足";
-    return step;
 }
 
 Step classStep(std::string_view formula, double value, double thickness, double ratio,
@@ -199,14 +193,6 @@ BendingSection bendingSection(const BeamInput& in, const RolledSize& size,
     s.f = steelStrength(in.grade, o.t).value_or(0);
     s.fv = steelShearStrength(in.grade, o.tw).value_or(0);
     return s;
-}
-
-Step strengthStep(std::string_view name, double value, SteelGrade grade, double thickness) {
-    Step step{
-        .formula = name, .result = value, .unit = "N/mm^2", .note = "（表4.4.1，{s}，厚度 {} mm）"};
-    step.texts = {steelGradeName(grade)};
-    step.values = {thickness};
-    return step;
 }
 
 DesignCheck bendingCheck(const BeamInput& in, const BeamSizeCheck& c,
@@ -385,7 +371,7 @@ DesignCheck stabilityCheck(const BeamInput& in, const BeamSizeCheck& c) {
     check.ratio = check.demand / check.capacity;
     Step ratio{.formula = "M/(φb·Wx·f)", .numbers = "{} × 10^6/({} × {} × {}) = {r}"};
     ratio.values = {c.effects.moment, used, s.Wx, s.f, check.ratio};
-    ratio.note = check.ratio <= 1 ? " ≤ 1，满足" : " > 1，不满足";
+    ratio.note = verdictNote(check.ratio);
     check.steps.push_back(ratio);
     check.figures = {{"l1_(m)", l1}, {"φb", used}};
     return check;

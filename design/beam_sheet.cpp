@@ -6,35 +6,13 @@
 #include "codec.h"
 #include "loads.h"
 #include "number_text.h"
+#include "sheet_writing.h"
 #include "units.h"
 
 namespace engcalc {
 namespace {
 
-// A line written readably in UTF-8 and converted once; every figure is ASCII.
-class Line {
-public:
-    Line& operator<<(const char* utf8) {
-        text_ += cp936(utf8);
-        return *this;
-    }
-    Line& operator<<(std::string_view utf8) {
-        text_ += cp936(utf8);
-        return *this;
-    }
-    Line& operator<<(const Text& cp936Text) {
-        text_ += cp936Text;
-        return *this;
-    }
-    Line& operator<<(double value) {
-        text_ += sheetFigure(value);
-        return *this;
-    }
-    operator Text() const { return text_; }
-
-private:
-    Text text_;
-};
+using Line = SheetLine;
 
 Text utf8(std::string_view text) {
     return cp936(text);
@@ -48,30 +26,6 @@ Text over(double divisor) {
     Text text = "/";
     return text.append(sheetFigure(divisor));
 }
-
-Text checkTitle(CheckKind kind) {
-    switch (kind) {
-    case CheckKind::Bending:
-        return cp936("抗弯强度");
-    case CheckKind::Shear:
-        return cp936("抗剪强度");
-    case CheckKind::Stability:
-        return cp936("整体稳定");
-    case CheckKind::Deflection:
-        break;
-    }
-    return cp936("挠度");
-}
-
-class Headings {
-public:
-    explicit Headings(CalculationSheet& sheet) : sheet_(sheet) {}
-    void next(const Text& title) { sheet_.heading(chineseOrdinal(++count_) + cp936("、") + title); }
-
-private:
-    CalculationSheet& sheet_;
-    int count_ = 0;
-};
 
 void writeInputs(CalculationSheet& sheet, const BeamInput& in) {
     const bool cantilever = in.support == BeamSupport::Cantilever;
@@ -216,23 +170,7 @@ CalculationSheet beamSheet(const BeamInput& input, const BeamSizeCheck& size, bo
                            const SheetParticulars& particulars) {
     CalculationSheet sheet;
     sheet.title = cp936("梁选型计算书");
-    const std::array<std::pair<const char*, const Text*>, 4> fields{{
-        {"工程名称：", &particulars.project},
-        {"构件编号：", &particulars.member},
-        {"计算：", &particulars.calculatedBy},
-        {"校对：", &particulars.checkedBy},
-    }};
-    Line head;
-    bool any = false;
-    for (const auto& [label, value] : fields) {
-        if (!value->empty()) {
-            head << (any ? "　" : "") << label << *value;
-            any = true;
-        }
-    }
-    if (any) {
-        sheet.line(std::move(head));
-    }
+    writeParticulars(sheet, particulars);
     Line chosen;
     chosen << "型号：" << size.size.shortName << "（" << familyItemText(input.family);
     if (input.family == SectionFamily::HBeam && input.series != HSeries::All) {
@@ -244,7 +182,7 @@ CalculationSheet beamSheet(const BeamInput& input, const BeamSizeCheck& size, bo
     }
     sheet.line(std::move(chosen));
 
-    Headings headings(sheet);
+    SheetHeadings headings(sheet);
     headings.next(cp936("输入"));
     writeInputs(sheet, input);
     headings.next(cp936("截面"));

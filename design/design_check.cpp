@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "codec.h"
@@ -50,10 +51,11 @@ Verdict verdictOf(std::span<const DesignCheck> checks) {
         if (!check.applies) {
             continue;
         }
-        const bool larger = !largest || check.ratio > *largest ||
-                            (check.ratio == *largest && check.kind < verdict.governing);
+        const double rank = check.unbounded ? std::numeric_limits<double>::infinity() : check.ratio;
+        const bool larger =
+            !largest || rank > *largest || (rank == *largest && check.kind < verdict.governing);
         if (larger) {
-            largest = check.ratio;
+            largest = rank;
             verdict.governing = check.kind;
         }
     }
@@ -67,32 +69,41 @@ const DesignCheck* findCheck(std::span<const DesignCheck> checks, CheckKind kind
     return found == checks.end() ? nullptr : &*found;
 }
 
+namespace {
+
+// The names of a kind: in the tables, over its ratio's column, as a sheet's heading (UTF-8).
+struct KindNames {
+    std::string_view name, ratio, title;
+};
+
+const KindNames& namesOf(CheckKind kind) {
+    static constexpr KindNames names[] = {
+        {"抗弯", "σ/f", "抗弯强度"},
+        {"抗剪", "τ/fv", "抗剪强度"},
+        {"整体稳定", "M/(φb·Wx·f)", "整体稳定"},
+        {"挠度", "v/[v]", "挠度"},
+        {"稳定", "N/(φAf)", "整体稳定"},
+        {"长细比", "λ/[λ]", "长细比"},
+        {"强度", "强度", "强度"},
+        {"平面内稳定", "平面内", "弯矩作用平面内的稳定"},
+        {"平面外稳定", "平面外", "弯矩作用平面外的稳定"},
+        {"局部稳定", "宽厚比/限值", "局部稳定"},
+    };
+    return names[static_cast<std::size_t>(kind)];
+}
+
+} // namespace
+
 Text checkName(CheckKind kind) {
-    switch (kind) {
-    case CheckKind::Bending:
-        return cp936("抗弯");
-    case CheckKind::Shear:
-        return cp936("抗剪");
-    case CheckKind::Stability:
-        return cp936("整体稳定");
-    case CheckKind::Deflection:
-        break;
-    }
-    return cp936("挠度");
+    return cp936(namesOf(kind).name);
 }
 
 Text checkRatioName(CheckKind kind) {
-    switch (kind) {
-    case CheckKind::Bending:
-        return cp936("σ/f");
-    case CheckKind::Shear:
-        return cp936("τ/fv");
-    case CheckKind::Stability:
-        return cp936("M/(φb·Wx·f)");
-    case CheckKind::Deflection:
-        break;
-    }
-    return "v/[v]";
+    return cp936(namesOf(kind).ratio);
+}
+
+Text checkTitle(CheckKind kind) {
+    return cp936(namesOf(kind).title);
 }
 
 Text verdictName(bool passes) {

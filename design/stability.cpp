@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstddef>
 
+#include "materials.h"
+#include "math_constants.h"
+
 namespace engcalc {
 namespace {
 
@@ -38,6 +41,23 @@ constexpr double K_inelastic_b = 0.282;
 
 // (C.0.3)
 constexpr double K_channel_factor = 570;
+
+// (C.0.5-1)
+constexpr double K_uniform_bending_a = 1.07;
+constexpr double K_uniform_bending_b = 44000;
+
+// 表D.0.5: α1; α2, α3 up to λn = 1.05 and, for c and d, beyond it.
+struct CurveRow {
+    double alpha1;
+    double alpha2, alpha3;
+    double alpha2Beyond, alpha3Beyond;
+};
+constexpr std::array<CurveRow, 4> K_curve_rows{{
+    {0.41, 0.986, 0.152, 0.986, 0.152},
+    {0.65, 0.965, 0.300, 0.965, 0.300},
+    {0.73, 0.906, 0.595, 1.216, 0.302},
+    {1.35, 0.868, 0.915, 1.375, 0.432},
+}};
 
 // 表 C.0.2: the nine values at l1 = 2, 3, …, 10 m of each row's three groups of I-beam
 // numbers. Row 1 groups 10–20, 22–32, 36–63; rows 2 to 5 group 10–20, 22–40, 45–63.
@@ -139,6 +159,36 @@ std::optional<IBeamTableReading> iBeamStabilityFactor(double number, const Later
 
 double channelStabilityFactor(double b, double t, double l1, double h, double epsK) {
     return K_channel_factor * b * t / (l1 * h) * epsK * epsK;
+}
+
+double uniformBendingFormula(double lambdaY, double epsK) {
+    return K_uniform_bending_a - lambdaY * lambdaY / (K_uniform_bending_b * epsK * epsK);
+}
+
+double uniformBendingStabilityFactor(double lambdaY, double epsK) {
+    return std::min(1.0, uniformBendingFormula(lambdaY, epsK));
+}
+
+CurveFactors curveFactors(BucklingCurve curve, double lambdaN) {
+    const CurveRow& row = K_curve_rows[static_cast<std::size_t>(curve)];
+    if (lambdaN <= K_curve_factor_change) {
+        return {row.alpha1, row.alpha2, row.alpha3};
+    }
+    return {row.alpha1, row.alpha2Beyond, row.alpha3Beyond};
+}
+
+double normalizedSlenderness(double lambda, double fy) {
+    return lambda / K_pi * std::sqrt(fy / K_steel_modulus);
+}
+
+double axialStabilityFactor(BucklingCurve curve, double lambdaN) {
+    const CurveFactors k = curveFactors(curve, lambdaN);
+    const double n2 = lambdaN * lambdaN;
+    if (lambdaN <= K_short_member_limit) {
+        return 1 - k.alpha1 * n2;
+    }
+    const double sum = k.alpha2 + k.alpha3 * lambdaN + n2;
+    return (sum - std::sqrt(sum * sum - 4 * n2)) / (2 * n2);
 }
 
 double inelasticStabilityFactor(double phiB) {

@@ -1,7 +1,9 @@
 #pragma once
 // The overall stability factor φb of a beam bent about its strong axis, GB 50017-2017
 // appendix C: rolled H-beams by (C.0.1-1) with βb of table C.0.1, rolled I-beams by table
-// C.0.2, channels by (C.0.3), each then taken into the inelastic range by (C.0.1-7).
+// C.0.2, channels by (C.0.3), each then taken into the inelastic range by (C.0.1-7); φb of a
+// member in compression and bending by (C.0.5-1). The stability factor φ of an axially loaded
+// member, appendix D.
 
 #include <optional>
 
@@ -53,5 +55,31 @@ double inelasticStabilityFactor(double phiB);
 // The formula of (C.0.1-7) itself, 1.07 − 0.282/φb, before it is held to 1.0.
 double inelasticFormula(double phiB);
 inline constexpr double K_elastic_phi_b_limit = 0.6;
+
+// GB 50017-2017 (C.0.5-1): φb = 1.07 − λy²/(44000·εk²), at most 1.0, of an I or H section in
+// compression and uniform bending; it holds while λy ≤ 120εk.
+double uniformBendingStabilityFactor(double lambdaY, double epsK);
+// 1.07 − λy²/(44000·εk²) as the formula gives it, before it is held to 1.0.
+double uniformBendingFormula(double lambdaY, double epsK);
+inline constexpr double K_uniform_bending_lambda_limit = 120; // × εk
+
+// The buckling curves of table 7.2.1-1: a, b, c, d.
+enum class BucklingCurve { A, B, C, D };
+
+// The factors α1, α2, α3 of a curve, GB 50017-2017 表D.0.5; those of c and d change above
+// λn = 1.05.
+struct CurveFactors {
+    double alpha1 = 0, alpha2 = 0, alpha3 = 0;
+};
+CurveFactors curveFactors(BucklingCurve curve, double lambdaN);
+inline constexpr double K_curve_factor_change = 1.05;
+
+// GB 50017-2017 D.0.5: the normalized slenderness λn = (λ/π)·√(fy/E), fy and E in N/mm².
+double normalizedSlenderness(double lambda, double fy);
+
+// GB 50017-2017 (D.0.5-1): up to λn = 0.215, φ = 1 − α1·λn²; beyond it (D.0.5-2),
+// φ = [(α2 + α3·λn + λn²) − √((α2 + α3·λn + λn²)² − 4λn²)]/(2λn²).
+double axialStabilityFactor(BucklingCurve curve, double lambdaN);
+inline constexpr double K_short_member_limit = 0.215;
 
 } // namespace engcalc

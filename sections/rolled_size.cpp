@@ -1,5 +1,6 @@
 #include "rolled_size.h"
 
+#include "angle_section.h"
 #include "channel_section.h"
 #include "codec.h"
 #include "hbeam_section.h"
@@ -43,9 +44,40 @@ Text shortNameOf(const RolledSize& size, const SectionRowValues& values) {
         return hSeriesName(size.series.value_or(HSeries::HW)) + normalForm(o.h) + times +
                normalForm(o.B) + times + normalForm(o.tw) + times + normalForm(o.t);
     }
+    case SectionFamily::UnequalAngle:
+    case SectionFamily::EqualAngle: {
+        // L100×10 of an equal angle, L100×63×8 of an unequal one
+        const Text times = cp936("×");
+        Text name(1, 'L');
+        name.append(normalForm(size.legs.B)).append(times);
+        if (size.family == SectionFamily::UnequalAngle) {
+            name.append(normalForm(size.legs.b)).append(times);
+        }
+        return name.append(normalForm(size.legs.t));
+    }
     default:
         return size.name;
     }
+}
+
+std::optional<RolledSize> angleSize(SectionFamily family, std::size_t row) {
+    const auto rows = catalogRows(family);
+    if (!isAngleFamily(family) || row >= rows.size()) {
+        return std::nullopt;
+    }
+    const SectionRowValues& values = rows[row];
+    const auto mm = [&](Dimension d) { return dimensionOf(family, values, d).value_or(0); };
+    RolledSize size;
+    size.family = family;
+    size.row = row;
+    size.name = sizeName(family, values);
+    size.legs = {mm(Dimension::B), mm(Dimension::b), mm(Dimension::d), mm(Dimension::r)};
+    const AngleSection a(size.legs.B, size.legs.b, size.legs.t, size.legs.r);
+    takeFigures(a, size);
+    size.iMin = a.radiusU();
+    size.iMax = a.radiusV();
+    size.shortName = shortNameOf(size, values);
+    return size;
 }
 
 } // namespace
@@ -80,6 +112,8 @@ std::optional<RolledSize> flangedSize(SectionFamily family, std::size_t row) {
         break;
     }
     size.Sx = halfSectionMoment(family, values).value_or(0);
+    size.iMin = size.iy;
+    size.iMax = size.ix;
     size.shortName = shortNameOf(size, values);
     return size;
 }
@@ -90,6 +124,14 @@ std::vector<RolledSize> flangedSizes(SectionFamily family) {
         sizes.push_back(*flangedSize(family, row));
     }
     return sizes;
+}
+
+bool isAngleFamily(SectionFamily family) {
+    return family == SectionFamily::EqualAngle || family == SectionFamily::UnequalAngle;
+}
+
+std::optional<RolledSize> rolledSize(SectionFamily family, std::size_t row) {
+    return isAngleFamily(family) ? angleSize(family, row) : flangedSize(family, row);
 }
 
 } // namespace engcalc

@@ -12,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "beam_column_command.h"
 #include "beam_command.h"
+#include "column_command.h"
 #include "command_run.h"
 #include "custom_command.h"
 #include "eval_command.h"
@@ -232,7 +234,7 @@ const struct {
 } K_commands[] = {
     {"eval", K_eval_usage},   {"custom", K_custom_usage}, {"section", K_section_usage},
     {"table", K_table_usage}, {"select", K_select_usage}, {"formula", K_formula_usage},
-    {"beam", K_beam_usage},
+    {"beam", K_beam_usage},   {"column", K_column_usage}, {"beam-column", K_beam_column_usage},
 };
 
 TEST(EngcalcCli, PrintsHelpAndVersionOnStandardOutput) {
@@ -264,8 +266,9 @@ TEST(EngcalcCli, OnlyUsageLinesOfTheHelpBeginWithTheProgramsName) {
             commands.push_back(line.substr(12, line.find(' ', 12) - 12));
         }
     }
-    EXPECT_EQ(commands, (std::vector<std::string>{"eval", "custom", "section", "table", "select",
-                                                  "formula", "formula", "beam", "help"}));
+    EXPECT_EQ(commands,
+              (std::vector<std::string>{"eval", "custom", "section", "table", "select", "formula",
+                                        "formula", "beam", "column", "beam-column", "help"}));
 }
 
 TEST(EngcalcCli, EachCommandPrintsItsHelpWhereverHelpIsAskedFor) {
@@ -299,7 +302,8 @@ TEST(EngcalcCli, EachCommandPrintsItsHelpWhereverHelpIsAskedFor) {
 }
 
 TEST(EngcalcCli, AWrongUsageIsOneLineAndWhereTheHelpIs) {
-    const std::string commands = "可用：eval、custom、section、table、select、formula、beam、help";
+    const std::string commands =
+        "可用：eval、custom、section、table、select、formula、beam、column、beam-column、help";
     const struct {
         const char* commandLine;
         std::string err;

@@ -1,0 +1,54 @@
+#include "design_options.h"
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+
+#include "errors.h"
+#include "message_text.h"
+#include "number_text.h"
+
+namespace engcalc::cli {
+
+std::string sixDigits(double value) {
+    std::array<char, 32> text{};
+    const auto [end, fault] =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general, 6);
+    return fault == std::errc() ? std::string(text.data(), end) : std::string();
+}
+
+OrUsageError<double> numberOption(const ParsedArguments& parsed, const std::string& name,
+                                  double otherwise) {
+    if (!parsed.has(name)) {
+        return otherwise;
+    }
+    const std::string text = parsed.value(name);
+    try {
+        if (!text.empty()) {
+            return convertNumber(text);
+        }
+    } catch (const ConversionError&) {
+    }
+    return "--" + name + " 的值" + quotedText(text) + "不是数值";
+}
+
+std::optional<SteelGrade> gradeOf(const std::string& utf8) {
+    for (std::size_t k = 0; k < K_steel_grade_count; ++k) {
+        const auto grade = static_cast<SteelGrade>(k);
+        if (utf8 == steelGradeName(grade)) {
+            return grade;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<HSeries> seriesOf(const std::string& utf8) {
+    for (const HSeries series : {HSeries::HW, HSeries::HM, HSeries::HN}) {
+        if (utf8 == hSeriesName(series)) {
+            return series;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace engcalc::cli

@@ -1,0 +1,26 @@
+#pragma once
+// What the design commands (beam, column, beam-column) read and print alike: a number option,
+// the grade and the H-beam run by name, and a table's number of six significant digits.
+
+#include <optional>
+#include <string>
+
+#include "arguments.h"
+#include "h_series.h"
+#include "materials.h"
+
+namespace engcalc::cli {
+
+// The numbers of the tables: 6 significant digits, trailing zeros dropped ("24", "0.993986").
+std::string sixDigits(double value);
+
+// The value of a number option, `otherwise` when it is not given, or the usage error that
+// names it.
+OrUsageError<double> numberOption(const ParsedArguments& parsed, const std::string& name,
+                                  double otherwise);
+
+// "Q235" … "Q460"; "HW", "HM", "HN".
+std::optional<SteelGrade> gradeOf(const std::string& utf8);
+std::optional<HSeries> seriesOf(const std::string& utf8);
+
+} // namespace engcalc::cli

@@ -5,6 +5,7 @@
 #include "formula_library.h"
 #include "kept_options.h"
 #include "section_dialog_rules.h"
+#include "table_units.h"
 
 namespace engcalc {
 namespace {

@@ -40,7 +40,6 @@
 #include "export_folder.h"
 #include "fonts.h"
 #include "keep_on_screen.h"
-#include "kept_options.h"
 #include "qt_text.h"
 #include "sort_arrow_header.h"
 #include "whole_file_writer.h"
@@ -111,17 +110,17 @@ void BeamSizingWindow::createControls() {
     CB_support->setObjectName(QStringLiteral("CB_support"));
     fill(CB_support, beamSupportItems());
     // The first start's inputs until the kept ones are restored.
-    const KeptOptions first;
+    const BeamFormTexts& first = firstBeamForm();
     Edit_span = numberField("Edit_span", this);
-    Edit_span->setText(toQString(first.beamSpan));
+    Edit_span->setText(toQString(first.span));
     Edit_gk = numberField("Edit_gk", this);
-    Edit_gk->setText(toQString(first.beamGk));
+    Edit_gk->setText(toQString(first.gk));
     Edit_qk = numberField("Edit_qk", this);
-    Edit_qk->setText(toQString(first.beamQk));
+    Edit_qk->setText(toQString(first.qk));
     Edit_Gk = numberField("Edit_Gk", this);
-    Edit_Gk->setText(toQString(first.beamPointGk));
+    Edit_Gk->setText(toQString(first.Gk));
     Edit_Qk = numberField("Edit_Qk", this);
-    Edit_Qk->setText(toQString(first.beamPointQk));
+    Edit_Qk->setText(toQString(first.Qk));
     for (QLineEdit* load : {Edit_gk, Edit_qk, Edit_Gk, Edit_Qk}) {
         load->setPlaceholderText(QStringLiteral("0"));
     }
@@ -139,24 +138,24 @@ void BeamSizingWindow::createControls() {
     CB_limit->lineEdit()->setValidator(new Cp936Validator(CB_limit->lineEdit()));
     CB_limit->lineEdit()->setMaxLength(24);
     CB_limit->setToolTip(u("挠度容许值 l/n 的 n：选 250、400 或输入"));
-    CB_limit->setEditText(toQString(first.beamLimit));
+    CB_limit->setEditText(toQString(first.limit));
     Edit_gammaG = numberField("Edit_gammaG", this);
-    Edit_gammaG->setText(toQString(first.beamGammaG));
+    Edit_gammaG->setText(toQString(first.gammaG));
     Edit_gammaQ = numberField("Edit_gammaQ", this);
-    Edit_gammaQ->setText(toQString(first.beamGammaQ));
+    Edit_gammaQ->setText(toQString(first.gammaQ));
     CK_self = new QCheckBox(u("计入自重(&W)"), this);
     CK_self->setObjectName(QStringLiteral("CK_self"));
-    CK_self->setChecked(first.beamSelfWeight);
+    CK_self->setChecked(first.selfWeight);
     CK_self->setToolTip(u("自重 g = 理论重量 × 9.80665/1000 kN/m，计入永久荷载"));
     CB_restraint = new QComboBox(this);
     CB_restraint->setObjectName(QStringLiteral("CB_restraint"));
     fill(CB_restraint, restraintItems());
-    CB_restraint->setCurrentIndex(first.beamRestraint);
+    CB_restraint->setCurrentIndex(first.restraint);
     CB_restraint->setToolTip(
         u("受压翼缘的侧向支承：铺板与受压翼缘牢固相连时不验算整体稳定（6.2.1）；否则在两支座处"
           "及其间 n 个等间距点有侧向支承，l1 = L/(n + 1)，按附录C验算整体稳定（仅简支梁）"));
     Edit_braces = numberField("Edit_braces", this);
-    Edit_braces->setText(toQString(first.beamBraces));
+    Edit_braces->setText(toQString(first.braces));
     Edit_braces->setToolTip(u("跨中等间距侧向支承点的个数 n"));
     CB_loadAt = new QComboBox(this);
     CB_loadAt->setObjectName(QStringLiteral("CB_loadAt"));
@@ -165,7 +164,7 @@ void BeamSizingWindow::createControls() {
     CB_family = new QComboBox(this);
     CB_family->setObjectName(QStringLiteral("CB_family"));
     fill(CB_family, beamFamilyItems());
-    CB_family->setCurrentIndex(first.beamFamily);
+    CB_family->setCurrentIndex(first.family);
     CB_series = new QComboBox(this);
     CB_series->setObjectName(QStringLiteral("CB_series"));
     fill(CB_series, hSeriesItems());
@@ -255,7 +254,6 @@ void BeamSizingWindow::createControls() {
     M_sheet->setObjectName(QStringLiteral("M_sheet"));
     M_sheet->setReadOnly(true);
     M_sheet->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    const KeptOptions firstSheet;
     Edit_project = particularField("Edit_project", this);
     Edit_member = particularField("Edit_member", this);
     Edit_calculatedBy = particularField("Edit_calculatedBy", this);

@@ -75,12 +75,9 @@ signals:
     void historyPutBackRequested();
     // The history menu is about to open.
     void historyMenuAboutToShow();
-    // The section table was built, before it is first shown.
-    void sectionTableBuilt(engcalc::SectionTableWindow* window);
-    // The beam sizing window was built, before it is first shown.
-    void beamSizingBuilt(engcalc::BeamSizingWindow* window);
-    // The formula form was built, before it is first shown.
-    void formulaFormBuilt(engcalc::FormulaFormWindow* window);
+    // A side window this window opens (the section table, the beam sizing window, the formula
+    // form) was built, before it is first shown; it names itself by its object name.
+    void sideWindowBuilt(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -15,7 +15,7 @@
 #include "history_file.h"
 #include "history_list_box.h"
 #include "history_model.h"
-#include "history_store.h"
+#include "kept_file_lock.h"
 #include "qt_text.h"
 #include "tform1.h"
 #include "whole_file_writer.h"

@@ -73,7 +73,7 @@ void TForm1::N_formClick() {
     if (!formWindow_) {
         formWindow_ =
             std::make_unique<FormulaFormWindow>(static_cast<FormulaFormHost&>(*this), *angleUnit_);
-        emit formulaFormBuilt(formWindow_.get());
+        emit sideWindowBuilt(formWindow_.get());
     }
     formWindow_->openFor(CB_fn_sel->currentIndex(), CB_rev->currentIndex());
 }

@@ -74,7 +74,7 @@ void TForm1::B_tableClick() {
                 [this](engcalc::SectionFamily family) {
                     engcalc::runGuarded(this, [&] { openBeamSizingOn(family); });
                 });
-        emit sectionTableBuilt(tableWindow_.get());
+        emit sideWindowBuilt(tableWindow_.get());
     }
     const std::optional<engcalc::SectionFamily> family =
         engcalc::sectionFamilyAt(CB_type->currentIndex());
@@ -92,7 +92,7 @@ void TForm1::openBeamSizingOn(std::optional<engcalc::SectionFamily> family) {
                 [this](engcalc::SectionFamily chosen, int row) {
                     engcalc::runGuarded(this, [&] { chooseTableSize(chosen, row); });
                 });
-        emit beamSizingBuilt(beamWindow_.get());
+        emit sideWindowBuilt(beamWindow_.get());
     }
     beamWindow_->openOn(family);
 }

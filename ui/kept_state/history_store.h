@@ -5,37 +5,18 @@
 // two programs on the same history lose no line of either. The lines of the last clear are
 // kept aside in one more file until they are put back or the next clear replaces them.
 
-#include <QLockFile>
 #include <QString>
 #include <functional>
 #include <vector>
 
 #include "history.h"
+#include "kept_file_lock.h"
 #include "text.h"
 
 namespace engcalc {
 
 // $XDG_DATA_HOME/engcalc/history.txt (QStandardPaths' generic data location).
 QString defaultHistoryFilePath();
-
-// How long a write waits for another program's write to end before it fails: a freeze of the
-// window no longer than this. A lock whose program is gone is taken over at once; one whose
-// program still runs counts as abandoned after K_history_lock_stale_ms (no write takes that
-// long).
-inline constexpr int K_history_lock_wait_ms = 2000;
-inline constexpr int K_history_lock_stale_ms = 15000;
-
-// The lock that serializes the writes of a file between programs: "<file>.lock" beside it.
-class KeptFileLock {
-public:
-    explicit KeptFileLock(const QString& filePath);
-    // Waits at most K_history_lock_wait_ms; false with errorString() when it cannot be had.
-    bool lock();
-    QString errorString() const;
-
-private:
-    QLockFile lock_;
-};
 
 class HistoryStore {
 public:

@@ -13,15 +13,12 @@
 #include <utility>
 #include <variant>
 
-#include "beam_sizing_window.h"
 #include "error_report.h"
-#include "formula_form_window.h"
 #include "history_store.h"
 #include "keep_on_screen.h"
 #include "option_store.h"
 #include "qt_text.h"
 #include "radio_group.h"
-#include "section_table_window.h"
 #include "tform1.h"
 #include "tform3.h"
 
@@ -183,13 +180,8 @@ void SessionKeeper::followWindows() {
             [this] { form1_->N10->setEnabled(history_->hasClearedLines()); });
     connect(form1_, &TForm1::historyPutBackRequested, this,
             [this] { runGuarded(form1_, [this] { putBackClearedHistory(); }); });
-    connect(form1_, &TForm1::sectionTableBuilt, this, [this](SectionTableWindow* table) {
-        runGuarded(form1_, [&] { followWindow(table); });
-    });
-    connect(form1_, &TForm1::beamSizingBuilt, this,
-            [this](BeamSizingWindow* beam) { runGuarded(form1_, [&] { followWindow(beam); }); });
-    connect(form1_, &TForm1::formulaFormBuilt, this,
-            [this](FormulaFormWindow* form) { runGuarded(form1_, [&] { followWindow(form); }); });
+    connect(form1_, &TForm1::sideWindowBuilt, this,
+            [this](QWidget* window) { runGuarded(form1_, [&] { followWindow(window); }); });
     follow(form1_);
 }
 

@@ -21,7 +21,6 @@ namespace engcalc {
 
 class HistoryStore;
 class OptionStore;
-class SectionTableWindow;
 
 class SessionKeeper : public QObject {
     Q_OBJECT
@@ -37,9 +36,9 @@ public:
     // The section dialog, built after the main window is on screen: placed where the user
     // left it before it is first shown, and followed from then on.
     void followSectionDialog(TForm3* form3);
-    // A window built after the start (the section table when the user first opens it): it
-    // takes its kept options (the table's rows for its object name) and its place before it
-    // is first shown, and is followed from then on.
+    // A window built after the start (a side window when the user first opens it): it takes
+    // its kept options (the table's rows for its object name) and its place before it is first
+    // shown, and is followed from then on.
     void followWindow(QWidget* window);
 
 protected:

@@ -28,10 +28,10 @@
 #include "fonts.h"
 #include "frozen_column_table_view.h"
 #include "keep_on_screen.h"
-#include "kept_options.h"
 #include "property_table_model.h"
 #include "qt_text.h"
 #include "size_condition.h"
+#include "table_units.h"
 #include "whole_file_writer.h"
 
 namespace engcalc {

@@ -12,6 +12,7 @@
 #include "formula_form_fields.h"
 #include "formula_library.h"
 #include "section_dialog_rules.h"
+#include "table_units.h"
 
 namespace engcalc {
 namespace {
@@ -210,11 +211,6 @@ const Text* keptText(const KeptOptions& options, const KeptOptionRow& row) {
         return at != texts.end() ? &at->second : nullptr;
     }
     return &(options.*std::get<Text KeptOptions::*>(row.field));
-}
-
-const std::vector<Text>& TableUnitItems() {
-    static const std::vector<Text> items{"mm", "cm"};
-    return items;
 }
 
 std::optional<Text> editableText(const std::string& utf8) {

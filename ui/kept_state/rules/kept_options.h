@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "beam_form.h"
 #include "text.h"
 
 namespace engcalc {
@@ -30,17 +31,20 @@ struct KeptOptions {
     int tableFamily = 0; // the section table's family, an item of its list of rolled families
     int tableUnit = 0;   // the section table's units: 0 mm, 1 cm
     // The beam sizing window's inputs: the lists' items and the fields' texts; a first start
-    // shows a floor beam of 6 m.
-    int beamSupport = 0;
-    Text beamSpan = "6", beamGk = "10", beamQk = "15", beamPointGk, beamPointQk;
-    int beamGrade = 0;
-    Text beamLimit = "250", beamGammaG = "1.3", beamGammaQ = "1.5";
-    bool beamSelfWeight = true;
-    int beamFamily = 1; // 工字钢
-    int beamSeries = 0;
-    int beamRestraint = 1; // 仅支座处
-    Text beamBraces = "2";
-    int beamLoadHeight = 0; // 上翼缘
+    // shows its first form (a floor beam of 6 m, 工字钢, restrained at the supports only, the
+    // loads on the top flange).
+    int beamSupport = firstBeamForm().support;
+    Text beamSpan = firstBeamForm().span, beamGk = firstBeamForm().gk, beamQk = firstBeamForm().qk,
+         beamPointGk = firstBeamForm().Gk, beamPointQk = firstBeamForm().Qk;
+    int beamGrade = firstBeamForm().grade;
+    Text beamLimit = firstBeamForm().limit, beamGammaG = firstBeamForm().gammaG,
+         beamGammaQ = firstBeamForm().gammaQ;
+    bool beamSelfWeight = firstBeamForm().selfWeight;
+    int beamFamily = firstBeamForm().family;
+    int beamSeries = firstBeamForm().series;
+    int beamRestraint = firstBeamForm().restraint;
+    Text beamBraces = firstBeamForm().braces;
+    int beamLoadHeight = firstBeamForm().loadHeight;
     // The particulars printed at the head of every calculation sheet.
     Text sheetProject, sheetMember, sheetCalculatedBy, sheetCheckedBy;
     // The formula form's fields and the items of its unit lists, by their controls' object
@@ -95,9 +99,6 @@ KeptOptions restoreOptions(const StoredOptions& stored);
 
 // The options as they are stored now.
 StoredOptions storedOptions(const KeptOptions& options);
-
-// The section table's units as its list shows them.
-const std::vector<Text>& TableUnitItems();
 
 // A stored text the edits can hold (code page 936, no lone euro byte, at most 32767
 // characters), or nothing.

@@ -16,6 +16,21 @@ template <typename E> E itemOf(int index, std::size_t count) {
 
 } // namespace
 
+const BeamFormTexts& firstBeamForm() {
+    static const BeamFormTexts first = [] {
+        BeamFormTexts texts;
+        texts.span = Text("6");
+        texts.gk = Text("10");
+        texts.qk = Text("15");
+        texts.limit = Text("250");
+        texts.gammaG = Text("1.3");
+        texts.gammaQ = Text("1.5");
+        texts.braces = Text("2");
+        return texts;
+    }();
+    return first;
+}
+
 std::vector<Text> beamSupportItems() {
     return {beamSupportName(BeamSupport::Simple), beamSupportName(BeamSupport::Cantilever),
             beamSupportName(BeamSupport::Fixed)};

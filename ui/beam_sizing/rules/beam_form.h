@@ -34,6 +34,9 @@ struct BeamFormTexts {
     int series = 0;     // an item of hSeriesItems()
 };
 
+// The fields as a first start shows them: a floor beam of 6 m.
+const BeamFormTexts& firstBeamForm();
+
 std::vector<Text> beamSupportItems();
 std::vector<Text> steelGradeItems();
 std::vector<Text> beamFamilyItems();

@@ -65,7 +65,7 @@
 
 #include "beam_check.h"
 #include "beam_form.h"
-#include "beam_results_model.h"
+#include "checked_sizes_model.h"
 #include "beam_sizing_window.h"
 #include "calculator_state.h"
 #include "catalogs.h"
@@ -1278,7 +1278,7 @@ private:
             }
         }
         for (int r = 0; r < rows; ++r) {
-            names.insert(model->index(r, engcalc::BeamResultsModel::Name).data().toString());
+            names.insert(model->index(r, engcalc::CheckedSizesModel::Name).data().toString());
             if (model->headerData(r, Qt::Vertical).toString() == lightest) {
                 ++marked;
                 const QString verdict = model->index(r, verdictColumn).data().toString();

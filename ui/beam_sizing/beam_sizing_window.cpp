@@ -32,15 +32,15 @@
 #include <QVBoxLayout>
 
 #include "beam_drawing.h"
-#include "beam_results_model.h"
-#include "beam_sheet_pdf.h"
 #include "buddy_label.h"
+#include "checked_sizes_model.h"
 #include "codec.h"
 #include "error_report.h"
 #include "export_folder.h"
 #include "fonts.h"
 #include "keep_on_screen.h"
 #include "qt_text.h"
+#include "sheet_pdf.h"
 #include "sort_arrow_header.h"
 #include "whole_file_writer.h"
 
@@ -76,6 +76,15 @@ void fill(QComboBox* combo, const std::vector<Text>& items) {
     for (const Text& item : items) {
         combo->addItem(toQString(item));
     }
+}
+
+// The checks every size gets, whose figures and ratios make the table's columns.
+std::vector<DesignCheck> beamChecksOfAnySize() {
+    BeamInput probe;
+    probe.span = 1;
+    const auto result = checkBeam(probe);
+    return result && !result->sizes.empty() ? result->sizes.front().checks
+                                            : std::vector<DesignCheck>();
 }
 
 BeamPicture pictureOf(const BeamInput& input, const BeamSizeCheck& size) {
@@ -220,10 +229,10 @@ void BeamSizingWindow::createControls() {
                               scroller->verticalScrollBar()->sizeHint().width());
     W_inputs = scroller;
 
-    model_ = new BeamResultsModel(this);
+    model_ = new CheckedSizesModel(beamChecksOfAnySize(), this);
     sorted_ = new QSortFilterProxyModel(this);
     sorted_->setSourceModel(model_);
-    sorted_->setSortRole(BeamResultsModel::K_sort_role);
+    sorted_->setSortRole(CheckedSizesModel::K_sort_role);
     TV_sizes = new QTableView(this);
     TV_sizes->setObjectName(QStringLiteral("TV_sizes"));
     TV_sizes->setHorizontalHeader(new SortArrowHeader(TV_sizes));
@@ -242,7 +251,7 @@ void BeamSizingWindow::createControls() {
     TV_sizes->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     TV_sizes->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
     TV_sizes->setSortingEnabled(true);
-    TV_sizes->sortByColumn(BeamResultsModel::Name, Qt::AscendingOrder);
+    TV_sizes->sortByColumn(CheckedSizesModel::Name, Qt::AscendingOrder);
 
     L_unchecked = new QLabel(this);
     L_unchecked->setObjectName(QStringLiteral("L_unchecked"));
@@ -408,7 +417,8 @@ void BeamSizingWindow::recompute() {
         input ? checkBeam(input.value()) : Outcome<BeamResult, BeamInputFault>(input.fault());
     if (!result) {
         // No figure of an earlier input stays on screen beside the fault.
-        model_->setResult({});
+        result_ = {};
+        model_->setSizes({}, std::nullopt);
         L_unchecked->clear();
         L_fault->setText(toQString(beamFaultText(result.fault())));
         setFaultShown(true);
@@ -424,8 +434,14 @@ void BeamSizingWindow::recompute() {
         unchecked += (i == 0 ? QString() : u("；")) + toQString(notChecked[i]);
     }
     L_unchecked->setText(unchecked + u("。"));
-    model_->setResult(std::move(result).value());
-    const BeamResult& shown = model_->result();
+    result_ = std::move(result).value();
+    std::vector<CheckedSize> rows;
+    rows.reserve(result_.sizes.size());
+    for (const BeamSizeCheck& size : result_.sizes) {
+        rows.push_back(checkedSize(size));
+    }
+    model_->setSizes(std::move(rows), result_.lightest);
+    const BeamResult& shown = result_;
     std::optional<std::size_t> select = shown.lightest;
     if (shown.lightest) {
         const BeamSizeCheck& lightest = shown.sizes[*shown.lightest];
@@ -513,7 +529,7 @@ const BeamSizeCheck* BeamSizingWindow::selectedSize() const {
         return nullptr;
     }
     const int row = sorted_->mapToSource(current).row();
-    const auto& sizes = model_->result().sizes;
+    const auto& sizes = result_.sizes;
     return row >= 0 && static_cast<std::size_t>(row) < sizes.size()
                ? &sizes[static_cast<std::size_t>(row)]
                : nullptr;
@@ -543,8 +559,7 @@ std::optional<CalculationSheet> BeamSizingWindow::sheet() const {
     if (!size) {
         return std::nullopt;
     }
-    const bool lightest =
-        model_->result().lightest && &model_->result().sizes[*model_->result().lightest] == size;
+    const bool lightest = result_.lightest && &result_.sizes[*result_.lightest] == size;
     return beamSheet(input_, *size, lightest, particulars());
 }
 
@@ -592,8 +607,13 @@ void BeamSizingWindow::exportTo(const QString& path) {
     if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        painted =
-            writeSheetPdf(buffer, *shown, particulars(), pictureOf(input_, *size), size->size);
+        const BeamPicture picture = pictureOf(input_, *size);
+        painted = writeSheetPdf(
+            buffer, *shown, particulars(),
+            [&](QPainter& painter, const QRectF& area, const QPalette& palette) {
+                paintBeamPicture(painter, area, picture, palette);
+            },
+            size->size);
     } else {
         bytes = toQString(sheetPlainText(*shown)).toUtf8();
     }

@@ -28,7 +28,7 @@ class QTableView;
 namespace engcalc {
 
 class BeamDrawing;
-class BeamResultsModel;
+class CheckedSizesModel;
 
 class BeamSizingWindow : public QWidget {
     Q_OBJECT
@@ -109,7 +109,8 @@ private:
     // every column of it stays in view.
     bool sizesInTabs_ = false;
 
-    BeamResultsModel* model_ = nullptr;
+    CheckedSizesModel* model_ = nullptr;
+    BeamResult result_; // of the sizes shown
     QSortFilterProxyModel* sorted_ = nullptr;
     BeamInput input_{}; // the input of the result shown
     // The size the user selected last, kept while the fields pass through a fault or sizes

@@ -1,4 +1,4 @@
-#include "beam_results_model.h"
+#include "checked_sizes_model.h"
 
 #include <QApplication>
 #include <QFont>
@@ -11,19 +11,11 @@ namespace {
 
 constexpr int K_fixed_before = 2; // 型号, 理论重量
 
-// The checks every size gets, for the columns before any result is shown.
-std::vector<DesignCheck> checksOfAnySize() {
-    BeamInput probe;
-    probe.span = 1;
-    const auto result = checkBeam(probe);
-    return result && !result->sizes.empty() ? result->sizes.front().checks
-                                            : std::vector<DesignCheck>();
-}
-
 } // namespace
 
-BeamResultsModel::BeamResultsModel(QObject* parent) : QAbstractTableModel(parent) {
-    const std::vector<DesignCheck> checks = checksOfAnySize();
+CheckedSizesModel::CheckedSizesModel(const std::vector<DesignCheck>& columnsOf, QObject* parent)
+    : QAbstractTableModel(parent) {
+    const std::vector<DesignCheck>& checks = columnsOf;
     for (std::size_t i = 0; i < checks.size(); ++i) {
         for (std::size_t k = 0; k < checks[i].figures.size(); ++k) {
             checkColumns_.push_back(
@@ -35,40 +27,42 @@ BeamResultsModel::BeamResultsModel(QObject* parent) : QAbstractTableModel(parent
     }
 }
 
-void BeamResultsModel::setResult(BeamResult result) {
+void CheckedSizesModel::setSizes(std::vector<CheckedSize> sizes,
+                                 std::optional<std::size_t> lightest) {
     beginResetModel();
-    result_ = std::move(result);
+    sizes_ = std::move(sizes);
+    lightest_ = lightest;
     endResetModel();
 }
 
-int BeamResultsModel::verdictColumn() const {
+int CheckedSizesModel::verdictColumn() const {
     return K_fixed_before + static_cast<int>(checkColumns_.size());
 }
 
-int BeamResultsModel::governingColumn() const {
+int CheckedSizesModel::governingColumn() const {
     return verdictColumn() + 1;
 }
 
-const BeamResultsModel::CheckColumn* BeamResultsModel::checkColumn(int column) const {
+const CheckedSizesModel::CheckColumn* CheckedSizesModel::checkColumn(int column) const {
     const int i = column - K_fixed_before;
     return i >= 0 && static_cast<std::size_t>(i) < checkColumns_.size()
                ? &checkColumns_[static_cast<std::size_t>(i)]
                : nullptr;
 }
 
-int BeamResultsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(result_.sizes.size());
+int CheckedSizesModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(sizes_.size());
 }
 
-int BeamResultsModel::columnCount(const QModelIndex& parent) const {
+int CheckedSizesModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : governingColumn() + 1;
 }
 
-QVariant BeamResultsModel::data(const QModelIndex& index, int role) const {
+QVariant CheckedSizesModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
-    const BeamSizeCheck& size = result_.sizes[static_cast<std::size_t>(index.row())];
+    const CheckedSize& size = sizes_[static_cast<std::size_t>(index.row())];
     const CheckColumn* column = checkColumn(index.column());
     const DesignCheck* check =
         column && column->check < size.checks.size() ? &size.checks[column->check] : nullptr;
@@ -84,10 +78,10 @@ QVariant BeamResultsModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         if (index.column() == Name) {
-            return toQString(size.size.name);
+            return toQString(size.name);
         }
         if (index.column() == Weight) {
-            return QString::number(size.size.weight, 'f', 3);
+            return QString::number(size.weight, 'f', 3);
         }
         if (verdict) {
             return toQString(verdictName(size.verdict.passes));
@@ -101,10 +95,10 @@ QVariant BeamResultsModel::data(const QModelIndex& index, int role) const {
         return QStringLiteral("-");
     case K_sort_role:
         if (index.column() == Name) {
-            return static_cast<qulonglong>(size.size.row);
+            return static_cast<qulonglong>(size.row);
         }
         if (index.column() == Weight) {
-            return size.size.weight;
+            return size.weight;
         }
         if (verdict) {
             return size.verdict.passes ? 0 : 1;
@@ -143,12 +137,12 @@ QVariant BeamResultsModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant BeamResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant CheckedSizesModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) {
         return {};
     }
     if (orientation == Qt::Vertical) {
-        if (result_.lightest && static_cast<std::size_t>(section) == *result_.lightest) {
+        if (lightest_ && static_cast<std::size_t>(section) == *lightest_) {
             return u("最轻");
         }
         return QString::number(section + 1);

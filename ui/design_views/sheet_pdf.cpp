@@ -1,4 +1,4 @@
-#include "beam_sheet_pdf.h"
+#include "sheet_pdf.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -178,7 +178,7 @@ void paintSectionSketch(QPainter& painter, const QRectF& area, const RolledSize&
 }
 
 bool writeSheetPdf(QIODevice& device, const CalculationSheet& sheet,
-                   const SheetParticulars& particulars, const BeamPicture& picture,
+                   const SheetParticulars& particulars, const MemberPainter& paintMember,
                    const RolledSize& size) {
     QPdfWriter writer(&device);
     writer.setResolution(K_page_dpi);
@@ -199,7 +199,7 @@ bool writeSheetPdf(QIODevice& device, const CalculationSheet& sheet,
                        "p { margin: 2px 0; } th { background-color: #e8e8e8; }"));
     document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("beam")),
                          rendered(K_beam_image, [&](QPainter& p, const QRectF& r) {
-                             paintBeamPicture(p, r, picture, paperPalette());
+                             paintMember(p, r, paperPalette());
                          }));
     document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("section")),
                          rendered(K_section_image, [&](QPainter& p, const QRectF& r) {

@@ -65,10 +65,10 @@
 
 #include "beam_check.h"
 #include "beam_form.h"
-#include "checked_sizes_model.h"
 #include "beam_sizing_window.h"
 #include "calculator_state.h"
 #include "catalogs.h"
+#include "checked_sizes_model.h"
 #include "evaluate.h"
 #include "evaluate_request.h"
 #include "event_loop_watch.h"

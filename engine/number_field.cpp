@@ -13,4 +13,14 @@ Outcome<double> readNumberField(const Text& text, AngleUnit angleUnit) {
     return evaluate(text, {}, {}, angleUnit);
 }
 
+std::optional<double> fieldNumber(const Text& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == Text::npos) {
+        return std::nullopt;
+    }
+    const std::size_t last = text.find_last_not_of(" \t");
+    const Outcome<double> value = readNumberField(text.substr(first, last - first + 1));
+    return value ? std::optional<double>(*value) : std::nullopt;
+}
+
 } // namespace engcalc

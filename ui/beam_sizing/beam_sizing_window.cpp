@@ -35,6 +35,7 @@
 #include "buddy_label.h"
 #include "checked_sizes_model.h"
 #include "codec.h"
+#include "design_form.h"
 #include "error_report.h"
 #include "export_folder.h"
 #include "fonts.h"
@@ -50,33 +51,6 @@ namespace {
 constexpr QSize K_open_size{1320, 680};
 // The narrowest the picture of the beam and its diagrams still reads at.
 constexpr int K_least_picture_width = 320;
-
-// A field with its unit at its right.
-QWidget* withUnit(QWidget* field, const char* unit, QWidget* parent) {
-    auto* box = new QWidget(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(field, 1);
-    auto* label = new QLabel(u(unit), box);
-    label->setMinimumWidth(QFontMetrics(label->font()).horizontalAdvance(u("kN/m")) + 4);
-    row->addWidget(label);
-    return box;
-}
-
-QLineEdit* numberField(const char* name, QWidget* parent) {
-    QLineEdit* edit = newCp936Edit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setMaxLength(24);
-    // wide enough for a load or a span with its decimals; the table takes the room left
-    edit->setMaximumWidth(QFontMetrics(edit->font()).horizontalAdvance(u("0000000000")) + 12);
-    return edit;
-}
-
-void fill(QComboBox* combo, const std::vector<Text>& items) {
-    for (const Text& item : items) {
-        combo->addItem(toQString(item));
-    }
-}
 
 // The checks every size gets, whose figures and ratios make the table's columns.
 std::vector<DesignCheck> beamChecksOfAnySize() {
@@ -95,13 +69,6 @@ BeamPicture pictureOf(const BeamInput& input, const BeamSizeCheck& size) {
     return picture;
 }
 
-QLineEdit* particularField(const char* name, QWidget* parent) {
-    QLineEdit* edit = newCp936Edit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setMaxLength(60);
-    return edit;
-}
-
 } // namespace
 
 BeamSizingWindow::BeamSizingWindow(QWidget* parent) : QWidget(parent) {
@@ -117,7 +84,7 @@ BeamSizingWindow::BeamSizingWindow(QWidget* parent) : QWidget(parent) {
 void BeamSizingWindow::createControls() {
     CB_support = new QComboBox(this);
     CB_support->setObjectName(QStringLiteral("CB_support"));
-    fill(CB_support, beamSupportItems());
+    fillItems(CB_support, beamSupportItems());
     // The first start's inputs until the kept ones are restored.
     const BeamFormTexts& first = firstBeamForm();
     Edit_span = numberField("Edit_span", this);
@@ -137,12 +104,12 @@ void BeamSizingWindow::createControls() {
     L_point->setObjectName(QStringLiteral("L_point"));
     CB_grade = new QComboBox(this);
     CB_grade->setObjectName(QStringLiteral("CB_grade"));
-    fill(CB_grade, steelGradeItems());
+    fillItems(CB_grade, steelGradeItems());
     CB_limit = new QComboBox(this);
     CB_limit->setObjectName(QStringLiteral("CB_limit"));
     CB_limit->setEditable(true);
     CB_limit->setInsertPolicy(QComboBox::NoInsert);
-    fill(CB_limit, deflectionLimitItems());
+    fillItems(CB_limit, deflectionLimitItems());
     CB_limit->lineEdit()->setObjectName(QStringLiteral("Edit_limit"));
     CB_limit->lineEdit()->setValidator(new Cp936Validator(CB_limit->lineEdit()));
     CB_limit->lineEdit()->setMaxLength(24);
@@ -158,7 +125,7 @@ void BeamSizingWindow::createControls() {
     CK_self->setToolTip(u("自重 g = 理论重量 × 9.80665/1000 kN/m，计入永久荷载"));
     CB_restraint = new QComboBox(this);
     CB_restraint->setObjectName(QStringLiteral("CB_restraint"));
-    fill(CB_restraint, restraintItems());
+    fillItems(CB_restraint, restraintItems());
     CB_restraint->setCurrentIndex(first.restraint);
     CB_restraint->setToolTip(
         u("受压翼缘的侧向支承：铺板与受压翼缘牢固相连时不验算整体稳定（6.2.1）；否则在两支座处"
@@ -168,15 +135,15 @@ void BeamSizingWindow::createControls() {
     Edit_braces->setToolTip(u("跨中等间距侧向支承点的个数 n"));
     CB_loadAt = new QComboBox(this);
     CB_loadAt->setObjectName(QStringLiteral("CB_loadAt"));
-    fill(CB_loadAt, loadHeightItems());
+    fillItems(CB_loadAt, loadHeightItems());
     CB_loadAt->setToolTip(u("荷载作用于上翼缘或下翼缘，决定表C.0.1、C.0.2取用的项次"));
     CB_family = new QComboBox(this);
     CB_family->setObjectName(QStringLiteral("CB_family"));
-    fill(CB_family, beamFamilyItems());
+    fillItems(CB_family, beamFamilyItems());
     CB_family->setCurrentIndex(first.family);
     CB_series = new QComboBox(this);
     CB_series->setObjectName(QStringLiteral("CB_series"));
-    fill(CB_series, hSeriesItems());
+    fillItems(CB_series, hSeriesItems());
     CB_series->setToolTip(u("H型钢：全部，或宽翼缘 HW、中翼缘 HM、窄翼缘 HN"));
 
     auto* inputs = new QGroupBox(u("输入"), this);
@@ -259,34 +226,12 @@ void BeamSizingWindow::createControls() {
     L_unchecked->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     W_beam = new BeamDrawing(this);
-    M_sheet = new QPlainTextEdit(this);
-    M_sheet->setObjectName(QStringLiteral("M_sheet"));
-    M_sheet->setReadOnly(true);
-    M_sheet->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Edit_project = particularField("Edit_project", this);
-    Edit_member = particularField("Edit_member", this);
-    Edit_calculatedBy = particularField("Edit_calculatedBy", this);
-    Edit_checkedBy = particularField("Edit_checkedBy", this);
-    auto* sheetPage = new QWidget(this);
-    auto* particularsGrid = new QGridLayout;
-    particularsGrid->addWidget(buddyLabel("工程名称(&E)：", Edit_project, sheetPage), 0, 0);
-    particularsGrid->addWidget(Edit_project, 0, 1);
-    particularsGrid->addWidget(buddyLabel("构件编号(&M)：", Edit_member, sheetPage), 0, 2);
-    particularsGrid->addWidget(Edit_member, 0, 3);
-    particularsGrid->addWidget(buddyLabel("计算(&A)：", Edit_calculatedBy, sheetPage), 1, 0);
-    particularsGrid->addWidget(Edit_calculatedBy, 1, 1);
-    particularsGrid->addWidget(buddyLabel("校对(&O)：", Edit_checkedBy, sheetPage), 1, 2);
-    particularsGrid->addWidget(Edit_checkedBy, 1, 3);
-    particularsGrid->setColumnStretch(1, 1);
-    particularsGrid->setColumnStretch(3, 1);
-    auto* sheetColumn = new QVBoxLayout(sheetPage);
-    sheetColumn->setContentsMargins(0, 0, 0, 0);
-    sheetColumn->addLayout(particularsGrid);
-    sheetColumn->addWidget(M_sheet, 1);
+    sheetPage_ = newSheetPage(this);
+    M_sheet = sheetPage_.text;
     TC_view = new QTabWidget(this);
     TC_view->setObjectName(QStringLiteral("TC_view"));
     TC_view->addTab(W_beam, u("图示(&D)"));
-    TC_view->addTab(sheetPage, u("计算书(&J)"));
+    TC_view->addTab(sheetPage_.page, u("计算书(&J)"));
 
     A_copy = new QAction(u("复制计算书(&C)"), this);
     A_copy->setObjectName(QStringLiteral("A_copy"));
@@ -343,7 +288,7 @@ void BeamSizingWindow::createConnections() {
     connect(CB_restraint, &QComboBox::currentIndexChanged, this, changed);
     connect(CB_loadAt, &QComboBox::currentIndexChanged, this, changed);
     connect(Edit_braces, &QLineEdit::textChanged, this, changed);
-    for (QLineEdit* particular : {Edit_project, Edit_member, Edit_calculatedBy, Edit_checkedBy}) {
+    for (QLineEdit* particular : sheetPage_.fields()) {
         connect(particular, &QLineEdit::textChanged, this,
                 guarded(this, &BeamSizingWindow::showSelected));
     }
@@ -536,8 +481,7 @@ const BeamSizeCheck* BeamSizingWindow::selectedSize() const {
 }
 
 SheetParticulars BeamSizingWindow::particulars() const {
-    return {toTextLossy(Edit_project->text()), toTextLossy(Edit_member->text()),
-            toTextLossy(Edit_calculatedBy->text()), toTextLossy(Edit_checkedBy->text())};
+    return sheetPage_.particulars();
 }
 
 void BeamSizingWindow::showSelected() {
@@ -576,23 +520,10 @@ void BeamSizingWindow::A_copyTrigger() {
 }
 
 void BeamSizingWindow::B_exportClick() {
-    const BeamSizeCheck* size = selectedSize();
-    if (!size) {
-        return;
+    if (const BeamSizeCheck* size = selectedSize()) {
+        askSheetPath(this, u("梁选型_") + toQString(size->size.name),
+                     [this](const QString& path) { exportTo(path); });
     }
-    const QString name = u("梁选型_") + toQString(size->size.name) + QStringLiteral(".pdf");
-    auto* dialog = new QFileDialog(this, u("导出计算书"), QDir(exportFolder()).filePath(name),
-                                   u("PDF 文件 (*.pdf);;文本文件 (*.txt)"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(QStringLiteral("pdf"));
-    connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
-        dialog->setDefaultSuffix(filter.contains(QStringLiteral("*.txt")) ? QStringLiteral("txt")
-                                                                          : QStringLiteral("pdf"));
-    });
-    connect(dialog, &QFileDialog::fileSelected, this,
-            [this](const QString& path) { runGuarded(this, [&] { exportTo(path); }); });
-    dialog->open();
 }
 
 void BeamSizingWindow::exportTo(const QString& path) {
@@ -601,32 +532,13 @@ void BeamSizingWindow::exportTo(const QString& path) {
     if (!size || !shown) {
         return;
     }
-    rememberExportFolder(path);
-    QByteArray bytes;
-    bool painted = true;
-    if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        const BeamPicture picture = pictureOf(input_, *size);
-        painted = writeSheetPdf(
-            buffer, *shown, particulars(),
-            [&](QPainter& painter, const QRectF& area, const QPalette& palette) {
-                paintBeamPicture(painter, area, picture, palette);
-            },
-            size->size);
-    } else {
-        bytes = toQString(sheetPlainText(*shown)).toUtf8();
-    }
-    const Check<FileWriteFault> written =
-        painted ? writeWholeFile(path, bytes)
-                : Check<FileWriteFault>(FileWriteFault{u("无法生成 PDF"), QFileInfo::exists(path)});
-    if (written) {
-        return;
-    }
-    auto* box = new QMessageBox(QMessageBox::Warning, u("导出计算书"),
-                                notWrittenMessage(path, written.fault()), QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    const BeamPicture picture = pictureOf(input_, *size);
+    exportSheet(
+        this, path, *shown, particulars(),
+        [&](QPainter& painter, const QRectF& area, const QPalette& palette) {
+            paintBeamPicture(painter, area, picture, palette);
+        },
+        size->size);
 }
 
 } // namespace engcalc

@@ -12,6 +12,7 @@
 #include "beam_form.h"
 #include "beam_sheet.h"
 #include "catalogs.h"
+#include "design_form.h"
 
 class QAction;
 class QCheckBox;
@@ -88,10 +89,7 @@ private:
     QComboBox* CB_restraint = nullptr; // 铺板, 仅支座处, 跨中1个支承, 跨中n个支承
     QLineEdit* Edit_braces = nullptr;  // n of 跨中n个支承
     QComboBox* CB_loadAt = nullptr;    // 上翼缘, 下翼缘
-    QLineEdit* Edit_project = nullptr;
-    QLineEdit* Edit_member = nullptr;
-    QLineEdit* Edit_calculatedBy = nullptr;
-    QLineEdit* Edit_checkedBy = nullptr;
+    SheetPage sheetPage_;              // the particulars over the sheet's text
     QComboBox* CB_family = nullptr;
     QComboBox* CB_series = nullptr;
     QLabel* L_fault = nullptr; // the field at fault, or what passes

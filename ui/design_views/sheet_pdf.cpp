@@ -117,7 +117,47 @@ QString sheetHtml(const CalculationSheet& sheet) {
     return html + u("</body></html>");
 }
 
+namespace {
+
+// An angle: the long leg B upright, the short leg b along the bottom, both t thick.
+void paintAngleSketch(QPainter& painter, const QRectF& area, const RolledSize& size) {
+    const AngleLegs& l = size.legs;
+    if (!(l.B > 0 && l.b > 0 && l.t > 0)) {
+        return;
+    }
+    painter.save();
+    const double room = 70;
+    const double scale =
+        std::min((area.width() - 2 * room) / l.b, (area.height() - 2 * room) / l.B);
+    const double B = l.B * scale, b = l.b * scale, t = std::max(1.0, l.t * scale);
+    const QPointF corner(area.center().x() - b / 2, area.center().y() + B / 2);
+    QPainterPath path;
+    path.addRect(QRectF(corner.x(), corner.y() - B, t, B));
+    path.addRect(QRectF(corner.x(), corner.y() - t, b, t));
+    path.setFillRule(Qt::WindingFill);
+    painter.setPen(QPen(Qt::black, 1.2));
+    painter.setBrush(QColor(210, 210, 210));
+    painter.drawPath(path.simplified());
+    painter.setPen(QPen(Qt::black, 0.8));
+    const QString mm = u(" mm");
+    painter.drawText(QRectF(corner.x() - room, corner.y() - B, room - 6, B),
+                     Qt::AlignRight | Qt::AlignVCenter, u("B = ") + QString::number(l.B) + mm);
+    painter.drawText(QRectF(corner.x(), corner.y() + 4, b, 18), Qt::AlignCenter,
+                     u("b = ") + QString::number(l.b) + mm);
+    painter.drawText(QRectF(corner.x() + t + 6, corner.y() - B, area.right() - corner.x(), 18),
+                     Qt::AlignLeft | Qt::AlignVCenter, u("t = ") + QString::number(l.t) + mm);
+    painter.drawText(QRectF(area.left(), area.bottom() - 20, area.width(), 18), Qt::AlignCenter,
+                     toQString(size.shortName) + u("，r = ") + QString::number(l.r) + mm);
+    painter.restore();
+}
+
+} // namespace
+
 void paintSectionSketch(QPainter& painter, const QRectF& area, const RolledSize& size) {
+    if (isAngleFamily(size.family)) {
+        paintAngleSketch(painter, area, size);
+        return;
+    }
     const FlangedOutline& o = size.outline;
     if (!(o.h > 0 && o.B > 0)) {
         return;

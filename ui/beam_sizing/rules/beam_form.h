@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "beam_check.h"
+#include "number_field.h"
 #include "outcome.h"
 #include "text.h"
 
@@ -56,9 +57,5 @@ Text beamFaultText(const BeamInputFault& fault);
 // The name of a field as the window's label gives it (code page 936).
 Text beamFieldName(BeamField field);
 
-// A number as every numeric field of the design windows reads it: a plain decimal exactly,
-// otherwise the text evaluated as an expression (readNumberField); nothing for a text that
-// gives no number.
-std::optional<double> fieldNumber(const Text& text);
 
 } // namespace engcalc

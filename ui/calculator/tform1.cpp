@@ -17,6 +17,7 @@
 
 #include "angle_unit_owner.h"
 #include "beam_sizing_window.h"
+#include "column_sizing_window.h"
 #include "cp936_edit.h"
 #include "desktop_palette.h"
 #include "error_report.h"
@@ -342,6 +343,8 @@ void TForm1::Form1OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         B_table->click();
     } else if (key == Qt::Key_B && modifiers.testFlag(Qt::ControlModifier)) {
         runGuarded(this, [this] { openBeamSizing(); });
+    } else if (key == Qt::Key_K && modifiers.testFlag(Qt::ControlModifier)) {
+        runGuarded(this, [this] { openColumnSizing(); });
     } else if (key == Qt::Key_F && modifiers.testFlag(Qt::ControlModifier)) {
         if (N_form->isEnabled()) {
             N_form->trigger();

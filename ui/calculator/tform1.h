@@ -32,6 +32,7 @@ class HistoryModel;
 class RadioGroup;
 class SectionTableWindow;
 class BeamSizingWindow;
+class ColumnSizingWindow;
 class FormulaFormWindow;
 } // namespace engcalc
 
@@ -159,6 +160,10 @@ private:
     // and in the section dialog, "梁选型…" in the section table).
     void openBeamSizing() override;
     void openBeamSizingOn(std::optional<engcalc::SectionFamily> family);
+    // The column sizing window, likewise (Ctrl+K here and in the section dialog, "柱选型…" in
+    // the section table).
+    void openColumnSizing() override;
+    void openColumnSizingOn(std::optional<engcalc::SectionFamily> family);
 
     // Keypad text at the caret of the target edit, over its selection.
     void InsertText(const engcalc::Text& t);
@@ -271,8 +276,9 @@ private:
     engcalc::SectionWorkingTable sectionTable_{};
     engcalc::HistoryModel* history_ = nullptr; // the lines LB_histry shows
     QString keptHistoryFile_;
-    std::unique_ptr<engcalc::SectionTableWindow> tableWindow_; // built when first opened
-    std::unique_ptr<engcalc::BeamSizingWindow> beamWindow_;    // built when first opened
+    std::unique_ptr<engcalc::SectionTableWindow> tableWindow_;  // built when first opened
+    std::unique_ptr<engcalc::BeamSizingWindow> beamWindow_;     // built when first opened
+    std::unique_ptr<engcalc::ColumnSizingWindow> columnWindow_; // built when first opened
     QAction* N_form = nullptr;
     std::unique_ptr<engcalc::FormulaFormWindow> formWindow_; // built when first opened
 };

@@ -6,6 +6,7 @@
 
 #include "angle_unit_owner.h"
 #include "beam_sizing_window.h"
+#include "column_sizing_window.h"
 #include "edit_commands.h"
 #include "error_report.h"
 #include "first_frame.h"
@@ -74,6 +75,10 @@ void TForm1::B_tableClick() {
                 [this](engcalc::SectionFamily family) {
                     engcalc::runGuarded(this, [&] { openBeamSizingOn(family); });
                 });
+        connect(tableWindow_.get(), &engcalc::SectionTableWindow::columnSizingRequested, this,
+                [this](engcalc::SectionFamily family) {
+                    engcalc::runGuarded(this, [&] { openColumnSizingOn(family); });
+                });
         emit sideWindowBuilt(tableWindow_.get());
     }
     const std::optional<engcalc::SectionFamily> family =
@@ -95,6 +100,22 @@ void TForm1::openBeamSizingOn(std::optional<engcalc::SectionFamily> family) {
         emit sideWindowBuilt(beamWindow_.get());
     }
     beamWindow_->openOn(family);
+}
+
+void TForm1::openColumnSizing() {
+    openColumnSizingOn(std::nullopt);
+}
+
+void TForm1::openColumnSizingOn(std::optional<engcalc::SectionFamily> family) {
+    if (!columnWindow_) {
+        columnWindow_ = std::make_unique<engcalc::ColumnSizingWindow>();
+        connect(columnWindow_.get(), &engcalc::ColumnSizingWindow::sizeChosen, this,
+                [this](engcalc::SectionFamily chosen, int row) {
+                    engcalc::runGuarded(this, [&] { chooseTableSize(chosen, row); });
+                });
+        emit sideWindowBuilt(columnWindow_.get());
+    }
+    columnWindow_->openOn(family);
 }
 
 void TForm1::chooseTableSize(engcalc::SectionFamily family, int row) {

@@ -23,6 +23,7 @@ public:
     virtual void openSectionTable() = 0;
     // The beam sizing window; a host without one ignores the key.
     virtual void openBeamSizing() {}
+    virtual void openColumnSizing() {}
 
 protected:
     ~SectionDialogHost() = default;

@@ -204,6 +204,15 @@ void TForm3::createConnections() {
             }
         });
     });
+    // Ctrl+K opens the column sizing window, as in the main window.
+    auto* column = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
+    connect(column, &QShortcut::activated, this, [this] {
+        runGuarded(this, [this] {
+            if (host_) {
+                host_->openColumnSizing();
+            }
+        });
+    });
     // Ctrl+B opens the beam sizing window, as in the main window.
     auto* beam = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this);
     connect(beam, &QShortcut::activated, this, [this] {

@@ -139,6 +139,10 @@ void SectionTableWindow::createControls() {
     B_beam = new QPushButton(u("梁选型…"), this);
     B_beam->setObjectName(QStringLiteral("B_beam"));
     B_beam->setToolTip(u("按支座、跨度与荷载验算槽钢、工字钢或H型钢，选出最轻的型号 (Ctrl+B)"));
+    B_column = new QPushButton(u("柱选型…"), this);
+    B_column->setObjectName(QStringLiteral("B_column"));
+    B_column->setToolTip(
+        u("按长度、计算长度系数与轴力（及弯矩）验算轴心受压或压弯构件，选出最轻的型号 (Ctrl+K)"));
     B_close = new QPushButton(u("关闭"), this);
     B_close->setObjectName(QStringLiteral("B_close"));
 
@@ -163,6 +167,7 @@ void SectionTableWindow::createControls() {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(new QLabel(u("双击或按 Enter 选用该型号；Ctrl+C 复制选中的行"), this), 1);
     buttons->addWidget(B_beam);
+    buttons->addWidget(B_column);
     buttons->addWidget(B_export);
     buttons->addWidget(B_close);
 
@@ -188,6 +193,10 @@ void SectionTableWindow::createConnections() {
     connect(B_export, &QPushButton::clicked, this,
             guarded(this, &SectionTableWindow::B_exportClick));
     connect(B_beam, &QPushButton::clicked, this, [this] { emit beamSizingRequested(family()); });
+    connect(B_column, &QPushButton::clicked, this,
+            [this] { emit columnSizingRequested(family()); });
+    auto* column = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
+    connect(column, &QShortcut::activated, B_column, &QPushButton::click);
     // Ctrl+B sizes a beam here as in the calculator and the section dialog.
     auto* beam = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this);
     connect(beam, &QShortcut::activated, B_beam, &QPushButton::click);

@@ -40,6 +40,8 @@ signals:
     void sizeChosen(engcalc::SectionFamily family, int row);
     // "梁选型…": a beam to be sized from the family shown.
     void beamSizingRequested(engcalc::SectionFamily family);
+    // "柱选型…": a column to be sized from the family shown.
+    void columnSizingRequested(engcalc::SectionFamily family);
 
 private:
     // The controls, by the names the window gives them (tests find them by those names).
@@ -50,7 +52,8 @@ private:
     QLabel* L_require = nullptr;               // the fault of the requirement, or what meets it
     FrozenColumnTableView* TV_sizes = nullptr; // the size names stay at its left when it scrolls
     QPushButton* B_export = nullptr;
-    QPushButton* B_beam = nullptr; // sizes a beam from the family shown
+    QPushButton* B_beam = nullptr;   // sizes a beam from the family shown
+    QPushButton* B_column = nullptr; // sizes a column from the family shown
     QPushButton* B_close = nullptr;
     QLabel* L_empty = nullptr; // in the table: why no size is shown
     QAction* A_copy = nullptr;

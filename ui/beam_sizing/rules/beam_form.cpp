@@ -69,7 +69,6 @@ std::vector<Text> deflectionLimitItems() {
     return {"250", "400"};
 }
 
-
 Outcome<BeamInput, BeamInputFault> readBeamForm(const BeamFormTexts& texts) {
     BeamInput input;
     input.support = itemOf<BeamSupport>(texts.support, K_beam_support_count);

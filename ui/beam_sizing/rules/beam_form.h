@@ -57,5 +57,4 @@ Text beamFaultText(const BeamInputFault& fault);
 // The name of a field as the window's label gives it (code page 936).
 Text beamFieldName(BeamField field);
 
-
 } // namespace engcalc

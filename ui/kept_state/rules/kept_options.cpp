@@ -67,6 +67,14 @@ std::vector<Text> beamRestraints(const KeptOptions&) {
     return restraintItems();
 }
 
+std::vector<Text> columnFamilies(const KeptOptions&) {
+    return columnFamilyItems();
+}
+
+std::vector<Text> columnMoments(const KeptOptions&) {
+    return momentItems();
+}
+
 std::vector<Text> beamLoadHeights(const KeptOptions&) {
     return loadHeightItems();
 }
@@ -75,6 +83,7 @@ using K = KeptKind;
 constexpr std::string_view K_main = "Form1";
 constexpr std::string_view K_table = "SectionTableWindow";
 constexpr std::string_view K_beam = "BeamSizingWindow";
+constexpr std::string_view K_column = "ColumnSizingWindow";
 constexpr std::string_view K_formula_form = "FormulaFormWindow";
 
 // In the order they are restored: a size after its family.
@@ -114,6 +123,34 @@ const auto K_rows = std::to_array<KeptOptionRow>({
     {"sheet/Edit_calculatedBy", K::Typed, K_beam, "Edit_calculatedBy",
      &KeptOptions::sheetCalculatedBy},
     {"sheet/Edit_checkedBy", K::Typed, K_beam, "Edit_checkedBy", &KeptOptions::sheetCheckedBy},
+    {"column/CB_family", K::Named, K_column, "CB_family", &KeptOptions::columnFamily, 0,
+     columnFamilies},
+    {"column/CB_series", K::Named, K_column, "CB_series", &KeptOptions::columnSeries, 0,
+     beamSeries},
+    {"column/CB_grade", K::Named, K_column, "CB_grade", &KeptOptions::columnGrade, 0, beamGrades},
+    {"column/Edit_length", K::Typed, K_column, "Edit_length", &KeptOptions::columnLength},
+    {"column/Edit_muX", K::Typed, K_column, "Edit_muX", &KeptOptions::columnMuX},
+    {"column/Edit_muY", K::Typed, K_column, "Edit_muY", &KeptOptions::columnMuY},
+    {"column/Edit_NGk", K::Typed, K_column, "Edit_NGk", &KeptOptions::columnNGk},
+    {"column/Edit_NQk", K::Typed, K_column, "Edit_NQk", &KeptOptions::columnNQk},
+    {"column/CB_moment", K::Named, K_column, "CB_moment", &KeptOptions::columnMoment, 0,
+     columnMoments},
+    {"column/Edit_MGk", K::Typed, K_column, "Edit_MGk", &KeptOptions::columnMGk},
+    {"column/Edit_MQk", K::Typed, K_column, "Edit_MQk", &KeptOptions::columnMQk},
+    {"column/Edit_ratio", K::Typed, K_column, "Edit_ratio", &KeptOptions::columnRatio},
+    {"column/Edit_gk", K::Typed, K_column, "Edit_gk", &KeptOptions::columnGk},
+    {"column/Edit_qk", K::Typed, K_column, "Edit_qk", &KeptOptions::columnQk},
+    {"column/Edit_Gk", K::Typed, K_column, "Edit_Gk", &KeptOptions::columnPointGk},
+    {"column/Edit_Qk", K::Typed, K_column, "Edit_Qk", &KeptOptions::columnPointQk},
+    {"column/Edit_gammaG", K::Typed, K_column, "Edit_gammaG", &KeptOptions::columnGammaG},
+    {"column/Edit_gammaQ", K::Typed, K_column, "Edit_gammaQ", &KeptOptions::columnGammaQ},
+    {"column/Edit_limitLambda", K::Typed, K_column, "Edit_limitLambda",
+     &KeptOptions::columnLimitLambda},
+    {"column/Edit_project", K::Typed, K_column, "Edit_project", &KeptOptions::columnProject},
+    {"column/Edit_member", K::Typed, K_column, "Edit_member", &KeptOptions::columnMember},
+    {"column/Edit_calculatedBy", K::Typed, K_column, "Edit_calculatedBy",
+     &KeptOptions::columnCalculatedBy},
+    {"column/Edit_checkedBy", K::Typed, K_column, "Edit_checkedBy", &KeptOptions::columnCheckedBy},
 });
 
 // The fixed rows, then one for each field and unit list of the formula form.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "beam_form.h"
+#include "column_form.h"
 #include "text.h"
 
 namespace engcalc {
@@ -47,6 +48,17 @@ struct KeptOptions {
     int beamLoadHeight = firstBeamForm().loadHeight;
     // The particulars printed at the head of every calculation sheet.
     Text sheetProject, sheetMember, sheetCalculatedBy, sheetCheckedBy;
+    // The column sizing window's inputs and its sheet's particulars.
+    int columnFamily = firstColumnForm().family, columnSeries = 0, columnGrade = 0;
+    Text columnLength = firstColumnForm().length, columnMuX = firstColumnForm().muX,
+         columnMuY = firstColumnForm().muY, columnNGk = firstColumnForm().NGk,
+         columnNQk = firstColumnForm().NQk;
+    int columnMoment = 0;
+    Text columnMGk, columnMQk, columnRatio = firstColumnForm().ratio, columnGk, columnQk,
+                               columnPointGk, columnPointQk;
+    Text columnGammaG = firstColumnForm().gammaG, columnGammaQ = firstColumnForm().gammaQ,
+         columnLimitLambda = firstColumnForm().limitLambda;
+    Text columnProject, columnMember, columnCalculatedBy, columnCheckedBy;
     // The formula form's fields and the items of its unit lists, by their controls' object
     // names; a control without one keeps what the form puts in first.
     std::map<std::string, Text, std::less<>> formulaForm;

@@ -426,13 +426,7 @@ void BeamSizingWindow::resizeEvent(QResizeEvent* event) {
 }
 
 int BeamSizingWindow::tableWidthNeeded() const {
-    int width = TV_sizes->verticalHeader()->sizeHint().width() + 2 * TV_sizes->frameWidth() +
-                TV_sizes->verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < sorted_->columnCount(); ++c) {
-        width += std::max(TV_sizes->horizontalHeader()->sectionSizeHint(c),
-                          static_cast<const QAbstractItemView*>(TV_sizes)->sizeHintForColumn(c));
-    }
-    return width;
+    return engcalc::tableWidthNeeded(TV_sizes);
 }
 
 void BeamSizingWindow::arrangeResults() {

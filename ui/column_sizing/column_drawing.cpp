@@ -62,7 +62,8 @@ void drawMember(QPainter& painter, const QRectF& band, const ColumnPicture& p, d
     painter.drawText(QRectF(x + 12.0, band.top(), band.width() / 2, 22.0),
                      Qt::AlignLeft | Qt::AlignVCenter, u("N = %1 kN").arg(figure(p.N)));
     painter.drawText(
-        QRectF(x - 140.0, (top + bottom) / 2 - 30.0, 130.0, 60.0),
+        QRectF(band.left() + 4.0, (top + bottom) / 2 - 30.0, std::max(0.0, x - band.left() - 16.0),
+               60.0),
         Qt::AlignRight | Qt::AlignVCenter,
         u("L = %1 m\nμx = %2\nμy = %3").arg(figure(p.length), figure(p.muX), figure(p.muY)));
 }
@@ -76,7 +77,8 @@ void drawMoments(QPainter& painter, const QRectF& band, const ColumnPicture& p, 
     }
     const double top = band.top() + 56.0, bottom = band.bottom() - 40.0;
     const double largest = std::max({std::abs(p.M1), std::abs(p.M2), std::abs(p.Mmid), 1e-12});
-    const double reach = 70.0;
+    // room for the diagram and its labels inside the band
+    const double reach = std::clamp(band.right() - x - 24.0 - 80.0, 10.0, 70.0);
     const auto at = [&](double t) {
         double m = 0;
         switch (*p.moment) {
@@ -127,7 +129,10 @@ void paintColumnPicture(QPainter& painter, const QRectF& area, const ColumnPictu
     painter.setPen(palette.color(QPalette::Text));
     painter.drawText(QRectF(area.left() + 8, area.top() + 4, area.width() - 16, 20),
                      Qt::AlignLeft | Qt::AlignVCenter, toQString(p.size.shortName));
-    const QRectF member(area.left(), area.top() + 24, area.width() * 0.55, area.height() - 24);
+    // the member takes what the cross-section's sketch, with its labels, leaves
+    const double sketchWidth = std::clamp(area.width() * 0.42, 150.0, 320.0);
+    const QRectF member(area.left(), area.top() + 24, area.width() - sketchWidth,
+                        area.height() - 24);
     const double x = member.left() + member.width() * 0.42;
     drawMember(painter, member, p, x);
     drawMoments(painter, member, p, x, palette);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -38,7 +39,7 @@
 namespace engcalc {
 namespace {
 
-constexpr QSize K_open_size{1280, 680};
+constexpr QSize K_open_size{1360, 680};
 
 std::vector<Text> gradeItems() {
     std::vector<Text> items;
@@ -262,7 +263,9 @@ void ColumnSizingWindow::createControls() {
     B_close = new QPushButton(u("关闭"), this);
     B_close->setObjectName(QStringLiteral("B_close"));
 
+    W_inputs = scroller;
     auto* panes = new QSplitter(Qt::Horizontal, this);
+    SP_results = panes;
     panes->setObjectName(QStringLiteral("SP_results"));
     panes->setChildrenCollapsible(false);
     panes->addWidget(scroller);
@@ -283,6 +286,17 @@ void ColumnSizingWindow::createControls() {
     layout->addWidget(L_unchecked);
     layout->addLayout(buttons);
     showMomentFields();
+}
+
+void ColumnSizingWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Every column of the table in view, the picture taking the rest.
+    const int needed = tableWidthNeeded(TV_sizes);
+    if (SP_results->sizes().value(1) < needed) {
+        const int spare = width() - W_inputs->minimumWidth() - 2 * SP_results->handleWidth() -
+                          layout()->contentsMargins().left() - layout()->contentsMargins().right();
+        SP_results->setSizes({W_inputs->minimumWidth(), needed, std::max(0, spare - needed)});
+    }
 }
 
 void ColumnSizingWindow::createConnections() {

@@ -62,6 +62,11 @@ private:
     std::optional<std::size_t> selectedIndex() const;
     std::optional<ColumnPicture> picture() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+
     void TV_sizesActivate();
     void A_copyTrigger();
     void B_exportClick();
@@ -95,6 +100,8 @@ private:
     QPushButton* B_close = nullptr;
     QAction* A_copy = nullptr;
     QFormLayout* form_ = nullptr; // the inputs
+    QSplitter* SP_results = nullptr;
+    QWidget* W_inputs = nullptr;
     // The rows of the form, hidden with the fields of another moment case.
     std::vector<std::pair<QWidget*, QWidget*>> endRows_, uniformRows_, pointRows_, axialRows_;
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
+#include <limits>
 
 #include "qt_text.h"
 
@@ -68,7 +69,8 @@ QVariant CheckedSizesModel::data(const QModelIndex& index, int role) const {
         column && column->check < size.checks.size() ? &size.checks[column->check] : nullptr;
     // A figure, or the ratio, of a check that applies; nothing where it does not.
     const auto value = [&]() -> std::optional<double> {
-        if (!check || !check->applies) {
+        // a check without a ratio (a beam-column at 1.25·N'Ex or above) shows none
+        if (!check || !check->applies || (check->unbounded && !column->figure)) {
             return std::nullopt;
         }
         return column->figure ? check->figures[*column->figure].value : check->ratio;
@@ -105,6 +107,9 @@ QVariant CheckedSizesModel::data(const QModelIndex& index, int role) const {
         }
         if (governing) {
             return static_cast<int>(size.verdict.governing);
+        }
+        if (check && check->unbounded && !column->figure) {
+            return std::numeric_limits<double>::infinity(); // worse than any ratio
         }
         return value().value_or(-1.0);
     case Qt::TextAlignmentRole:

@@ -8,10 +8,13 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "buddy_label.h"
@@ -57,6 +60,19 @@ void fillItems(QComboBox* combo, const std::vector<Text>& items) {
     for (const Text& item : items) {
         combo->addItem(toQString(item));
     }
+}
+
+int tableWidthNeeded(const QTableView* view) {
+    // a few pixels over the columns' hints, which read only the rows in view
+    constexpr int K_slack = 12;
+    int width = view->verticalHeader()->sizeHint().width() + 2 * view->frameWidth() +
+                view->verticalScrollBar()->sizeHint().width() + K_slack;
+    const auto* items = static_cast<const QAbstractItemView*>(view);
+    for (int c = 0; c < view->model()->columnCount(); ++c) {
+        width +=
+            std::max(view->horizontalHeader()->sectionSizeHint(c), items->sizeHintForColumn(c));
+    }
+    return width;
 }
 
 SheetParticulars SheetPage::particulars() const {

@@ -15,6 +15,7 @@
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QTableView;
 class QWidget;
 
 namespace engcalc {
@@ -26,6 +27,9 @@ QWidget* withUnit(QWidget* field, const char* unit, QWidget* parent);
 QLineEdit* numberField(const char* name, QWidget* parent);
 
 void fillItems(QComboBox* combo, const std::vector<Text>& items);
+
+// The width a table needs to show every column whole, its row header and scroll bar included.
+int tableWidthNeeded(const QTableView* view);
 
 // The 计算书 page: 工程名称, 构件编号, 计算, 校对 over the sheet's text ("M_sheet").
 struct SheetPage {

@@ -126,7 +126,7 @@ void paintAngleSketch(QPainter& painter, const QRectF& area, const RolledSize& s
         return;
     }
     painter.save();
-    const double room = 70;
+    const double room = std::min(70.0, std::min(area.width(), area.height()) * 0.22);
     const double scale =
         std::min((area.width() - 2 * room) / l.b, (area.height() - 2 * room) / l.B);
     const double B = l.B * scale, b = l.b * scale, t = std::max(1.0, l.t * scale);
@@ -163,7 +163,8 @@ void paintSectionSketch(QPainter& painter, const QRectF& area, const RolledSize&
         return;
     }
     painter.save();
-    const double room = 70; // for the dimension lines and their labels
+    // for the dimension lines and their labels, less on a small sketch
+    const double room = std::min(70.0, std::min(area.width(), area.height()) * 0.22);
     const double scale =
         std::min((area.width() - 2 * room) / o.B, (area.height() - 2 * room) / o.h);
     const QPointF centre = area.center();

@@ -236,7 +236,7 @@ private slots:
         type(edit("Edit_MQk"), QStringLiteral("30"));
         type(edit("Edit_ratio"), QStringLiteral("0.5"));
         const QString dir = QStringLiteral(ENGCALC_SCREENSHOT_DIR);
-        columns()->resize(1280, 680);
+        columns()->resize(1360, 680);
         QApplication::processEvents();
         auto* drawing = control<engcalc::ColumnDrawing>("W_column");
         const QImage image = picture::of(drawing);

@@ -66,7 +66,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-
     void TV_sizesActivate();
     void A_copyTrigger();
     void B_exportClick();

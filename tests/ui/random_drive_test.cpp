@@ -10,10 +10,10 @@
 // after an action, or when after an action the result field holds neither a number that evaluates
 // to itself nor an error text, the history holds two lines its rule calls equal, or the kept
 // history file differs from the list; when a text of the beam or formula window shows "nan" or
-// "inf" or a number cut short; when the beam table neither lists the family's sizes (at most one
-// marked 最轻, and that one passing) nor stands empty beside a named fault; or when the form's "="
-// neither names what stopped it nor adds history lines whose expression evaluates to their result,
-// once per gesture.
+// "inf" or a number cut short; when the beam or column table neither lists the family's sizes (at
+// most one marked 最轻, and that one passing) nor stands empty beside a named fault; or when the
+// form's "=" neither names what stopped it nor adds history lines whose expression evaluates to
+// their result, once per gesture.
 //
 // ENGCALC_RANDOM_DRIVE_ACTIONS  how many actions to drive (3600 by default, some 20 s in a
 //                               Release build), and to replay a failure exactly
@@ -69,6 +69,8 @@
 #include "calculator_state.h"
 #include "catalogs.h"
 #include "checked_sizes_model.h"
+#include "column_form.h"
+#include "column_sizing_window.h"
 #include "evaluate.h"
 #include "evaluate_request.h"
 #include "event_loop_watch.h"
@@ -296,10 +298,10 @@ public:
         std::fprintf(stderr,
                      "random drive: seed %u, %ld actions in %.1f s, %ld gestures on error "
                      "reports, the section table open after %ld, the beam window after %ld, the "
-                     "formula form after %ld, %ld \"=\" in the form, %d history lines left, "
-                     "slowest %s\n",
+                     "column window after %ld, the formula form after %ld, %ld \"=\" in the "
+                     "form, %d history lines left, slowest %s\n",
                      seed_, count_, static_cast<double>(clock.elapsed()) / 1000, reports_,
-                     tableOpen_, beamOpen_, formOpen_, equals_,
+                     tableOpen_, beamOpen_, columnOpen_, formOpen_, equals_,
                      static_cast<int>(historyLines().size()), qPrintable(app_.slowest()));
         return true;
     }
@@ -317,6 +319,7 @@ private:
     QTimer nestedMenuCloser_;
     QElapsedTimer gestureClock_; // valid while a gesture is being delivered
     long beamOpen_ = 0;          // actions after which the beam window was on screen
+    long columnOpen_ = 0;        // and the column window
     long formOpen_ = 0;          // actions after which the formula form was on screen
     long equals_ = 0;            // the form's "=" given by a gesture
     // What the form's "=" did during the last action: its clicks, the history lines it added,
@@ -386,6 +389,9 @@ private:
             return fault;
         }
         if (auto fault = beamFault()) {
+            return fault;
+        }
+        if (auto fault = columnFault()) {
             return fault;
         }
         if (auto fault = formFault()) {
@@ -529,6 +535,9 @@ private:
         return nullptr;
     }
     static engcalc::BeamSizingWindow* beam() { return topLevel<engcalc::BeamSizingWindow>(); }
+    static engcalc::ColumnSizingWindow* columnWindow() {
+        return topLevel<engcalc::ColumnSizingWindow>();
+    }
     static engcalc::FormulaFormWindow* formWindow() {
         return topLevel<engcalc::FormulaFormWindow>();
     }
@@ -544,6 +553,9 @@ private:
         }
         if (engcalc::BeamSizingWindow* b = beam(); b && b->isVisible()) {
             windows << b;
+        }
+        if (engcalc::ColumnSizingWindow* c = columnWindow(); c && c->isVisible()) {
+            windows << c;
         }
         if (engcalc::FormulaFormWindow* f = formWindow(); f && f->isVisible()) {
             windows << f;
@@ -720,7 +732,7 @@ private:
     void actOnWindows() {
         const QList<QWidget*> windows = shownWindows();
         QWidget* window = pick(windows);
-        switch (below(25)) {
+        switch (below(27)) {
         case 0:
         case 1:
         case 2:
@@ -767,7 +779,11 @@ private:
             break;
         case 20:
         case 21:
-            workTheBeam();
+            workTheSizing(beam(), Qt::Key_B, "B_beam");
+            break;
+        case 25:
+        case 26:
+            workTheSizing(columnWindow(), Qt::Key_K, "B_column");
             break;
         case 22:
         case 23:
@@ -984,21 +1000,22 @@ private:
         return edits;
     }
 
-    void workTheBeam() {
-        engcalc::BeamSizingWindow* b = beam();
+    // A design window (梁选型, 柱选型) opened by its key or 型钢表's button, its fields given
+    // texts, its lists chosen, its table sorted and clicked, its sheet copied.
+    void workTheSizing(QWidget* b, Qt::Key opening, const char* button) {
         if (!b || !b->isVisible()) {
             const int opener = below(3);
             if (opener == 1 && Form3->isVisible()) {
                 clickAt(form3().E_para1, somewhereIn(form3().E_para1), Qt::LeftButton);
-                key(Qt::Key_B, Qt::ControlModifier);
+                key(opening, Qt::ControlModifier);
             } else if (engcalc::SectionTableWindow* t = table();
                        opener == 2 && t && t->isVisible()) {
-                if (auto* button = t->findChild<QPushButton*>(QStringLiteral("B_beam"))) {
-                    clickAt(button, somewhereIn(button), Qt::LeftButton);
+                if (auto* open = t->findChild<QPushButton*>(QLatin1String(button))) {
+                    clickAt(open, somewhereIn(open), Qt::LeftButton);
                 }
             } else {
                 clickAt(form1().Edit_exp, somewhereIn(form1().Edit_exp), Qt::LeftButton);
-                key(Qt::Key_B, Qt::ControlModifier);
+                key(opening, Qt::ControlModifier);
             }
             return;
         }
@@ -1241,6 +1258,30 @@ private:
             return std::nullopt;
         }
         ++beamOpen_;
+        return sizingFault(b, engcalc::K_beam_families);
+    }
+
+    std::optional<QString> columnFault() {
+        engcalc::ColumnSizingWindow* c = columnWindow();
+        if (!c || !c->isVisible()) {
+            return std::nullopt;
+        }
+        ++columnOpen_;
+        return sizingFault(c, engcalc::K_column_families);
+    }
+
+    // A design window names a fault beside an empty table, or lists the family's sizes (of a
+    // series, at most all of them), each once, with at most one marked 最轻, which passes.
+    std::optional<QString> sizingFault(QWidget* b,
+                                       std::span<const engcalc::SectionFamily> families) {
+        if (auto fault = tableFault(b, families)) {
+            return b->windowTitle() + QStringLiteral(": ") + *fault;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<QString> tableFault(QWidget* b,
+                                      std::span<const engcalc::SectionFamily> families) {
         if (auto fault = shownTextFault(b)) {
             return fault;
         }
@@ -1250,20 +1291,19 @@ private:
         const QAbstractItemModel* model = view->model();
         const int rows = model->rowCount();
         if (summary->text().isEmpty()) {
-            return QStringLiteral("the beam window names neither a fault nor what passes");
+            return QStringLiteral("the window names neither a fault nor what passes");
         }
         if (summary->font().bold()) {
             return rows == 0 ? std::nullopt
                              : std::optional<QString>(
-                                   QStringLiteral("the beam table lists %1 sizes beside \"%2\"")
+                                   QStringLiteral("the table lists %1 sizes beside \"%2\"")
                                        .arg(rows)
                                        .arg(summary->text()));
         }
         const auto familyAt = static_cast<std::size_t>(family->currentIndex());
-        const std::size_t sizes =
-            engcalc::catalogRows(engcalc::K_beam_families.at(familyAt)).size();
+        const std::size_t sizes = engcalc::catalogRows(families[familyAt]).size();
         if (rows == 0 || static_cast<std::size_t>(rows) > sizes) {
-            return QStringLiteral("the beam table lists %1 sizes of a family of %2")
+            return QStringLiteral("the table lists %1 sizes of a family of %2")
                 .arg(rows)
                 .arg(sizes);
         }
@@ -1283,20 +1323,20 @@ private:
                 ++marked;
                 const QString verdict = model->index(r, verdictColumn).data().toString();
                 if (verdict != passes) {
-                    return QStringLiteral("the beam table marks 最轻 a size that reads \"%1\"")
+                    return QStringLiteral("the table marks 最轻 a size that reads \"%1\"")
                         .arg(verdict);
                 }
             }
         }
         if (marked > 1) {
-            return QStringLiteral("the beam table marks %1 sizes 最轻").arg(marked);
+            return QStringLiteral("the table marks %1 sizes 最轻").arg(marked);
         }
         if (names.size() != rows) {
-            return QStringLiteral("the beam table lists a size twice");
+            return QStringLiteral("the table lists a size twice");
         }
         const bool summaryPasses = summary->text().startsWith(QString::fromUtf8("满足全部验算"));
         if (summaryPasses != (marked == 1)) {
-            return QStringLiteral("the beam window reads \"%1\" beside %2 size marked 最轻")
+            return QStringLiteral("the window reads \"%1\" beside %2 size marked 最轻")
                 .arg(summary->text())
                 .arg(marked);
         }

@@ -84,6 +84,7 @@ CalculationSheet beamColumnSheet(const BeamColumnInput& input, const BeamColumnS
     headings.next(cp936("轴力与弯矩（GB 50068-2018 基本组合，γ0 = γL = 1.0）"));
     writeAxialForce(sheet, input.member, size.N);
     writeMoment(sheet, input, size);
+    sheet.drawing(SheetDrawing::Member);
     writeChecksAndConclusion(sheet, headings, size.checks, size.verdict,
                              beamColumnNotChecked(input));
     return sheet;

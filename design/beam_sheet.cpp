@@ -144,7 +144,7 @@ void writeEffects(CalculationSheet& sheet, const BeamInput& in, const BeamSizeCh
       << l.Pk << " × 10^3 × " << mm << "^3/(" << k.dp << " × " << EI << " × " << c.size.Ix
       << ") = " << c.effects.deflection << " mm";
     sheet.line(std::move(v));
-    sheet.drawing(SheetDrawing::Beam);
+    sheet.drawing(SheetDrawing::Member);
 }
 
 } // namespace

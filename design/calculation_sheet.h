@@ -10,14 +10,14 @@
 
 namespace engcalc {
 
-enum class SheetDrawing { Beam, CrossSection };
+enum class SheetDrawing { Member, CrossSection }; // the member with its loads, its cross-section
 
 struct SheetBlock {
     enum class Kind { Heading, Line, Table, Drawing };
     Kind kind = Kind::Line;
     Text text;                           // a heading or a line (code page 936)
     std::vector<std::vector<Text>> rows; // a table's rows, the first its header
-    SheetDrawing drawing = SheetDrawing::Beam;
+    SheetDrawing drawing = SheetDrawing::Member;
 };
 
 // Who and what the sheet is for, printed at its head when given.

@@ -51,6 +51,7 @@ CalculationSheet columnSheet(const ColumnInput& input, const ColumnSizeCheck& si
     writeMemberSection(sheet, size.size);
     headings.next(cp936("轴心压力（GB 50068-2018 基本组合，γ0 = γL = 1.0）"));
     writeAxialForce(sheet, input.member, size.N);
+    sheet.drawing(SheetDrawing::Member);
     writeChecksAndConclusion(sheet, headings, size.checks, size.verdict, columnNotChecked(input));
     return sheet;
 }

@@ -103,7 +103,7 @@ QString sheetHtml(const CalculationSheet& sheet) {
         }
         case SheetBlock::Kind::Drawing:
             html +=
-                block.drawing == SheetDrawing::Beam
+                block.drawing == SheetDrawing::Member
                     ? u("<p align=\"center\"><img src=\"beam\" width=\"%1\" height=\"%2\"/></p>")
                           .arg(K_beam_image.width())
                           .arg(K_beam_image.height())

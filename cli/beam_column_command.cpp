@@ -242,20 +242,9 @@ int runBeamColumnCommand(const std::vector<std::string>& args, std::ostream& out
     if (!result) {
         return usageError(err, K_command, memberFaultMessage(result.fault(), request->parsed));
     }
-    out << header();
-    if (request->all) {
-        for (const BeamColumnSizeCheck& c : result->sizes) {
-            out << sizeLine(c);
-        }
-    } else if (result->lightest) {
-        out << sizeLine(result->sizes[*result->lightest]);
-    }
-    if (!result->lightest) {
-        out.flush();
-        err << "!没有满足全部验算的型号\n";
-        return 1;
-    }
-    return 0;
+    return printSizes(
+        *result, request->all, header(), [](const BeamColumnSizeCheck& c) { return sizeLine(c); },
+        out, err);
 }
 
 } // namespace engcalc::cli

@@ -343,20 +343,9 @@ int runBeamCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (!result) {
         return usageError(err, faultMessage(result.fault()));
     }
-    out << header();
-    if (request->all) {
-        for (const BeamSizeCheck& c : result->sizes) {
-            out << sizeLine(c);
-        }
-    } else if (result->lightest) {
-        out << sizeLine(result->sizes[*result->lightest]);
-    }
-    if (!result->lightest) {
-        out.flush();
-        err << "!没有满足全部验算的型号\n";
-        return 1;
-    }
-    return 0;
+    return printSizes(
+        *result, request->all, header(), [](const BeamSizeCheck& c) { return sizeLine(c); }, out,
+        err);
 }
 
 } // namespace engcalc::cli

@@ -152,20 +152,9 @@ int runColumnCommand(const std::vector<std::string>& args, std::ostream& out, st
     if (!result) {
         return usageError(err, K_command, memberFaultMessage(result.fault(), request->parsed));
     }
-    out << header();
-    if (request->all) {
-        for (const ColumnSizeCheck& c : result->sizes) {
-            out << sizeLine(c);
-        }
-    } else if (result->lightest) {
-        out << sizeLine(result->sizes[*result->lightest]);
-    }
-    if (!result->lightest) {
-        out.flush();
-        err << "!没有满足全部验算的型号\n";
-        return 1;
-    }
-    return 0;
+    return printSizes(
+        *result, request->all, header(), [](const ColumnSizeCheck& c) { return sizeLine(c); }, out,
+        err);
 }
 
 } // namespace engcalc::cli

@@ -3,6 +3,7 @@
 // the grade and the H-beam run by name, and a table's number of six significant digits.
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "arguments.h"
@@ -22,5 +23,27 @@ OrUsageError<double> numberOption(const ParsedArguments& parsed, const std::stri
 // "Q235" … "Q460"; "HW", "HM", "HN".
 std::optional<SteelGrade> gradeOf(const std::string& utf8);
 std::optional<HSeries> seriesOf(const std::string& utf8);
+
+// The table of a family's checked sizes: the header, then the lightest passing size's line, or
+// with `all` every size's line whatever passes; status 1 and "!没有满足全部验算的型号" on `err`
+// when none passes.
+template <typename Result, typename Line>
+int printSizes(const Result& result, bool all, const std::string& header, Line line,
+               std::ostream& out, std::ostream& err) {
+    out << header;
+    if (all) {
+        for (const auto& size : result.sizes) {
+            out << line(size);
+        }
+    } else if (result.lightest) {
+        out << line(result.sizes[*result.lightest]);
+    }
+    if (!result.lightest) {
+        out.flush();
+        err << "!没有满足全部验算的型号\n";
+        return 1;
+    }
+    return 0;
+}
 
 } // namespace engcalc::cli

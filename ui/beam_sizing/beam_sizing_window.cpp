@@ -200,25 +200,7 @@ void BeamSizingWindow::createControls() {
     sorted_ = new QSortFilterProxyModel(this);
     sorted_->setSourceModel(model_);
     sorted_->setSortRole(CheckedSizesModel::K_sort_role);
-    TV_sizes = new QTableView(this);
-    TV_sizes->setObjectName(QStringLiteral("TV_sizes"));
-    TV_sizes->setHorizontalHeader(new SortArrowHeader(TV_sizes));
-    TV_sizes->setModel(sorted_);
-    TV_sizes->setSelectionBehavior(QAbstractItemView::SelectRows);
-    TV_sizes->setSelectionMode(QAbstractItemView::SingleSelection);
-    TV_sizes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TV_sizes->setWordWrap(false);
-    TV_sizes->setTabKeyNavigation(false);
-    TV_sizes->setCornerButtonEnabled(false);
-    TV_sizes->horizontalHeader()->setSortIndicatorShown(true);
-    TV_sizes->horizontalHeader()->setHighlightSections(false);
-    TV_sizes->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    TV_sizes->horizontalHeader()->setToolTip(
-        u("单击表头按该列排序，再次单击反向；“型号”按型钢表的顺序"));
-    TV_sizes->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    TV_sizes->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
-    TV_sizes->setSortingEnabled(true);
-    TV_sizes->sortByColumn(CheckedSizesModel::Name, Qt::AscendingOrder);
+    TV_sizes = newSizesTable(sorted_, this);
 
     L_unchecked = new QLabel(this);
     L_unchecked->setObjectName(QStringLiteral("L_unchecked"));
@@ -304,19 +286,7 @@ void BeamSizingWindow::createConnections() {
 }
 
 void BeamSizingWindow::openOn(std::optional<SectionFamily> family) {
-    for (std::size_t i = 0; family && i < K_beam_families.size(); ++i) {
-        if (K_beam_families[i] == *family) {
-            CB_family->setCurrentIndex(static_cast<int>(i));
-            // As a user's choice: the keeper writes it.
-            emit CB_family->activated(static_cast<int>(i));
-        }
-    }
-    if (isMinimized()) {
-        showNormal();
-    }
-    show();
-    raise();
-    activateWindow();
+    openDesignWindowOn(this, CB_family, K_beam_families, family);
 }
 
 BeamFormTexts BeamSizingWindow::formTexts() const {

@@ -18,10 +18,12 @@
 #include <QVBoxLayout>
 
 #include "buddy_label.h"
+#include "checked_sizes_model.h"
 #include "cp936_edit.h"
 #include "error_report.h"
 #include "export_folder.h"
 #include "qt_text.h"
+#include "sort_arrow_header.h"
 #include "whole_file_writer.h"
 
 namespace engcalc {
@@ -60,6 +62,46 @@ void fillItems(QComboBox* combo, const std::vector<Text>& items) {
     for (const Text& item : items) {
         combo->addItem(toQString(item));
     }
+}
+
+QTableView* newSizesTable(QAbstractItemModel* sorted, QWidget* parent) {
+    auto* view = new QTableView(parent);
+    view->setObjectName(QStringLiteral("TV_sizes"));
+    view->setHorizontalHeader(new SortArrowHeader(view));
+    view->setModel(sorted);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setWordWrap(false);
+    view->setTabKeyNavigation(false);
+    view->setCornerButtonEnabled(false);
+    view->horizontalHeader()->setSortIndicatorShown(true);
+    view->horizontalHeader()->setHighlightSections(false);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->horizontalHeader()->setToolTip(
+        u("单击表头按该列排序，再次单击反向；“型号”按型钢表的顺序"));
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(QFontMetrics(parent->font()).height() + 6);
+    view->setSortingEnabled(true);
+    view->sortByColumn(CheckedSizesModel::Name, Qt::AscendingOrder);
+    return view;
+}
+
+void openDesignWindowOn(QWidget* window, QComboBox* familyList,
+                        std::span<const SectionFamily> families,
+                        std::optional<SectionFamily> family) {
+    for (std::size_t i = 0; family && i < families.size(); ++i) {
+        if (families[i] == *family) {
+            familyList->setCurrentIndex(static_cast<int>(i));
+            emit familyList->activated(static_cast<int>(i));
+        }
+    }
+    if (window->isMinimized()) {
+        window->showNormal();
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 int tableWidthNeeded(const QTableView* view) {

@@ -5,13 +5,17 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "calculation_sheet.h"
+#include "catalogs.h"
 #include "rolled_size.h"
 #include "sheet_pdf.h"
 #include "text.h"
 
+class QAbstractItemModel;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -27,6 +31,17 @@ QWidget* withUnit(QWidget* field, const char* unit, QWidget* parent);
 QLineEdit* numberField(const char* name, QWidget* parent);
 
 void fillItems(QComboBox* combo, const std::vector<Text>& items);
+
+// The table of checked sizes as the design windows show it ("TV_sizes"): whole rows chosen,
+// sorted by a click on a header (型号 in catalog order), the sort arrow's room kept in the sorted
+// column only.
+QTableView* newSizesTable(QAbstractItemModel* sorted, QWidget* parent);
+
+// Shows a design window on the family given (chosen in its list as a user would, so that the
+// keeper writes it) and brings it to the front.
+void openDesignWindowOn(QWidget* window, QComboBox* familyList,
+                        std::span<const SectionFamily> families,
+                        std::optional<SectionFamily> family);
 
 // The width a table needs to show every column whole, its row header and scroll bar included.
 int tableWidthNeeded(const QTableView* view);

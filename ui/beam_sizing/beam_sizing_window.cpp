@@ -42,7 +42,6 @@
 #include "keep_on_screen.h"
 #include "qt_text.h"
 #include "sheet_pdf.h"
-#include "sort_arrow_header.h"
 #include "whole_file_writer.h"
 
 namespace engcalc {

@@ -34,7 +34,6 @@
 #include "fonts.h"
 #include "keep_on_screen.h"
 #include "qt_text.h"
-#include "sort_arrow_header.h"
 
 namespace engcalc {
 namespace {

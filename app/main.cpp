@@ -76,7 +76,8 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("工程计算器: expressions, steel section properties, formula templates, the "
-                       "section table 型钢表, beam sizing 梁选型 and formula forms 代入数值"));
+                       "section table 型钢表, beam sizing 梁选型, column sizing 柱选型 and formula "
+                       "forms 代入数值"));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption noStateOption(

@@ -38,9 +38,10 @@ struct Layout {
 // The main window's frame is 663 x 437, the dialog's 652 x 252.
 const std::vector<Layout>& layouts() {
     static const std::vector<Layout> table = {
-        // The dialog opens below the calculator where there is room; elsewhere left of it,
+        // The dialog opens below the calculator, 4 px clear of it, where there is room; elsewhere
+        // left of it,
         // level with its bottom, where it covers the least of it.
-        {"1280x1024", {{0, 0, 1280, 1024}}, {{"Form1", {}, {392, 203}}, {"Form3", {}, {392, 640}}}},
+        {"1280x1024", {{0, 0, 1280, 1024}}, {{"Form1", {}, {392, 203}}, {"Form3", {}, {392, 644}}}},
         {"1024x600", {{0, 0, 1024, 600}}, {{"Form1", {}, {361, 163}}, {"Form3", {}, {0, 348}}}},
         {"800x600", {{0, 0, 800, 600}}, {{"Form1", {}, {137, 163}}, {"Form3", {}, {0, 348}}}},
         {"640x400_smaller_than_the_main_window",

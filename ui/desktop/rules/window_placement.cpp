@@ -74,10 +74,13 @@ ScreenRect shrunkToArea(const ScreenRect& frame, const ScreenRect& available) {
 
 ScreenRect besideTheCalculator(const ScreenRect& calculator, int width, int height,
                                const ScreenRect& available) {
-    const int toRight = clampToInt(right(calculator));
-    const int toLeft = clampToInt(0LL + calculator.left - width);
-    const int below = clampToInt(bottom(calculator));
-    const int above = clampToInt(0LL + calculator.top - height);
+    // A few pixels between the two frames: a window manager's frame that comes out a pixel
+    // wider than the one the place was worked out with still leaves the calculator clear.
+    constexpr long long K_gap = 4;
+    const int toRight = clampToInt(right(calculator) + K_gap);
+    const int toLeft = clampToInt(0LL + calculator.left - width - K_gap);
+    const int below = clampToInt(bottom(calculator) + K_gap);
+    const int above = clampToInt(0LL + calculator.top - height - K_gap);
     const int levelWithTheBottom = clampToInt(bottom(calculator) - height);
     const ScreenRect sides[] = {{toRight, calculator.top, width, height},
                                 {toLeft, calculator.top, width, height},

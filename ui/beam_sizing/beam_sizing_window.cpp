@@ -242,6 +242,8 @@ void BeamSizingWindow::createControls() {
     SP_results->setStretchFactor(2, 2);
     TV_sizes->setMinimumWidth(260);
     TC_view->setMinimumWidth(K_least_picture_width);
+    arrangement_ = std::make_unique<ResultsArrangement>(SP_results, W_inputs, TV_sizes, TC_view,
+                                                        K_least_picture_width);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(new QLabel(u("双击或按 Enter 把该型号选入计算器；Ctrl+C 复制计算书"), this),
@@ -391,37 +393,10 @@ void BeamSizingWindow::recompute() {
 
 void BeamSizingWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    runGuarded(this, [this] { arrangeResults(); });
-}
-
-int BeamSizingWindow::tableWidthNeeded() const {
-    return engcalc::tableWidthNeeded(TV_sizes);
-}
-
-void BeamSizingWindow::arrangeResults() {
-    const int spare = width() - W_inputs->minimumWidth() - SP_results->handleWidth() * 2 -
-                      layout()->contentsMargins().left() - layout()->contentsMargins().right();
-    const int needed = tableWidthNeeded();
-    const bool narrow = spare < needed + K_least_picture_width;
-    if (narrow != sizesInTabs_) {
-        sizesInTabs_ = narrow;
-        const QModelIndex current = TV_sizes->currentIndex();
-        if (narrow) {
-            TC_view->insertTab(0, TV_sizes, u("型号(&Z)"));
-            TC_view->setCurrentIndex(0);
-        } else {
-            TC_view->removeTab(TC_view->indexOf(TV_sizes));
-            SP_results->insertWidget(1, TV_sizes);
-        }
-        TV_sizes->show();
-        if (current.isValid()) {
-            TV_sizes->scrollTo(current);
-        }
-    }
-    // Side by side, the table takes what its columns need and the picture the rest.
-    if (!narrow && SP_results->sizes().value(1) < needed) {
-        SP_results->setSizes({W_inputs->minimumWidth(), needed, spare - needed});
-    }
+    runGuarded(this, [this] {
+        arrangement_->arrange(width() - layout()->contentsMargins().left() -
+                              layout()->contentsMargins().right());
+    });
 }
 
 void BeamSizingWindow::setFaultShown(bool fault) {

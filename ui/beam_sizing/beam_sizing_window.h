@@ -6,6 +6,7 @@
 // section panel.
 
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "beam_check.h"
@@ -63,9 +64,6 @@ private:
     const BeamSizeCheck* selectedSize() const;
     SheetParticulars particulars() const;
     void setFaultShown(bool fault);
-    // The table beside the picture when the width holds both, else on a page of its own.
-    void arrangeResults();
-    int tableWidthNeeded() const;
 
     void TV_sizesActivate();
     void A_copyTrigger();
@@ -103,9 +101,8 @@ private:
     QAction* A_copy = nullptr;
     QWidget* W_inputs = nullptr;
     QSplitter* SP_results = nullptr;
-    // On a narrow screen the table is the first page beside the picture and the sheet, so that
-    // every column of it stays in view.
-    bool sizesInTabs_ = false;
+    // The table beside the picture when the width holds both, else on a page of its own.
+    std::unique_ptr<ResultsArrangement> arrangement_;
 
     CheckedSizesModel* model_ = nullptr;
     BeamResult result_; // of the sizes shown

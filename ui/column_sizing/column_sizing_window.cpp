@@ -39,6 +39,8 @@ namespace engcalc {
 namespace {
 
 constexpr QSize K_open_size{1360, 680};
+// The narrowest the picture of the member and its cross-section still reads at.
+constexpr int K_least_picture_width = 320;
 
 std::vector<Text> gradeItems() {
     std::vector<Text> items;
@@ -226,7 +228,7 @@ void ColumnSizingWindow::createControls() {
     TC_view->setObjectName(QStringLiteral("TC_view"));
     TC_view->addTab(W_column, u("图示(&D)"));
     TC_view->addTab(sheetPage_.page, u("计算书(&J)"));
-    TC_view->setMinimumWidth(320);
+    TC_view->setMinimumWidth(K_least_picture_width);
 
     A_copy = new QAction(u("复制计算书(&C)"), this);
     A_copy->setObjectName(QStringLiteral("A_copy"));
@@ -262,6 +264,8 @@ void ColumnSizingWindow::createControls() {
     buttons->addWidget(B_export);
     buttons->addWidget(B_close);
 
+    arrangement_ = std::make_unique<ResultsArrangement>(panes, scroller, TV_sizes, TC_view,
+                                                        K_least_picture_width);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panes, 1);
     layout->addWidget(L_unchecked);
@@ -271,13 +275,10 @@ void ColumnSizingWindow::createControls() {
 
 void ColumnSizingWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // Every column of the table in view, the picture taking the rest.
-    const int needed = tableWidthNeeded(TV_sizes);
-    if (SP_results->sizes().value(1) < needed) {
-        const int spare = width() - W_inputs->minimumWidth() - 2 * SP_results->handleWidth() -
-                          layout()->contentsMargins().left() - layout()->contentsMargins().right();
-        SP_results->setSizes({W_inputs->minimumWidth(), needed, std::max(0, spare - needed)});
-    }
+    runGuarded(this, [this] {
+        arrangement_->arrange(width() - layout()->contentsMargins().left() -
+                              layout()->contentsMargins().right());
+    });
 }
 
 void ColumnSizingWindow::createConnections() {

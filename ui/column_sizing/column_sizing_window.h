@@ -6,6 +6,7 @@
 // copied or exported; a size chosen for the main window's section panel.
 
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -101,6 +102,8 @@ private:
     QFormLayout* form_ = nullptr; // the inputs
     QSplitter* SP_results = nullptr;
     QWidget* W_inputs = nullptr;
+    // The table beside the picture when the width holds both, else on a page of its own.
+    std::unique_ptr<ResultsArrangement> arrangement_;
     // The rows of the form, hidden with the fields of another moment case.
     std::vector<std::pair<QWidget*, QWidget*>> endRows_, uniformRows_, pointRows_, axialRows_;
 

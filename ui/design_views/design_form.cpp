@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -102,6 +104,36 @@ void openDesignWindowOn(QWidget* window, QComboBox* familyList,
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+ResultsArrangement::ResultsArrangement(QSplitter* panes, QWidget* inputs, QTableView* sizes,
+                                       QTabWidget* tabs, int leastPictureWidth)
+    : panes_(panes), inputs_(inputs), sizes_(sizes), tabs_(tabs), leastPicture_(leastPictureWidth) {
+}
+
+void ResultsArrangement::arrange(int width) {
+    const int spare = width - inputs_->minimumWidth() - panes_->handleWidth() * 2;
+    const int needed = tableWidthNeeded(sizes_);
+    const bool narrow = spare < needed + leastPicture_;
+    if (narrow != inTabs_) {
+        inTabs_ = narrow;
+        const QModelIndex current = sizes_->currentIndex();
+        if (narrow) {
+            tabs_->insertTab(0, sizes_, u("型号(&Z)"));
+            tabs_->setCurrentIndex(0);
+        } else {
+            tabs_->removeTab(tabs_->indexOf(sizes_));
+            panes_->insertWidget(1, sizes_);
+        }
+        sizes_->show();
+        if (current.isValid()) {
+            sizes_->scrollTo(current);
+        }
+    }
+    // Side by side, the table takes what its columns need and the picture the rest.
+    if (!narrow && panes_->sizes().value(1) < needed) {
+        panes_->setSizes({inputs_->minimumWidth(), needed, spare - needed});
+    }
 }
 
 int tableWidthNeeded(const QTableView* view) {

@@ -19,6 +19,8 @@ class QAbstractItemModel;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QSplitter;
+class QTabWidget;
 class QTableView;
 class QWidget;
 
@@ -42,6 +44,27 @@ QTableView* newSizesTable(QAbstractItemModel* sorted, QWidget* parent);
 void openDesignWindowOn(QWidget* window, QComboBox* familyList,
                         std::span<const SectionFamily> families,
                         std::optional<SectionFamily> family);
+
+// How a design window's inputs, table of sizes and tabs (图示, 计算书) share its width: side by
+// side in one splitter, the table as wide as its columns need; on a screen too narrow for that
+// beside a readable picture, the table becomes the tabs' first page (型号), every column in
+// view.
+class ResultsArrangement {
+public:
+    ResultsArrangement(QSplitter* panes, QWidget* inputs, QTableView* sizes, QTabWidget* tabs,
+                       int leastPictureWidth);
+    // For the window's width now, its own margins left out.
+    void arrange(int width);
+    bool sizesInTabs() const { return inTabs_; }
+
+private:
+    QSplitter* panes_;
+    QWidget* inputs_;
+    QTableView* sizes_;
+    QTabWidget* tabs_;
+    int leastPicture_;
+    bool inTabs_ = false;
+};
 
 // The width a table needs to show every column whole, its row header and scroll bar included.
 int tableWidthNeeded(const QTableView* view);

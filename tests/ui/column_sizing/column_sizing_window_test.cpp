@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -213,7 +214,8 @@ private slots:
         typeMu("CB_muX", QStringLiteral("0.8"));
         chooseItem(combo("CB_moment"), 3);
         type(edit("Edit_Gk"), QStringLiteral("20"));
-        control<QTabWidget>("TC_view")->setCurrentIndex(1);
+        auto* tabs = control<QTabWidget>("TC_view");
+        tabs->setCurrentIndex(tabs->count() - 1); // 计算书, the last page
         type(control<QLineEdit>("Edit_project"), u("仓库"));
         const QString before = sheet();
         click(control<QPushButton>("B_close"));
@@ -246,13 +248,21 @@ private slots:
         QApplication::setPalette(gnomeDarkPalette());
         QApplication::processEvents();
         QVERIFY(columns()->grab().save(dir + "/column_sizing_dark.png"));
-        control<QTabWidget>("TC_view")->setCurrentIndex(1);
+        auto* tabs = control<QTabWidget>("TC_view");
+        tabs->setCurrentIndex(tabs->count() - 1);
         QVERIFY(columns()->grab().save(dir + "/column_sizing_sheet_dark.png"));
         QApplication::setPalette(light);
         QApplication::processEvents();
         QVERIFY(columns()->grab().save(dir + "/column_sizing_sheet.png"));
+        // a small screen: the table a page of its own, every column in view
         columns()->resize(1024, 600);
         QApplication::processEvents();
+        QCOMPARE(tabs->indexOf(sizes()), 0);
+        tabs->setCurrentIndex(0);
+        QHeaderView* header = sizes()->horizontalHeader();
+        const int last = header->count() - 1;
+        QVERIFY(header->sectionViewportPosition(last) + header->sectionSize(last) <=
+                sizes()->viewport()->width());
         QVERIFY(columns()->grab().save(dir + "/column_sizing_small.png"));
     }
 };

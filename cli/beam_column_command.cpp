@@ -218,13 +218,8 @@ int printSheet(const BeamColumnRequest& request, std::ostream& out, std::ostream
     const BeamColumnSizeCheck& size = **checked;
     const auto& all = *checkedFamily;
     const bool lightest = all.lightest && all.sizes[*all.lightest].size.row == size.size.row;
-    out << toUtf8(sheetPlainText(beamColumnSheet(in, size, lightest)));
-    if (!size.verdict.passes) {
-        out.flush();
-        err << "!" << toUtf8(size.size.shortName) << "不满足所列验算\n";
-        return 1;
-    }
-    return 0;
+    return cli::printSheet(beamColumnSheet(in, size, lightest), size.size, size.verdict.passes, out,
+                           err);
 }
 
 } // namespace

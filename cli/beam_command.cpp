@@ -259,15 +259,12 @@ OrUsageError<BeamRequest> beamRequest(const std::vector<std::string>& args) {
     return request;
 }
 
-std::string header() {
+// The header over the sizes of a result: every size has the same list of checks.
+std::string header(const std::vector<DesignCheck>& checks) {
     std::string line =
         "型号\t理论重量_(kg/m)\tM_(kN·m)\tV_(kN)\t挠度_(mm)\t容许挠度_(mm)\t截面等级\tγx\t"
         "f_(N/mm^2)\tfv_(N/mm^2)";
-    // The columns of the checks follow the list of checks of any size.
-    BeamInput probe;
-    probe.span = 1;
-    const auto probed = checkBeam(probe);
-    for (const DesignCheck& check : probed->sizes.front().checks) {
+    for (const DesignCheck& check : checks) {
         for (const CheckFigure& figure : check.figures) {
             line.append("\t").append(figure.name);
         }
@@ -320,13 +317,7 @@ int printSheet(const BeamRequest& request, std::ostream& out, std::ostream& err)
     const auto all = checkBeam(in);
     const bool lightest =
         all && all->lightest && all->sizes[*all->lightest].size.row == size.size.row;
-    out << toUtf8(sheetPlainText(beamSheet(in, size, lightest)));
-    if (!size.verdict.passes) {
-        out.flush();
-        err << "!" << toUtf8(size.size.shortName) << "不满足所列验算\n";
-        return 1;
-    }
-    return 0;
+    return cli::printSheet(beamSheet(in, size, lightest), size.size, size.verdict.passes, out, err);
 }
 
 } // namespace
@@ -344,8 +335,8 @@ int runBeamCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return usageError(err, faultMessage(result.fault()));
     }
     return printSizes(
-        *result, request->all, header(), [](const BeamSizeCheck& c) { return sizeLine(c); }, out,
-        err);
+        *result, request->all, header(result->sizes.front().checks),
+        [](const BeamSizeCheck& c) { return sizeLine(c); }, out, err);
 }
 
 } // namespace engcalc::cli

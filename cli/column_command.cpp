@@ -129,13 +129,8 @@ int printSheet(const ColumnRequest& request, std::ostream& out, std::ostream& er
     const auto all = checkColumn(in);
     const bool lightest =
         all && all->lightest && all->sizes[*all->lightest].size.row == size.size.row;
-    out << toUtf8(sheetPlainText(columnSheet(in, size, lightest)));
-    if (!size.verdict.passes) {
-        out.flush();
-        err << "!" << toUtf8(size.size.shortName) << "不满足所列验算\n";
-        return 1;
-    }
-    return 0;
+    return cli::printSheet(columnSheet(in, size, lightest), size.size, size.verdict.passes, out,
+                           err);
 }
 
 } // namespace

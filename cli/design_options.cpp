@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstddef>
 
+#include "codec.h"
 #include "errors.h"
 #include "message_text.h"
 #include "number_text.h"
@@ -49,6 +50,17 @@ std::optional<HSeries> seriesOf(const std::string& utf8) {
         }
     }
     return std::nullopt;
+}
+
+int printSheet(const CalculationSheet& sheet, const RolledSize& size, bool passes,
+               std::ostream& out, std::ostream& err) {
+    out << toUtf8(sheetPlainText(sheet));
+    if (!passes) {
+        out.flush();
+        err << "!" << toUtf8(size.shortName) << "不满足所列验算\n";
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace engcalc::cli

@@ -6,6 +6,9 @@
 #include <ostream>
 #include <string>
 
+#include "calculation_sheet.h"
+#include "rolled_size.h"
+
 #include "arguments.h"
 #include "h_series.h"
 #include "materials.h"
@@ -23,6 +26,11 @@ OrUsageError<double> numberOption(const ParsedArguments& parsed, const std::stri
 // "Q235" … "Q460"; "HW", "HM", "HN".
 std::optional<SteelGrade> gradeOf(const std::string& utf8);
 std::optional<HSeries> seriesOf(const std::string& utf8);
+
+// One size's calculation sheet on `out`; status 1 and "!NAME不满足所列验算" on `err` when the
+// size fails, 0 when it passes.
+int printSheet(const CalculationSheet& sheet, const RolledSize& size, bool passes,
+               std::ostream& out, std::ostream& err);
 
 // The table of a family's checked sizes: the header, then the lightest passing size's line, or
 // with `all` every size's line whatever passes; status 1 and "!没有满足全部验算的型号" on `err`

@@ -33,38 +33,6 @@ constexpr double K_eta_b_member = 0;
 constexpr double K_uniform_moment = 8;
 constexpr double K_point_moment = 4;
 
-std::optional<MemberFault> inputFault(const BeamColumnInput& in) {
-    if (isAngleFamily(in.member.family)) {
-        return MemberFault{MemberField::Family, MemberFaultReason::AxialOnly, 0};
-    }
-    if (auto fault = memberInputFault(in.member)) {
-        return fault;
-    }
-    struct Number {
-        MemberField field;
-        double value;
-    };
-    std::vector<Number> numbers;
-    switch (in.moment) {
-    case MomentCase::EndMoments:
-        numbers = {
-            {MemberField::MGk, in.MGk}, {MemberField::MQk, in.MQk}, {MemberField::Ratio, in.ratio}};
-        break;
-    case MomentCase::Uniform:
-        numbers = {{MemberField::UniformGk, in.gk}, {MemberField::UniformQk, in.qk}};
-        break;
-    case MomentCase::Point:
-        numbers = {{MemberField::PointGk, in.Gk}, {MemberField::PointQk, in.Qk}};
-        break;
-    }
-    for (const Number& number : numbers) {
-        if (auto fault = numberFault(number.field, number.value)) {
-            return fault;
-        }
-    }
-    return std::nullopt;
-}
-
 Step classStep(std::string_view formula, double value, double thickness, double ratio,
                SectionClass sectionClass, double bound) {
     Step step{.formula = formula, .numbers = "{}/{}", .result = ratio};
@@ -458,8 +426,40 @@ double outOfPlaneStability(double N, double phiY, double area, double eta, doubl
     return N / (phiY * area * f) + eta * betaTx * Mx / (phiB * W1x * f);
 }
 
+std::optional<MemberFault> beamColumnInputFault(const BeamColumnInput& in) {
+    if (isAngleFamily(in.member.family)) {
+        return MemberFault{MemberField::Family, MemberFaultReason::AxialOnly, 0};
+    }
+    if (auto fault = memberInputFault(in.member)) {
+        return fault;
+    }
+    struct Number {
+        MemberField field;
+        double value;
+    };
+    std::vector<Number> numbers;
+    switch (in.moment) {
+    case MomentCase::EndMoments:
+        numbers = {
+            {MemberField::MGk, in.MGk}, {MemberField::MQk, in.MQk}, {MemberField::Ratio, in.ratio}};
+        break;
+    case MomentCase::Uniform:
+        numbers = {{MemberField::UniformGk, in.gk}, {MemberField::UniformQk, in.qk}};
+        break;
+    case MomentCase::Point:
+        numbers = {{MemberField::PointGk, in.Gk}, {MemberField::PointQk, in.Qk}};
+        break;
+    }
+    for (const Number& number : numbers) {
+        if (auto fault = numberFault(number.field, number.value)) {
+            return fault;
+        }
+    }
+    return std::nullopt;
+}
+
 Outcome<BeamColumnResult, MemberFault> checkBeamColumn(const BeamColumnInput& input) {
-    if (auto fault = inputFault(input)) {
+    if (auto fault = beamColumnInputFault(input)) {
         return *fault;
     }
     BeamColumnResult result;
@@ -486,7 +486,7 @@ Outcome<BeamColumnResult, MemberFault> checkBeamColumn(const BeamColumnInput& in
 
 Outcome<std::optional<BeamColumnSizeCheck>, MemberFault>
 checkBeamColumnSize(const BeamColumnInput& input, std::size_t row) {
-    if (auto fault = inputFault(input)) {
+    if (auto fault = beamColumnInputFault(input)) {
         return *fault;
     }
     std::optional<RolledSize> size = flangedSize(input.member.family, row);

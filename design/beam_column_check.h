@@ -81,6 +81,9 @@ struct BeamColumnResult {
     std::optional<std::size_t> lightest;    // index into sizes; a tie is the earlier row
 };
 
+// The first fault of the input (an angle family, a number), as checkBeamColumn refuses it.
+std::optional<MemberFault> beamColumnInputFault(const BeamColumnInput& input);
+
 // Every size of the input's family (channels, I-beams or H-beams) checked, for a table: each
 // check's figures, ratio and verdict without its steps, as checkColumn gives them; a fault
 // when an input is refused (an angle family among them).

@@ -19,13 +19,6 @@ constexpr double K_equivalent_term = 0.25;
 constexpr std::size_t K_stability_steps = 20;
 constexpr std::size_t K_plate_steps = 10;
 
-std::optional<MemberFault> inputFault(const ColumnInput& in) {
-    if (auto fault = memberInputFault(in.member)) {
-        return fault;
-    }
-    return numberFault(MemberField::LimitLambda, in.limitLambda);
-}
-
 // GB 50017-2017 7.2.2: the equivalent slenderness of an unequal angle, λv[1 + 0.25(λz/λv)²]
 // when λv ≥ λz, else λz[1 + 0.25(λv/λz)²].
 EquivalentSlenderness equivalentSlenderness(const RolledSize& z, double l0) {
@@ -307,8 +300,15 @@ Step outstandStep(const RolledSize& size, double b) {
     return step;
 }
 
+std::optional<MemberFault> columnInputFault(const ColumnInput& in) {
+    if (auto fault = memberInputFault(in.member)) {
+        return fault;
+    }
+    return numberFault(MemberField::LimitLambda, in.limitLambda);
+}
+
 Outcome<ColumnResult, MemberFault> checkColumn(const ColumnInput& input) {
-    if (auto fault = inputFault(input)) {
+    if (auto fault = columnInputFault(input)) {
         return *fault;
     }
     ColumnResult result;
@@ -332,7 +332,7 @@ Outcome<ColumnResult, MemberFault> checkColumn(const ColumnInput& input) {
 
 Outcome<std::optional<ColumnSizeCheck>, MemberFault> checkColumnSize(const ColumnInput& input,
                                                                      std::size_t row) {
-    if (auto fault = inputFault(input)) {
+    if (auto fault = columnInputFault(input)) {
         return *fault;
     }
     std::optional<RolledSize> size = rolledSize(input.member.family, row);

@@ -56,6 +56,9 @@ struct ColumnResult {
     std::optional<std::size_t> lightest; // index into sizes; a tie is the earlier row
 };
 
+// The first fault of the input's numbers, as checkColumn refuses it.
+std::optional<MemberFault> columnInputFault(const ColumnInput& input);
+
 // Every size of the input's family (and series) checked, for a table: each check's figures,
 // ratio and verdict, without its steps (kept for a hundred sizes, they would cost a window
 // three times the checks themselves on every keystroke); a fault when an input is refused.

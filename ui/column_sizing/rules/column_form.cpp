@@ -137,8 +137,8 @@ Outcome<ColumnRequest, ColumnFormFault> readColumnForm(const ColumnFormTexts& te
     }
     if (moment == MomentItem::None) {
         ColumnInput column{member, limitLambda};
-        if (const auto checked = checkColumnSize(column, 0); !checked) {
-            return ColumnFormFault{checked.fault().field, false, false, checked.fault()};
+        if (const auto fault = columnInputFault(column)) {
+            return ColumnFormFault{fault->field, false, false, *fault};
         }
         return ColumnRequest{column};
     }
@@ -146,8 +146,8 @@ Outcome<ColumnRequest, ColumnFormFault> readColumnForm(const ColumnFormTexts& te
     bent.moment = moment == MomentItem::EndMoments ? MomentCase::EndMoments
                   : moment == MomentItem::Uniform  ? MomentCase::Uniform
                                                    : MomentCase::Point;
-    if (const auto checked = checkBeamColumnSize(bent, 0); !checked) {
-        return ColumnFormFault{checked.fault().field, false, false, checked.fault()};
+    if (const auto fault = beamColumnInputFault(bent)) {
+        return ColumnFormFault{fault->field, false, false, *fault};
     }
     return ColumnRequest{bent};
 }

@@ -273,13 +273,18 @@ private slots:
         GESTURE(startKept());
         GESTURE(open(side));
         QWidget* window = sideWindow(side);
-        const QRect frame = window->frameGeometry();
-        QVERIFY2(availableArea().contains(frame),
-                 qPrintable(QStringLiteral("the frame is %1 x %2 at %3, %4")
-                                .arg(frame.width())
-                                .arg(frame.height())
-                                .arg(frame.x())
-                                .arg(frame.y())));
+        // The window manager tells the frame only after it has placed the window; the keeper
+        // moves it in then, on a busy machine some time after the window shows.
+        const auto frameText = [window] {
+            const QRect frame = window->frameGeometry();
+            return QStringLiteral("the frame is %1 x %2 at %3, %4")
+                .arg(frame.width())
+                .arg(frame.height())
+                .arg(frame.x())
+                .arg(frame.y());
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(availableArea().contains(window->frameGeometry()),
+                                  qPrintable(frameText()), 5000);
         for (const char* button : {"B_export", "B_close"}) {
             auto* b = window->findChild<QPushButton*>(QString::fromLatin1(button));
             QVERIFY(b && b->isVisible());

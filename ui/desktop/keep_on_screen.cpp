@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QEvent>
+#include <QIODevice>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <optional>
 #include <vector>
 
+#include "window_frame.h"
 #include "window_placement.h"
 
 namespace engcalc {
@@ -22,12 +25,10 @@ QRect qRect(const ScreenRect& r) {
     return {r.left, r.top, r.width, r.height};
 }
 
-// The frame's thickness on each side, as far as the window system has told it.
-QMargins frameMargins(const QWidget* w) {
-    const QRect frame = w->frameGeometry();
-    const QRect client = w->geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(),
-            frame.right() - client.right(), frame.bottom() - client.bottom()};
+// How far Qt takes the client area to lie inside the frame: a move places the client area
+// that far from the point given.
+QPoint qtFrameOffset(const QWidget* w) {
+    return w->geometry().topLeft() - w->frameGeometry().topLeft();
 }
 
 // The available area of the screen a frame belongs to; nothing without a screen.
@@ -71,6 +72,12 @@ public:
     explicit OnScreenKeeper(QWidget* window) : QObject(window), window_(window) {
         setObjectName(name());
         window->installEventFilter(this);
+        // The window manager may declare the frame after every event of the window is past.
+        watchDeclaredFrame(window, [keeper = QPointer<OnScreenKeeper>(this)] {
+            if (keeper) {
+                keeper->refitSoon();
+            }
+        });
     }
 
     static QString name() { return QStringLiteral("OnScreenKeeper"); }
@@ -95,18 +102,8 @@ public:
                 // client area need not move when it does. A frame learnt then can push the
                 // window over an edge or onto the calculator, and the first fit placed it
                 // without one: fit the place asked for again, once this event is through.
-                if (!refitPending_ && frameMargins(window_) != margins_) {
-                    refitPending_ = true;
-                    QMetaObject::invokeMethod(
-                        this,
-                        [this] {
-                            refitPending_ = false;
-                            fit();
-                            if (!margins_.isNull()) {
-                                beside_ = false;
-                            }
-                        },
-                        Qt::QueuedConnection);
+                if (shownFrameMargins(window_) != margins_) {
+                    refitSoon();
                 }
                 break;
             default:
@@ -117,8 +114,27 @@ public:
     }
 
 private:
+    // The place asked for fitted again with the frame now known, once the event at hand is
+    // through.
+    void refitSoon() {
+        if (refitPending_ || !shown_) {
+            return;
+        }
+        refitPending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                refitPending_ = false;
+                fit();
+                if (!margins_.isNull()) {
+                    beside_ = false;
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
     void fit() {
-        margins_ = frameMargins(window_);
+        margins_ = shownFrameMargins(window_);
         // A maximized window is the window manager's to place.
         if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
             return;
@@ -128,10 +144,10 @@ private:
         QMargins frame = margins_;
         const QWidget* calculator = shownCalculator(window_);
         if (frame.isNull() && calculator) {
-            frame = frameMargins(calculator);
+            frame = shownFrameMargins(calculator);
         }
         if (beside_ && calculator) {
-            const QRect at = calculator->frameGeometry();
+            const QRect at = shownFrameGeometry(calculator);
             if (const auto area = availableAreaFor(at)) {
                 const QSize size = window_->size().grownBy(frame);
                 requested_ = qRect(besideTheCalculator(screenRect(at), size.width(), size.height(),
@@ -158,8 +174,10 @@ private:
         // A window placed beside the calculator is told its place even where it stands
         // already: one without a place of its own would be placed by the window manager.
         const QPoint to(fitted.left, fitted.top);
-        if (to != window_->pos() || beside_) {
-            window_->move(margins_.isNull() ? to + QPoint(frame.left(), frame.top()) : to);
+        const QPoint at =
+            margins_.isNull() ? window_->pos() : shownFrameGeometry(window_).topLeft();
+        if (to != at || beside_) {
+            window_->move(to + QPoint(frame.left(), frame.top()) - qtFrameOffset(window_));
         }
     }
 
@@ -264,6 +282,21 @@ void restoreKeptPlace(QWidget* window, const QByteArray& geometry) {
     if (saved->maximized && !(window->minimumSize() == window->maximumSize())) {
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
     }
+}
+
+QByteArray keptGeometry(const QWidget* window) {
+    QByteArray bytes = window->saveGeometry();
+    const QRect shown = shownFrameGeometry(window);
+    if (shown == window->frameGeometry() || !readSavedGeometry(bytes)) {
+        return bytes;
+    }
+    // The frame stands first, after the mark and the version.
+    QDataStream out(&bytes, QIODevice::ReadWrite);
+    out.setVersion(QDataStream::Qt_4_0);
+    constexpr qint64 K_frame_at = sizeof(quint32) + 2 * sizeof(quint16);
+    out.device()->seek(K_frame_at);
+    out << shown;
+    return bytes;
 }
 
 void restoreKeptPosition(QWidget* window, const QPoint& frameTopLeft) {

@@ -25,6 +25,9 @@ void openBesideTheCalculator(QWidget* window, const QSize& size);
 // available area of the screen it goes to. `geometry` is what QWidget::saveGeometry gave; in a
 // form that is not known it goes to QWidget::restoreGeometry as it stands.
 void restoreKeptPlace(QWidget* window, const QByteArray& geometry);
+// What QWidget::saveGeometry gives, with the frame as the screen shows it where Qt has not
+// learnt it (shownFrameGeometry): the place restoreKeptPlace puts the window back to.
+QByteArray keptGeometry(const QWidget* window);
 // The same for the frame's top-left corner alone.
 void restoreKeptPosition(QWidget* window, const QPoint& frameTopLeft);
 

@@ -5,22 +5,13 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
-#include <cstdlib>
-#include <cstring>
 #include <xcb/xcb.h>
+
+#include "x11_atom.h"
 
 namespace engcalc {
 
 namespace {
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return found;
-}
 
 // Whether a modal window on screen takes the input from `window`: an application-modal one
 // always, a window-modal one when `window` is among its owners.
@@ -45,8 +36,8 @@ bool blockedByAModalWindow(const QWindow* window) {
 class CloseUnderModalWindows : public QObject, public QAbstractNativeEventFilter {
 public:
     CloseUnderModalWindows(QWidget* window, xcb_connection_t* connection)
-        : QObject(window), window_(window), protocols_(atom(connection, "WM_PROTOCOLS")),
-          deleteWindow_(atom(connection, "WM_DELETE_WINDOW")) {
+        : QObject(window), window_(window), protocols_(x11Atom(connection, "WM_PROTOCOLS")),
+          deleteWindow_(x11Atom(connection, "WM_DELETE_WINDOW")) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
     ~CloseUnderModalWindows() override {

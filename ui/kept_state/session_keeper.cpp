@@ -191,7 +191,7 @@ void SessionKeeper::follow(QWidget* window) {
 }
 
 void SessionKeeper::keepPlace(QWidget* window) {
-    options_->setWindowGeometry(window->objectName(), window->saveGeometry());
+    options_->setWindowGeometry(window->objectName(), keptGeometry(window));
 }
 
 KeptOptions SessionKeeper::currentOptions() const {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -22,10 +23,47 @@
 #include "tform3.h"
 #include "window_fixture.h"
 
+#include <xcb/xcb.h>
+
 namespace {
 
 QRect availableArea() {
     return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// A window's outer rectangle on the screen as the X server has it: the window manager's frame
+// around the client where it has reparented it, else the client itself. Qt learns the frame
+// only from a configure event after the reparenting, and on a busy server none may come: the
+// test reads what the user sees.
+QRect shownFrame(const QWidget* window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !window->windowHandle()) {
+        return window->frameGeometry();
+    }
+    xcb_connection_t* connection = x11->connection();
+    auto outer = static_cast<xcb_window_t>(window->winId());
+    for (;;) {
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, outer), nullptr);
+        if (!tree) {
+            return window->frameGeometry();
+        }
+        const xcb_window_t parent = tree->parent;
+        const xcb_window_t root = tree->root;
+        std::free(tree);
+        if (parent == root || parent == XCB_WINDOW_NONE) {
+            break;
+        }
+        outer = parent;
+    }
+    xcb_get_geometry_reply_t* g =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, outer), nullptr);
+    if (!g) {
+        return window->frameGeometry();
+    }
+    const QRect shown(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+    std::free(g);
+    return shown;
 }
 
 // What QWidget::saveGeometry writes for a window left in its normal state, as the program
@@ -94,19 +132,43 @@ class WindowManagerPlacementTest : public WindowFixture {
         GESTURE(framed(window));
     }
 
-    // Waits until the window manager has framed the window and the window has taken its place.
+    // Waits until the window manager has framed the window and the window has taken its place:
+    // its frame has stood still for half a second. On a loaded machine the window manager may
+    // answer a move only after a fixed wait is over, and the place read then is not the one
+    // the user sees.
     static void framed(QWidget* window) {
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_VERIFY2(window->frameGeometry() != window->geometry(), "no frame from the window "
-                                                                    "manager");
-        QTest::qWait(300);
+        QTRY_VERIFY2_WITH_TIMEOUT(shownFrame(window).size() != window->size(),
+                                  "no frame from the window manager", 15'000);
+        QElapsedTimer waited;
+        waited.start();
+        QRect frame = shownFrame(window);
+        constexpr int K_still_ms = 500;
+        constexpr qint64 K_longest_ms = 10'000;
+        while (waited.elapsed() < K_longest_ms) {
+            QTest::qWait(K_still_ms);
+            if (shownFrame(window) == frame) {
+                return;
+            }
+            frame = shownFrame(window);
+        }
+        QFAIL("the window kept moving for 10 s");
+    }
+
+    static QString described(const QRect& r) {
+        return QStringLiteral("%1, %2 (%3 x %4)")
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height());
     }
 
     // Drags the window by its title bar until its frame's top-left corner is at `to`, with the
     // pointer as a user would.
     static void dragByTitleBar(QWidget* window, const QPoint& to) {
-        const QRect frame = window->frameGeometry();
-        const QPoint grip(frame.left() + 40, (frame.top() + window->geometry().top()) / 2);
+        const QRect frame = shownFrame(window);
+        const QRect client = window->geometry();
+        const QPoint grip(frame.left() + 40, (frame.top() + client.top()) / 2);
         const QPoint drop = grip + (to - frame.topLeft());
         const auto xdotool = [](const QStringList& arguments) {
             return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
@@ -119,7 +181,9 @@ class WindowManagerPlacementTest : public WindowFixture {
             xdotool({"mousemove", "--sync", QString::number(half.x()), QString::number(half.y())}));
         QVERIFY(xdotool({"mousemove", "--sync", QString::number(drop.x()),
                          QString::number(drop.y()), "mouseup", "1"}));
-        QTRY_COMPARE(window->frameGeometry().topLeft(), to);
+        QTRY_COMPARE(shownFrame(window).topLeft(), to);
+        // The program has heard of the move once its client area has moved as far.
+        QTRY_COMPARE(window->geometry().topLeft(), client.topLeft() + (to - frame.topLeft()));
     }
 
     void startKept() {
@@ -159,7 +223,7 @@ private slots:
             GESTURE(open(Side::SectionDialog));
         }
         QWidget* window = dialog ? static_cast<QWidget*>(Form3) : Form1;
-        const QPoint left = window->frameGeometry().topLeft() + QPoint(-150, 120);
+        const QPoint left = shownFrame(window).topLeft() + QPoint(-150, 120);
         GESTURE(dragByTitleBar(window, left));
         tearDownWindows();
         for (int start = 1; start <= 3; ++start) {
@@ -168,11 +232,11 @@ private slots:
                 GESTURE(open(Side::SectionDialog));
             }
             window = dialog ? static_cast<QWidget*>(Form3) : Form1;
-            QVERIFY2(window->frameGeometry().topLeft() == left,
+            QVERIFY2(shownFrame(window).topLeft() == left,
                      qPrintable(QStringLiteral("start %1: the frame at %2, %3 instead of %4, %5")
                                     .arg(start)
-                                    .arg(window->frameGeometry().x())
-                                    .arg(window->frameGeometry().y())
+                                    .arg(shownFrame(window).x())
+                                    .arg(shownFrame(window).y())
                                     .arg(left.x())
                                     .arg(left.y())));
             tearDownWindows();
@@ -191,7 +255,7 @@ private slots:
                                         QGuiApplication::primaryScreen()->geometry().width()));
         }
         GESTURE(startKept());
-        QCOMPARE(Form1->frameGeometry().topLeft(), QPoint(392, 203));
+        QCOMPARE(shownFrame(Form1).topLeft(), QPoint(392, 203));
         QCOMPARE(Form1->size(), QSize(659, 433));
     }
 
@@ -215,25 +279,17 @@ private slots:
         QFETCH(bool, calculatorAtTheRightEdge);
         GESTURE(framed(Form1));
         if (calculatorAtTheRightEdge) {
-            const QRect frame = Form1->frameGeometry();
+            const QRect frame = shownFrame(Form1);
             GESTURE(dragByTitleBar(Form1, {availableArea().right() + 1 - frame.width(), 300}));
         }
-        const QRect calculator = Form1->frameGeometry();
+        const QRect calculator = shownFrame(Form1);
         GESTURE(open(side));
-        const QRect opened = sideWindow(side)->frameGeometry();
-        const QString where = QStringLiteral("the window at %1, %2 (%3 x %4), the calculator at "
-                                             "%5, %6 (%7 x %8)")
-                                  .arg(opened.x())
-                                  .arg(opened.y())
-                                  .arg(opened.width())
-                                  .arg(opened.height())
-                                  .arg(calculator.x())
-                                  .arg(calculator.y())
-                                  .arg(calculator.width())
-                                  .arg(calculator.height());
+        const QRect opened = shownFrame(sideWindow(side));
+        const QString where = QStringLiteral("the window at %1, the calculator at %2")
+                                  .arg(described(opened), described(calculator));
         QVERIFY2(availableArea().contains(opened), qPrintable("off the screen: " + where));
         QVERIFY2(!opened.intersects(calculator), qPrintable("over the calculator: " + where));
-        QCOMPARE(Form1->frameGeometry(), calculator);
+        QCOMPARE(shownFrame(Form1), calculator);
     }
 
     // On 1024 x 600 neither the dialog nor the calculator has room beside the other: the dialog
@@ -241,13 +297,15 @@ private slots:
     void without_room_the_section_dialog_leaves_the_expression_in_sight() {
         GESTURE(framed(Form1));
         GESTURE(open(Side::SectionDialog));
-        const QRect dialog = Form3->frameGeometry();
-        QVERIFY2(availableArea().contains(dialog), "the dialog is off the screen");
+        const QRect dialog = shownFrame(Form3);
+        const QString where = QStringLiteral("the dialog at %1, the calculator at %2")
+                                  .arg(described(dialog), described(shownFrame(Form1)));
+        QVERIFY2(availableArea().contains(dialog), qPrintable("off the screen: " + where));
         const QRect expression(form1().Edit_exp->mapToGlobal(QPoint(0, 0)),
                                form1().Edit_exp->size());
-        QVERIFY2(!dialog.intersects(expression), "the dialog covers the expression");
-        QVERIFY2(!dialog.intersects(Form1->frameGeometry().adjusted(0, 0, 0, -300)),
-                 "the dialog covers the calculator's top");
+        QVERIFY2(!dialog.intersects(expression), qPrintable("over the expression: " + where));
+        QVERIFY2(!dialog.intersects(shownFrame(Form1).adjusted(0, 0, 0, -300)),
+                 qPrintable("over the calculator's top: " + where));
     }
 
     // A window kept at 1200 x 900 on a 1280 x 1024 desktop and started again on 1024 x 600: it
@@ -276,14 +334,14 @@ private slots:
         // The window manager tells the frame only after it has placed the window; the keeper
         // moves it in then, on a busy machine some time after the window shows.
         const auto frameText = [window] {
-            const QRect frame = window->frameGeometry();
+            const QRect frame = shownFrame(window);
             return QStringLiteral("the frame is %1 x %2 at %3, %4")
                 .arg(frame.width())
                 .arg(frame.height())
                 .arg(frame.x())
                 .arg(frame.y());
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(availableArea().contains(window->frameGeometry()),
+        QTRY_VERIFY2_WITH_TIMEOUT(availableArea().contains(shownFrame(window)),
                                   qPrintable(frameText()), 5000);
         for (const char* button : {"B_export", "B_close"}) {
             auto* b = window->findChild<QPushButton*>(QString::fromLatin1(button));

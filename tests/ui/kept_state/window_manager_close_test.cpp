@@ -149,7 +149,18 @@ class WindowManagerCloseTest : public QObject {
             20000);
         QVERIFY2(program.state() == QProcess::Running, program.readAllStandardError().constData());
         QVERIFY2(settled, "no framed main window");
-        QTest::qWait(300); // the window takes its place once the frame is known
+        // The window takes its place once the frame is known: on a busy machine that may be
+        // some time after it is framed. Settled once it has stood still for half a second.
+        const auto window = windows.shown(false).front();
+        QPoint at = windows.clientOrigin(window);
+        for (int wait = 0; wait < 20; ++wait) {
+            QTest::qWait(500);
+            if (windows.clientOrigin(window) == at) {
+                return;
+            }
+            at = windows.clientOrigin(window);
+        }
+        QFAIL("the main window kept moving for 10 s");
     }
 
     // Closes the main window by the window manager; the program must end by itself, well.

@@ -55,6 +55,28 @@ public:
         return found;
     }
 
+    // Whether a menu of the program is open: a window of its own that the window manager
+    // does not manage.
+    bool menuShown() const {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) {
+            return false;
+        }
+        bool found = false;
+        for (unsigned int i = 0; i < count && !found; ++i) {
+            XWindowAttributes attributes{};
+            const std::vector<long> pid = cardinals<long>(children[i], "_NET_WM_PID");
+            found = pid.size() == 1 && pid.front() == pid_ &&
+                    XGetWindowAttributes(display_, children[i], &attributes) &&
+                    attributes.override_redirect && attributes.map_state == IsViewable;
+        }
+        XFree(children);
+        return found;
+    }
+
     // The client area's top-left corner on the screen.
     QPoint clientOrigin(Window w) const {
         int x = 0, y = 0;
@@ -214,9 +236,10 @@ private slots:
             // 导出记录(&X)… from the history list's menu, below its one line.
             const QPoint list =
                 windows.clientOrigin(windows.shown(false).front()) + QPoint(300, 233);
+            QVERIFY(!windows.menuShown());
             QVERIFY(
                 xdotool(QStringList{"mousemove", "--sync"} + at(list) + QStringList{"click", "3"}));
-            QTest::qWait(300);
+            QTRY_VERIFY_WITH_TIMEOUT(windows.menuShown(), 10000);
             QVERIFY(xdotool({"key", "x"}));
         }
         if (over.isEmpty()) {

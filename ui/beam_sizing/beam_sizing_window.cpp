@@ -1,35 +1,19 @@
 #include "beam_sizing_window.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QResizeEvent>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QShortcut>
 #include <QSortFilterProxyModel>
-#include <QSplitter>
-#include <QTabWidget>
 #include <QTableView>
-#include <QVBoxLayout>
 
 #include "beam_drawing.h"
 #include "buddy_label.h"
@@ -37,19 +21,14 @@
 #include "codec.h"
 #include "design_form.h"
 #include "error_report.h"
-#include "export_folder.h"
 #include "fonts.h"
 #include "keep_on_screen.h"
 #include "qt_text.h"
-#include "sheet_pdf.h"
-#include "whole_file_writer.h"
 
 namespace engcalc {
 namespace {
 
 constexpr QSize K_open_size{1320, 680};
-// The narrowest the picture of the beam and its diagrams still reads at.
-constexpr int K_least_picture_width = 320;
 
 // The checks every size gets, whose figures and ratios make the table's columns.
 std::vector<DesignCheck> beamChecksOfAnySize() {
@@ -168,93 +147,17 @@ void BeamSizingWindow::createControls() {
     form->addRow(buddyLabel("类型(&T)：", CB_family, inputs), CB_family);
     form->addRow(buddyLabel("系列(&H)：", CB_series, inputs), CB_series);
 
-    L_fault = new QLabel(this);
-    L_fault->setObjectName(QStringLiteral("L_fault"));
-    L_fault->setWordWrap(true);
-    L_fault->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    L_fault->setMinimumHeight(2 * QFontMetrics(font()).height() + 6);
-    L_fault->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    // The inputs keep the width their labels and short numbers need; the results take the rest.
-    inputs->setMaximumWidth(inputs->sizeHint().width());
-    L_fault->setMaximumWidth(inputs->sizeHint().width());
-    auto* leftPane = new QWidget(this);
-    auto* left = new QVBoxLayout(leftPane);
-    left->setContentsMargins(0, 0, 0, 0);
-    left->addWidget(inputs);
-    left->addWidget(L_fault);
-    left->addStretch(1);
-    // On a screen lower than the fields the inputs scroll; the window still fits.
-    auto* scroller = new QScrollArea(this);
-    scroller->setObjectName(QStringLiteral("SA_inputs"));
-    scroller->setWidget(leftPane);
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setMinimumWidth(leftPane->sizeHint().width() +
-                              scroller->verticalScrollBar()->sizeHint().width());
-    W_inputs = scroller;
-
-    model_ = new CheckedSizesModel(beamChecksOfAnySize(), this);
-    sorted_ = new QSortFilterProxyModel(this);
-    sorted_->setSourceModel(model_);
-    sorted_->setSortRole(CheckedSizesModel::K_sort_role);
-    TV_sizes = newSizesTable(sorted_, this);
-
-    L_unchecked = new QLabel(this);
-    L_unchecked->setObjectName(QStringLiteral("L_unchecked"));
-    L_unchecked->setWordWrap(true);
-    L_unchecked->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
     W_beam = new BeamDrawing(this);
-    sheetPage_ = newSheetPage(this);
+    model_ = new CheckedSizesModel(beamChecksOfAnySize(), this);
+    const SizingWindowParts parts = buildSizingWindow(this, inputs, W_beam, model_);
+    L_fault = parts.fault;
+    sorted_ = parts.sorted;
+    TV_sizes = parts.sizes;
+    L_unchecked = parts.unchecked;
+    sheetPage_ = parts.sheet;
     M_sheet = sheetPage_.text;
-    TC_view = new QTabWidget(this);
-    TC_view->setObjectName(QStringLiteral("TC_view"));
-    TC_view->addTab(W_beam, u("图示(&D)"));
-    TC_view->addTab(sheetPage_.page, u("计算书(&J)"));
-
-    A_copy = new QAction(u("复制计算书(&C)"), this);
-    A_copy->setObjectName(QStringLiteral("A_copy"));
-    A_copy->setShortcut(QKeySequence::Copy);
-    A_copy->setShortcutContext(Qt::WindowShortcut);
-    addAction(A_copy);
-    TV_sizes->setContextMenuPolicy(Qt::ActionsContextMenu);
-    TV_sizes->addAction(A_copy);
-    W_beam->setContextMenuPolicy(Qt::ActionsContextMenu);
-    W_beam->addAction(A_copy);
-
-    B_export = new QPushButton(u("导出…"), this);
-    B_export->setObjectName(QStringLiteral("B_export"));
-    B_export->setToolTip(u("将选中型号的计算书写入 PDF 文件（含图示）或文本文件"));
-    B_close = new QPushButton(u("关闭"), this);
-    B_close->setObjectName(QStringLiteral("B_close"));
-
-    // The inputs, the table and the picture share the width; the user moves the lines between.
-    SP_results = new QSplitter(Qt::Horizontal, this);
-    SP_results->setObjectName(QStringLiteral("SP_results"));
-    SP_results->setChildrenCollapsible(false);
-    SP_results->addWidget(W_inputs);
-    SP_results->addWidget(TV_sizes);
-    SP_results->addWidget(TC_view);
-    SP_results->setStretchFactor(0, 0);
-    SP_results->setStretchFactor(1, 3);
-    SP_results->setStretchFactor(2, 2);
-    TV_sizes->setMinimumWidth(260);
-    TC_view->setMinimumWidth(K_least_picture_width);
-    arrangement_ = std::make_unique<ResultsArrangement>(SP_results, W_inputs, TV_sizes, TC_view,
-                                                        K_least_picture_width);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(new QLabel(u("双击或按 Enter 把该型号选入计算器；Ctrl+C 复制计算书"), this),
-                       1);
-    buttons->addWidget(B_export);
-    buttons->addWidget(B_close);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(SP_results, 1);
-    layout->addWidget(L_unchecked);
-    layout->addLayout(buttons);
+    A_copy = parts.copy;
+    B_export = parts.exportButton;
 }
 
 void BeamSizingWindow::createConnections() {
@@ -281,9 +184,6 @@ void BeamSizingWindow::createConnections() {
             guarded(this, &BeamSizingWindow::TV_sizesActivate));
     connect(A_copy, &QAction::triggered, this, guarded(this, &BeamSizingWindow::A_copyTrigger));
     connect(B_export, &QPushButton::clicked, this, guarded(this, &BeamSizingWindow::B_exportClick));
-    connect(B_close, &QPushButton::clicked, this, &QWidget::close);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void BeamSizingWindow::openOn(std::optional<SectionFamily> family) {
@@ -389,14 +289,6 @@ void BeamSizingWindow::recompute() {
         TV_sizes->scrollTo(at);
     }
     showSelected();
-}
-
-void BeamSizingWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    runGuarded(this, [this] {
-        arrangement_->arrange(width() - layout()->contentsMargins().left() -
-                              layout()->contentsMargins().right());
-    });
 }
 
 void BeamSizingWindow::setFaultShown(bool fault) {

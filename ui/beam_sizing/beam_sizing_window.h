@@ -6,7 +6,6 @@
 // section panel.
 
 #include <QWidget>
-#include <memory>
 #include <optional>
 
 #include "beam_check.h"
@@ -23,8 +22,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSortFilterProxyModel;
-class QTabWidget;
-class QSplitter;
 class QTableView;
 
 namespace engcalc {
@@ -44,9 +41,6 @@ public:
     // The calculation sheet of the selected size, as the library makes it (nothing when no size
     // is selected).
     std::optional<CalculationSheet> sheet() const;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 signals:
     // A size chosen by a double-click or Enter: the family and its row in the catalog.
@@ -93,16 +87,10 @@ private:
     QLabel* L_fault = nullptr; // the field at fault, or what passes
     QTableView* TV_sizes = nullptr;
     QLabel* L_unchecked = nullptr;
-    QTabWidget* TC_view = nullptr;
     BeamDrawing* W_beam = nullptr;
     QPlainTextEdit* M_sheet = nullptr;
     QPushButton* B_export = nullptr;
-    QPushButton* B_close = nullptr;
     QAction* A_copy = nullptr;
-    QWidget* W_inputs = nullptr;
-    QSplitter* SP_results = nullptr;
-    // The table beside the picture when the width holds both, else on a page of its own.
-    std::unique_ptr<ResultsArrangement> arrangement_;
 
     CheckedSizesModel* model_ = nullptr;
     BeamResult result_; // of the sizes shown

@@ -1,28 +1,18 @@
 #include "column_sizing_window.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QResizeEvent>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QShortcut>
 #include <QSortFilterProxyModel>
-#include <QSplitter>
-#include <QTabWidget>
 #include <QTableView>
-#include <QVBoxLayout>
 
 #include "beam_column_sheet.h"
 #include "buddy_label.h"
@@ -39,8 +29,6 @@ namespace engcalc {
 namespace {
 
 constexpr QSize K_open_size{1360, 680};
-// The narrowest the picture of the member and its cross-section still reads at.
-constexpr int K_least_picture_width = 320;
 
 std::vector<Text> gradeItems() {
     std::vector<Text> items;
@@ -186,99 +174,18 @@ void ColumnSizingWindow::createControls() {
     form->addRow(buddyLabel("γQ(&2)：", Edit_gammaQ, inputs), Edit_gammaQ);
     axialRows_ = {{row("[λ](&A)：", Edit_limitLambda, nullptr), Edit_limitLambda}};
 
-    L_fault = new QLabel(this);
-    L_fault->setObjectName(QStringLiteral("L_fault"));
-    L_fault->setWordWrap(true);
-    L_fault->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    L_fault->setMinimumHeight(2 * QFontMetrics(font()).height() + 6);
-    L_fault->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    inputs->setMaximumWidth(inputs->sizeHint().width());
-    L_fault->setMaximumWidth(inputs->sizeHint().width());
-    auto* leftPane = new QWidget(this);
-    auto* left = new QVBoxLayout(leftPane);
-    left->setContentsMargins(0, 0, 0, 0);
-    left->addWidget(inputs);
-    left->addWidget(L_fault);
-    left->addStretch(1);
-    auto* scroller = new QScrollArea(this);
-    scroller->setWidget(leftPane);
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setMinimumWidth(leftPane->sizeHint().width() +
-                              scroller->verticalScrollBar()->sizeHint().width());
-
+    W_column = new ColumnDrawing(this);
     columnModel_ = new CheckedSizesModel(columnChecks(), this);
     beamColumnModel_ = new CheckedSizesModel(beamColumnChecks(), this);
-    sorted_ = new QSortFilterProxyModel(this);
-    sorted_->setSourceModel(columnModel_);
-    sorted_->setSortRole(CheckedSizesModel::K_sort_role);
-    TV_sizes = newSizesTable(sorted_, this);
-    TV_sizes->setMinimumWidth(260);
-
-    L_unchecked = new QLabel(this);
-    L_unchecked->setObjectName(QStringLiteral("L_unchecked"));
-    L_unchecked->setWordWrap(true);
-    L_unchecked->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-    W_column = new ColumnDrawing(this);
-    sheetPage_ = newSheetPage(this);
-    TC_view = new QTabWidget(this);
-    TC_view->setObjectName(QStringLiteral("TC_view"));
-    TC_view->addTab(W_column, u("图示(&D)"));
-    TC_view->addTab(sheetPage_.page, u("计算书(&J)"));
-    TC_view->setMinimumWidth(K_least_picture_width);
-
-    A_copy = new QAction(u("复制计算书(&C)"), this);
-    A_copy->setObjectName(QStringLiteral("A_copy"));
-    A_copy->setShortcut(QKeySequence::Copy);
-    A_copy->setShortcutContext(Qt::WindowShortcut);
-    addAction(A_copy);
-    TV_sizes->setContextMenuPolicy(Qt::ActionsContextMenu);
-    TV_sizes->addAction(A_copy);
-    W_column->setContextMenuPolicy(Qt::ActionsContextMenu);
-    W_column->addAction(A_copy);
-
-    B_export = new QPushButton(u("导出…"), this);
-    B_export->setObjectName(QStringLiteral("B_export"));
-    B_export->setToolTip(u("将选中型号的计算书写入 PDF 文件（含图示）或文本文件"));
-    B_close = new QPushButton(u("关闭"), this);
-    B_close->setObjectName(QStringLiteral("B_close"));
-
-    W_inputs = scroller;
-    auto* panes = new QSplitter(Qt::Horizontal, this);
-    SP_results = panes;
-    panes->setObjectName(QStringLiteral("SP_results"));
-    panes->setChildrenCollapsible(false);
-    panes->addWidget(scroller);
-    panes->addWidget(TV_sizes);
-    panes->addWidget(TC_view);
-    panes->setStretchFactor(0, 0);
-    panes->setStretchFactor(1, 3);
-    panes->setStretchFactor(2, 2);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(new QLabel(u("双击或按 Enter 把该型号选入计算器；Ctrl+C 复制计算书"), this),
-                       1);
-    buttons->addWidget(B_export);
-    buttons->addWidget(B_close);
-
-    arrangement_ = std::make_unique<ResultsArrangement>(panes, scroller, TV_sizes, TC_view,
-                                                        K_least_picture_width);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(panes, 1);
-    layout->addWidget(L_unchecked);
-    layout->addLayout(buttons);
+    const SizingWindowParts parts = buildSizingWindow(this, inputs, W_column, columnModel_);
+    L_fault = parts.fault;
+    sorted_ = parts.sorted;
+    TV_sizes = parts.sizes;
+    L_unchecked = parts.unchecked;
+    sheetPage_ = parts.sheet;
+    A_copy = parts.copy;
+    B_export = parts.exportButton;
     showMomentFields();
-}
-
-void ColumnSizingWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    runGuarded(this, [this] {
-        arrangement_->arrange(width() - layout()->contentsMargins().left() -
-                              layout()->contentsMargins().right());
-    });
 }
 
 void ColumnSizingWindow::createConnections() {
@@ -305,9 +212,6 @@ void ColumnSizingWindow::createConnections() {
     connect(A_copy, &QAction::triggered, this, guarded(this, &ColumnSizingWindow::A_copyTrigger));
     connect(B_export, &QPushButton::clicked, this,
             guarded(this, &ColumnSizingWindow::B_exportClick));
-    connect(B_close, &QPushButton::clicked, this, &QWidget::close);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void ColumnSizingWindow::openOn(std::optional<SectionFamily> family) {

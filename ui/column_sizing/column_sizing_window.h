@@ -6,7 +6,6 @@
 // copied or exported; a size chosen for the main window's section panel.
 
 #include <QWidget>
-#include <memory>
 #include <optional>
 #include <variant>
 
@@ -23,8 +22,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSortFilterProxyModel;
-class QSplitter;
-class QTabWidget;
 class QTableView;
 
 namespace engcalc {
@@ -63,10 +60,6 @@ private:
     std::optional<std::size_t> selectedIndex() const;
     std::optional<ColumnPicture> picture() const;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
     void TV_sizesActivate();
     void A_copyTrigger();
     void B_exportClick();
@@ -93,17 +86,11 @@ private:
     QLabel* L_fault = nullptr;
     QTableView* TV_sizes = nullptr;
     QLabel* L_unchecked = nullptr;
-    QTabWidget* TC_view = nullptr;
     ColumnDrawing* W_column = nullptr;
     SheetPage sheetPage_;
     QPushButton* B_export = nullptr;
-    QPushButton* B_close = nullptr;
     QAction* A_copy = nullptr;
     QFormLayout* form_ = nullptr; // the inputs
-    QSplitter* SP_results = nullptr;
-    QWidget* W_inputs = nullptr;
-    // The table beside the picture when the width holds both, else on a page of its own.
-    std::unique_ptr<ResultsArrangement> arrangement_;
     // The rows of the form, hidden with the fields of another moment case.
     std::vector<std::pair<QWidget*, QWidget*>> endRows_, uniformRows_, pointRows_, axialRows_;
 

@@ -1,7 +1,8 @@
 #pragma once
 // The pieces the design windows build their forms and sheets of: a number field with its unit,
-// the lists' items, the 计算书 page with the sheet's particulars over its text, and 导出… of a
-// sheet as a PDF with its drawings or as text, written whole or not at all.
+// the lists' items, what a sizing window shows around its inputs (the table of sizes, the
+// drawing and the 计算书 page, the commands), and 导出… of a sheet as a PDF with its drawings
+// or as text, written whole or not at all.
 
 #include <QString>
 #include <functional>
@@ -16,11 +17,13 @@
 #include "text.h"
 
 class QAbstractItemModel;
+class QAction;
+class QLabel;
+class QPushButton;
+class QSortFilterProxyModel;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
-class QSplitter;
-class QTabWidget;
 class QTableView;
 class QWidget;
 
@@ -34,40 +37,11 @@ QLineEdit* numberField(const char* name, QWidget* parent);
 
 void fillItems(QComboBox* combo, const std::vector<Text>& items);
 
-// The table of checked sizes as the design windows show it ("TV_sizes"): whole rows chosen,
-// sorted by a click on a header (型号 in catalog order), the sort arrow's room kept in the sorted
-// column only.
-QTableView* newSizesTable(QAbstractItemModel* sorted, QWidget* parent);
-
 // Shows a design window on the family given (chosen in its list as a user would, so that the
 // keeper writes it) and brings it to the front.
 void openDesignWindowOn(QWidget* window, QComboBox* familyList,
                         std::span<const SectionFamily> families,
                         std::optional<SectionFamily> family);
-
-// How a design window's inputs, table of sizes and tabs (图示, 计算书) share its width: side by
-// side in one splitter, the table as wide as its columns need; on a screen too narrow for that
-// beside a readable picture, the table becomes the tabs' first page (型号), every column in
-// view.
-class ResultsArrangement {
-public:
-    ResultsArrangement(QSplitter* panes, QWidget* inputs, QTableView* sizes, QTabWidget* tabs,
-                       int leastPictureWidth);
-    // For the window's width now, its own margins left out.
-    void arrange(int width);
-    bool sizesInTabs() const { return inTabs_; }
-
-private:
-    QSplitter* panes_;
-    QWidget* inputs_;
-    QTableView* sizes_;
-    QTabWidget* tabs_;
-    int leastPicture_;
-    bool inTabs_ = false;
-};
-
-// The width a table needs to show every column whole, its row header and scroll bar included.
-int tableWidthNeeded(const QTableView* view);
 
 // The 计算书 page: 工程名称, 构件编号, 计算, 校对 over the sheet's text ("M_sheet").
 struct SheetPage {
@@ -82,7 +56,29 @@ struct SheetPage {
     // Every particular, for the window to follow their edits.
     std::vector<QLineEdit*> fields() const;
 };
-SheetPage newSheetPage(QWidget* parent);
+
+// What a sizing window (梁选型, 柱选型) shows around its own inputs and drawing. The inputs
+// with the field at fault under them ("L_fault") scroll on a low screen ("SA_inputs"); the
+// table of checked sizes ("TV_sizes", sorted by a click on a header, 型号 in catalog order); the
+// drawing and the 计算书 page on tabs ("TC_view"); what no check covers ("L_unchecked");
+// 复制计算书 ("A_copy", Ctrl+C, also in the table's and the drawing's menus); 导出… ("B_export")
+// and 关闭 ("B_close", also Esc), which closes the window. The inputs, the table and the tabs
+// share the width in one splitter ("SP_results"), the table as wide as its columns need; on a
+// screen too narrow for that beside a readable drawing, the table becomes the tabs' first page
+// (型号), every column in view.
+struct SizingWindowParts {
+    QLabel* fault = nullptr;
+    QSortFilterProxyModel* sorted = nullptr; // over the model of checked sizes
+    QTableView* sizes = nullptr;
+    QLabel* unchecked = nullptr;
+    SheetPage sheet;
+    QAction* copy = nullptr;
+    QPushButton* exportButton = nullptr;
+};
+// Builds them into `window`, which has no layout yet: `form` is the group of its inputs,
+// `drawing` its picture of the member, `sizes` the model of checked sizes.
+SizingWindowParts buildSizingWindow(QWidget* window, QWidget* form, QWidget* drawing,
+                                    QAbstractItemModel* sizes);
 
 // 导出…: the save dialog of a sheet named `name` (without its suffix), PDF or text; `write`
 // is called with the path chosen.

@@ -1,6 +1,5 @@
 #include "beam_sheet.h"
 
-#include <algorithm>
 #include <array>
 
 #include "codec.h"
@@ -13,10 +12,6 @@ namespace engcalc {
 namespace {
 
 using Line = SheetLine;
-
-Text utf8(std::string_view text) {
-    return cp936(text);
-}
 
 // "/8" after a product; nothing for a divisor of 1.
 Text over(double divisor) {
@@ -192,41 +187,7 @@ CalculationSheet beamSheet(const BeamInput& input, const BeamSizeCheck& size, bo
     headings.next(Line() << "内力与挠度（弹性，" << beamSupportName(input.support) << "）");
     writeEffects(sheet, input, size);
 
-    // The checks in the order of the standard's clauses.
-    std::vector<const DesignCheck*> checks;
-    for (const DesignCheck& check : size.checks) {
-        checks.push_back(&check);
-    }
-    std::stable_sort(checks.begin(), checks.end(),
-                     [](const DesignCheck* a, const DesignCheck* b) { return a->kind < b->kind; });
-    for (const DesignCheck* check : checks) {
-        headings.next(Line() << checkTitle(check->kind) << "（GB 50017-2017 " << check->clause
-                             << "）");
-        for (const Step& step : check->steps) {
-            sheet.line(stepText(step));
-        }
-    }
-
-    headings.next(cp936("结论"));
-    std::vector<std::vector<Text>> table{
-        {cp936("验算"), cp936("条文"), cp936("比值"), cp936("结果")}};
-    for (const DesignCheck* check : checks) {
-        table.push_back({checkTitle(check->kind), utf8(check->clause),
-                         check->applies
-                             ? checkRatioName(check->kind) + " = " + sheetRatio(check->ratio)
-                             : Text("-"),
-                         check->applies ? verdictName(check->passes()) : cp936("不验算")});
-    }
-    sheet.table(std::move(table));
-    sheet.line(Line() << "控制：" << checkName(size.verdict.governing) << "；结果："
-                      << verdictName(size.verdict.passes)
-                      << (size.verdict.passes ? "（满足所列验算）" : "（不满足所列验算）"));
-
-    headings.next(cp936("未验算"));
-    for (const Text& item : beamNotChecked(input)) {
-        Text bullet = cp936("· ");
-        sheet.line(bullet.append(item));
-    }
+    writeChecksAndConclusion(sheet, headings, size.checks, size.verdict, beamNotChecked(input));
     return sheet;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // What the sheets of a column and of a beam-column share: the chosen size, the member's
-// inputs, the section's figures, the axial force, the checks in the standard's order and the
-// conclusion.
+// inputs, the section's figures, the axial force.
 
 #include <vector>
 
@@ -26,11 +25,5 @@ void writeMemberSection(CalculationSheet& sheet, const RolledSize& size);
 
 // N = γG·NGk + γQ·NQk, or N as given.
 void writeAxialForce(CalculationSheet& sheet, const MemberInput& input, double N);
-
-// Each check under its heading, then the conclusion's table, the governing check and the
-// result, then what is not checked.
-void writeChecksAndConclusion(CalculationSheet& sheet, SheetHeadings& headings,
-                              const std::vector<DesignCheck>& checks, const Verdict& verdict,
-                              const std::vector<Text>& notChecked);
 
 } // namespace engcalc

@@ -1,5 +1,6 @@
 #include "sheet_writing.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -49,6 +50,43 @@ void writeParticulars(CalculationSheet& sheet, const SheetParticulars& particula
     }
     if (any) {
         sheet.line(head);
+    }
+}
+
+void writeChecksAndConclusion(CalculationSheet& sheet, SheetHeadings& headings,
+                              const std::vector<DesignCheck>& checks, const Verdict& verdict,
+                              const std::vector<Text>& notChecked) {
+    // The checks in the order of the standard's clauses.
+    std::vector<const DesignCheck*> ordered;
+    for (const DesignCheck& check : checks) {
+        ordered.push_back(&check);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const DesignCheck* a, const DesignCheck* b) { return a->kind < b->kind; });
+    for (const DesignCheck* check : ordered) {
+        headings.next(SheetLine() << checkTitle(check->kind) << "（GB 50017-2017 " << check->clause
+                                  << "）");
+        for (const Step& step : check->steps) {
+            sheet.line(stepText(step));
+        }
+    }
+    headings.next(cp936("结论"));
+    std::vector<std::vector<Text>> table{
+        {cp936("验算"), cp936("条文"), cp936("比值"), cp936("结果")}};
+    for (const DesignCheck* check : ordered) {
+        const bool ratio = check->applies && !check->unbounded;
+        table.push_back(
+            {checkTitle(check->kind), cp936(check->clause),
+             ratio ? checkRatioName(check->kind) + " = " + sheetRatio(check->ratio) : Text("-"),
+             check->applies ? verdictName(check->passes()) : cp936("不验算")});
+    }
+    sheet.table(std::move(table));
+    sheet.line(SheetLine() << "控制：" << checkName(verdict.governing) << "；结果："
+                           << verdictName(verdict.passes)
+                           << (verdict.passes ? "（满足所列验算）" : "（不满足所列验算）"));
+    headings.next(cp936("未验算"));
+    for (const Text& item : notChecked) {
+        sheet.line(SheetLine() << "· " << item);
     }
 }
 

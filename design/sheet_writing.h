@@ -1,10 +1,13 @@
 #pragma once
 // The pieces every calculation sheet is written with: a line put together from UTF-8 words and
-// sheet figures, the numbered headings, the particulars at the head.
+// sheet figures, the numbered headings, the particulars at the head, the checks and the
+// conclusion at the end.
 
 #include <string_view>
+#include <vector>
 
 #include "calculation_sheet.h"
+#include "design_check.h"
 #include "text.h"
 
 namespace engcalc {
@@ -35,5 +38,11 @@ private:
 
 // The line "工程名称：… 构件编号：… 计算：… 校对：…" of the particulars given, if any.
 void writeParticulars(CalculationSheet& sheet, const SheetParticulars& particulars);
+
+// Each check under its heading, then the conclusion's table, the governing check and the
+// result, then what is not checked.
+void writeChecksAndConclusion(CalculationSheet& sheet, SheetHeadings& headings,
+                              const std::vector<DesignCheck>& checks, const Verdict& verdict,
+                              const std::vector<Text>& notChecked);
 
 } // namespace engcalc

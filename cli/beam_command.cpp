@@ -182,19 +182,11 @@ OrUsageError<BeamRequest> beamRequest(const std::vector<std::string>& args) {
     if (!parsed) {
         return parsed.fault();
     }
-    const std::vector<std::string>& operands = parsed->positional;
-    if (operands.empty()) {
-        return missingFamilyMessage();
-    }
-    if (operands.size() > 1) {
-        return "多余的参数" + quotedText(operands[1]);
-    }
-    const std::optional<SectionFamily> family = rolledFamilyOf(operands[0]);
-    if (!family && !namesCustomType(operands[0])) {
-        return unknownFamilyMessage(operands[0]);
-    }
-    if (!family || !isFlangedFamily(*family)) {
-        return quotedText(operands[0]) + "不能作梁验算；可用：3 槽钢、4 工字钢、5 H型钢";
+    const OrUsageError<SectionFamily> family =
+        memberFamily(*parsed, {SectionFamily::Channel, SectionFamily::IBeam, SectionFamily::HBeam},
+                     "不能作梁验算；可用：3 槽钢、4 工字钢、5 H型钢");
+    if (!family) {
+        return family.fault();
     }
     BeamRequest request;
     BeamInput& in = request.input;

@@ -1,11 +1,13 @@
 #include "design_options.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
 
 #include "codec.h"
 #include "errors.h"
+#include "family_argument.h"
 #include "message_text.h"
 #include "number_text.h"
 
@@ -61,6 +63,26 @@ int printSheet(const CalculationSheet& sheet, const RolledSize& size, bool passe
         return 1;
     }
     return 0;
+}
+
+OrUsageError<SectionFamily> memberFamily(const ParsedArguments& parsed,
+                                         const std::vector<SectionFamily>& allowed,
+                                         const std::string& refusal) {
+    const std::vector<std::string>& operands = parsed.positional;
+    if (operands.empty()) {
+        return missingFamilyMessage();
+    }
+    if (operands.size() > 1) {
+        return "多余的参数" + quotedText(operands[1]);
+    }
+    const std::optional<SectionFamily> family = rolledFamilyOf(operands[0]);
+    if (!family && !namesCustomType(operands[0])) {
+        return unknownFamilyMessage(operands[0]);
+    }
+    if (!family || std::find(allowed.begin(), allowed.end(), *family) == allowed.end()) {
+        return quotedText(operands[0]) + refusal;
+    }
+    return *family;
 }
 
 } // namespace engcalc::cli

@@ -1,10 +1,12 @@
 #pragma once
-// What the design commands (beam, column, beam-column) read and print alike: a number option,
-// the grade and the H-beam run by name, and a table's number of six significant digits.
+// What the design commands (beam, column, beam-column) read and print alike: the family
+// operand, a number option, the grade and the H-beam run by name, and a table's number of six
+// significant digits.
 
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "calculation_sheet.h"
 #include "rolled_size.h"
@@ -14,6 +16,12 @@
 #include "materials.h"
 
 namespace engcalc::cli {
+
+// The family operand, or the usage error's message: `refusal` says what a custom type or a
+// family outside `allowed` cannot be checked as ("不能作梁验算；可用：…").
+OrUsageError<SectionFamily> memberFamily(const ParsedArguments& parsed,
+                                         const std::vector<SectionFamily>& allowed,
+                                         const std::string& refusal);
 
 // The numbers of the tables: 6 significant digits, trailing zeros dropped ("24", "0.993986").
 std::string sixDigits(double value);

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "design_options.h"
-#include "family_argument.h"
 #include "message_text.h"
 #include "number_text.h"
 
@@ -55,26 +54,6 @@ std::vector<OptionRule> memberOptions() {
         {"NQk", true},    {"N", true},    {"grade", true}, {"gamma-g", true}, {"gamma-q", true},
         {"series", true}, {"all", false}, {"sheet", true},
     };
-}
-
-OrUsageError<SectionFamily> memberFamily(const ParsedArguments& parsed,
-                                         const std::vector<SectionFamily>& allowed,
-                                         const std::string& refusal) {
-    const std::vector<std::string>& operands = parsed.positional;
-    if (operands.empty()) {
-        return missingFamilyMessage();
-    }
-    if (operands.size() > 1) {
-        return "多余的参数" + quotedText(operands[1]);
-    }
-    const std::optional<SectionFamily> family = rolledFamilyOf(operands[0]);
-    if (!family && !namesCustomType(operands[0])) {
-        return unknownFamilyMessage(operands[0]);
-    }
-    if (!family || std::find(allowed.begin(), allowed.end(), *family) == allowed.end()) {
-        return quotedText(operands[0]) + refusal;
-    }
-    return *family;
 }
 
 OrUsageError<MemberRequest> memberRequest(const ParsedArguments& parsed, SectionFamily family) {

@@ -25,12 +25,6 @@ struct MemberRequest {
 // the operand's, already read.
 OrUsageError<MemberRequest> memberRequest(const ParsedArguments& parsed, SectionFamily family);
 
-// The family operand, or the usage error's message: `refusal` says what a custom type or a
-// family outside `allowed` cannot be checked as ("不能作轴心受压构件验算；可用：…").
-OrUsageError<SectionFamily> memberFamily(const ParsedArguments& parsed,
-                                         const std::vector<SectionFamily>& allowed,
-                                         const std::string& refusal);
-
 // A fault of the input as one line, naming the field by its option.
 std::string memberFaultMessage(const MemberFault& fault, const ParsedArguments& parsed);
 

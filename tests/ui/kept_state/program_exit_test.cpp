@@ -9,106 +9,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <memory>
 
+#include "program_windows.h"
 #include "test_files.h"
-
-namespace {
-
-// The program's windows on the display, found by the process id its toolkit stores on them.
-class ProgramWindows {
-public:
-    explicit ProgramWindows(qint64 pid) : pid_(pid), display_(XOpenDisplay(nullptr)) {
-        // A window may go between listing it and looking at it.
-        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    }
-    ~ProgramWindows() {
-        if (display_) {
-            XCloseDisplay(display_);
-        }
-    }
-    ProgramWindows(const ProgramWindows&) = delete;
-    ProgramWindows& operator=(const ProgramWindows&) = delete;
-
-    bool connected() const { return display_ != nullptr; }
-
-    // The shown top-level windows: the main window has no owner, a message has one.
-    std::vector<Window> shown(bool messages) const {
-        std::vector<Window> found;
-        Window root = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned count = 0;
-        XSync(display_, False);
-        if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) {
-            return found;
-        }
-        for (unsigned i = 0; i < count; ++i) {
-            XWindowAttributes attributes{};
-            Window owner = 0;
-            if (pidOf(children[i]) == pid_ &&
-                XGetWindowAttributes(display_, children[i], &attributes) &&
-                attributes.map_state == IsViewable &&
-                (XGetTransientForHint(display_, children[i], &owner) != 0) == messages) {
-                found.push_back(children[i]);
-            }
-        }
-        XFree(children);
-        return found;
-    }
-
-    // The class part of the window's WM_CLASS, by which a launcher links it to its entry.
-    QString windowClass(Window window) const {
-        XClassHint hint{};
-        if (!XGetClassHint(display_, window, &hint)) {
-            return {};
-        }
-        const QString name = QString::fromLocal8Bit(hint.res_class);
-        XFree(hint.res_name);
-        XFree(hint.res_class);
-        return name;
-    }
-
-    // What the close button of a window's frame sends.
-    void close(Window window) const {
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] =
-            static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-        event.xclient.data.l[1] = CurrentTime;
-        XSendEvent(display_, window, False, NoEventMask, &event);
-        XFlush(display_);
-    }
-
-private:
-    qint64 pidOf(Window window) const {
-        Atom type = 0;
-        int format = 0;
-        unsigned long items = 0, after = 0;
-        unsigned char* data = nullptr;
-        qint64 pid = -1;
-        if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_PID", False), 0, 1,
-                               False, XA_CARDINAL, &type, &format, &items, &after,
-                               &data) == Success &&
-            data) {
-            if (items == 1 && format == 32) {
-                pid = static_cast<qint64>(*reinterpret_cast<unsigned long*>(data));
-            }
-            XFree(data);
-        }
-        return pid;
-    }
-
-    qint64 pid_;
-    Display* display_;
-};
-
-} // namespace
 
 class ProgramExitTest : public QObject {
     Q_OBJECT
@@ -180,7 +84,7 @@ private slots:
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(ENGCALC_PROGRAM), QStringList());
         QVERIFY(program.waitForStarted());
-        const ProgramWindows windows(program.processId());
+        const ProgramWindows windows(program.processId(), ProgramWindows::Listing::RootChildren);
         QVERIFY(windows.connected());
 
         QVERIFY(mainWindowShown(program, windows));
@@ -243,7 +147,7 @@ private slots:
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(ENGCALC_PROGRAM), {QStringLiteral("--no-state")});
         QVERIFY(program.waitForStarted());
-        const ProgramWindows windows(program.processId());
+        const ProgramWindows windows(program.processId(), ProgramWindows::Listing::RootChildren);
         QVERIFY(windows.connected());
         QVERIFY(mainWindowShown(program, windows));
         const QString shown = windows.windowClass(windows.shown(false).front());

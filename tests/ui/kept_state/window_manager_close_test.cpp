@@ -10,127 +10,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <memory>
 #include <vector>
 
+#include "program_windows.h"
 #include "test_files.h"
 
 namespace {
-
-// The program's windows as the window manager lists them.
-class ManagedWindows {
-public:
-    explicit ManagedWindows(qint64 pid) : pid_(pid), display_(XOpenDisplay(nullptr)) {
-        // A window may go between listing it and looking at it.
-        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    }
-    ~ManagedWindows() {
-        if (display_) {
-            XCloseDisplay(display_);
-        }
-    }
-    ManagedWindows(const ManagedWindows&) = delete;
-    ManagedWindows& operator=(const ManagedWindows&) = delete;
-
-    bool connected() const { return display_ != nullptr; }
-
-    // The shown windows of the program: the main window has no owner, a message or a file
-    // dialog has one.
-    std::vector<Window> shown(bool owned) const {
-        std::vector<Window> found;
-        for (const Window w : cardinals<Window>(DefaultRootWindow(display_), "_NET_CLIENT_LIST")) {
-            const std::vector<long> pid = cardinals<long>(w, "_NET_WM_PID");
-            XWindowAttributes attributes{};
-            Window owner = 0;
-            if (pid.size() == 1 && pid.front() == pid_ &&
-                XGetWindowAttributes(display_, w, &attributes) &&
-                attributes.map_state == IsViewable &&
-                (XGetTransientForHint(display_, w, &owner) != 0) == owned) {
-                found.push_back(w);
-            }
-        }
-        return found;
-    }
-
-    // Whether a menu of the program is open: a window of its own that the window manager
-    // does not manage.
-    bool menuShown() const {
-        Window root = 0;
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) {
-            return false;
-        }
-        bool found = false;
-        for (unsigned int i = 0; i < count && !found; ++i) {
-            XWindowAttributes attributes{};
-            const std::vector<long> pid = cardinals<long>(children[i], "_NET_WM_PID");
-            found = pid.size() == 1 && pid.front() == pid_ &&
-                    XGetWindowAttributes(display_, children[i], &attributes) &&
-                    attributes.override_redirect && attributes.map_state == IsViewable;
-        }
-        XFree(children);
-        return found;
-    }
-
-    // The client area's top-left corner on the screen.
-    QPoint clientOrigin(Window w) const {
-        int x = 0, y = 0;
-        Window child = 0;
-        XTranslateCoordinates(display_, w, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
-        return {x, y};
-    }
-
-    // The frame's top-left corner, by the frame's edges the window manager tells.
-    QPoint frameOrigin(Window w) const {
-        const std::vector<long> edges = cardinals<long>(w, "_NET_FRAME_EXTENTS");
-        const QPoint client = clientOrigin(w);
-        return edges.size() == 4 ? client - QPoint(int(edges[0]), int(edges[2])) : client;
-    }
-
-    // What a task bar or the title bar's close button asks of the window manager.
-    void closeByWindowManager(Window w) const {
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = w;
-        event.xclient.message_type = XInternAtom(display_, "_NET_CLOSE_WINDOW", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = CurrentTime;
-        event.xclient.data.l[1] = 2; // asked by the user's own tool
-        XSendEvent(display_, DefaultRootWindow(display_), False,
-                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
-        XFlush(display_);
-    }
-
-private:
-    template <class T> std::vector<T> cardinals(Window w, const char* property) const {
-        Atom type = 0;
-        int format = 0;
-        unsigned long items = 0, after = 0;
-        unsigned char* data = nullptr;
-        std::vector<T> values;
-        XSync(display_, False);
-        if (XGetWindowProperty(display_, w, XInternAtom(display_, property, False), 0, 1024, False,
-                               AnyPropertyType, &type, &format, &items, &after, &data) == Success &&
-            data) {
-            if (format == 32) {
-                const auto* longs = reinterpret_cast<const unsigned long*>(data);
-                for (unsigned long i = 0; i < items; ++i) {
-                    values.push_back(static_cast<T>(longs[i]));
-                }
-            }
-            XFree(data);
-        }
-        return values;
-    }
-
-    qint64 pid_;
-    Display* display_;
-};
 
 bool xdotool(const QStringList& arguments) {
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
@@ -160,7 +46,7 @@ class WindowManagerCloseTest : public QObject {
 
     // Waits for the main window, framed by the window manager; a program that ended before is
     // a failure, with what it wrote.
-    static void mainWindowShown(QProcess& program, const ManagedWindows& windows) {
+    static void mainWindowShown(QProcess& program, const ProgramWindows& windows) {
         const bool settled = QTest::qWaitFor(
             [&] {
                 return (windows.shown(false).size() == 1 &&
@@ -186,7 +72,7 @@ class WindowManagerCloseTest : public QObject {
     }
 
     // Closes the main window by the window manager; the program must end by itself, well.
-    static void closedAndEnded(QProcess& program, const ManagedWindows& windows) {
+    static void closedAndEnded(QProcess& program, const ProgramWindows& windows) {
         windows.closeByWindowManager(windows.shown(false).front());
         const bool ended = program.waitForFinished(10000);
         const QString left = QStringLiteral("still running with %1 window(s) and %2 owned one(s)")
@@ -226,7 +112,7 @@ private slots:
                                                                   : QByteArray("1+1=2\n"));
         QProcess program; // ended when the test stops early
         start(program);
-        const ManagedWindows windows(program.processId());
+        const ProgramWindows windows(program.processId(), ProgramWindows::Listing::WindowManager);
         QVERIFY(windows.connected());
         mainWindowShown(program, windows);
         if (QTest::currentTestFailed()) {
@@ -258,7 +144,8 @@ private slots:
         for (int run = 0; run < 3; ++run) {
             QProcess program;
             start(program);
-            const ManagedWindows windows(program.processId());
+            const ProgramWindows windows(program.processId(),
+                                         ProgramWindows::Listing::WindowManager);
             QVERIFY(windows.connected());
             mainWindowShown(program, windows);
             if (QTest::currentTestFailed()) {

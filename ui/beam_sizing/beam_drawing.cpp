@@ -220,34 +220,16 @@ void paintBeamPicture(QPainter& painter, const QRectF& area, const BeamPicture& 
     painter.restore();
 }
 
-BeamDrawing::BeamDrawing(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("W_beam"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+BeamDrawing::BeamDrawing(QWidget* parent)
+    : MemberDrawing("W_beam", "选择一个型号，这里画出梁、荷载及其弯矩、剪力与挠度图", parent) {}
 
 void BeamDrawing::setPicture(std::optional<BeamPicture> picture) {
     picture_ = std::move(picture);
-    update();
-}
-
-QSize BeamDrawing::sizeHint() const {
-    return {460, 460};
-}
-
-QSize BeamDrawing::minimumSizeHint() const {
-    return {300, 340};
-}
-
-void BeamDrawing::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (!picture_) {
-        painter.fillRect(rect(), palette().color(QPalette::Base));
-        painter.setPen(palette().color(QPalette::PlaceholderText));
-        painter.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
-                         u("选择一个型号，这里画出梁、荷载及其弯矩、剪力与挠度图"));
-        return;
-    }
-    paintBeamPicture(painter, rect(), *picture_, palette());
+    setPainter(picture_ ? MemberPainter([this](QPainter& painter, const QRectF& area,
+                                               const QPalette& palette) {
+        paintBeamPicture(painter, area, *picture_, palette);
+    })
+                        : MemberPainter());
 }
 
 } // namespace engcalc

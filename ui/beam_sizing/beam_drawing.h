@@ -5,8 +5,9 @@
 
 #include <QPalette>
 #include <QString>
-#include <QWidget>
 #include <optional>
+
+#include "member_drawing.h"
 
 #include "beam_effects.h"
 
@@ -25,7 +26,7 @@ struct BeamPicture {
 void paintBeamPicture(QPainter& painter, const QRectF& area, const BeamPicture& picture,
                       const QPalette& palette);
 
-class BeamDrawing : public QWidget {
+class BeamDrawing : public MemberDrawing {
     Q_OBJECT
 public:
     explicit BeamDrawing(QWidget* parent = nullptr);
@@ -33,12 +34,6 @@ public:
     // The picture to show, or nothing (no size selected, or the inputs are at fault).
     void setPicture(std::optional<BeamPicture> picture);
     const std::optional<BeamPicture>& picture() const { return picture_; }
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::optional<BeamPicture> picture_;

@@ -160,34 +160,17 @@ void paintColumnPicture(QPainter& painter, const QRectF& area, const ColumnPictu
     painter.restore();
 }
 
-ColumnDrawing::ColumnDrawing(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("W_column"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+ColumnDrawing::ColumnDrawing(QWidget* parent)
+    : MemberDrawing("W_column", "选择一个型号，这里画出构件、轴力与弯矩图，以及截面与屈曲轴",
+                    parent) {}
 
 void ColumnDrawing::setPicture(std::optional<ColumnPicture> picture) {
     picture_ = std::move(picture);
-    update();
-}
-
-QSize ColumnDrawing::sizeHint() const {
-    return {460, 460};
-}
-
-QSize ColumnDrawing::minimumSizeHint() const {
-    return {300, 340};
-}
-
-void ColumnDrawing::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (!picture_) {
-        painter.fillRect(rect(), palette().color(QPalette::Base));
-        painter.setPen(palette().color(QPalette::PlaceholderText));
-        painter.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
-                         u("选择一个型号，这里画出构件、轴力与弯矩图，以及截面与屈曲轴"));
-        return;
-    }
-    paintColumnPicture(painter, rect(), *picture_, palette());
+    setPainter(picture_ ? MemberPainter([this](QPainter& painter, const QRectF& area,
+                                               const QPalette& palette) {
+        paintColumnPicture(painter, area, *picture_, palette);
+    })
+                        : MemberPainter());
 }
 
 } // namespace engcalc

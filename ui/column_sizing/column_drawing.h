@@ -5,8 +5,9 @@
 
 #include <QPalette>
 #include <QString>
-#include <QWidget>
 #include <optional>
+
+#include "member_drawing.h"
 
 #include "beam_column_check.h"
 #include "rolled_size.h"
@@ -31,7 +32,7 @@ struct ColumnPicture {
 void paintColumnPicture(QPainter& painter, const QRectF& area, const ColumnPicture& picture,
                         const QPalette& palette);
 
-class ColumnDrawing : public QWidget {
+class ColumnDrawing : public MemberDrawing {
     Q_OBJECT
 public:
     explicit ColumnDrawing(QWidget* parent = nullptr);
@@ -39,12 +40,6 @@ public:
     // The picture to show, or nothing (no size selected, or the inputs are at fault).
     void setPicture(std::optional<ColumnPicture> picture);
     const std::optional<ColumnPicture>& picture() const { return picture_; }
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::optional<ColumnPicture> picture_;
